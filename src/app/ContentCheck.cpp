@@ -1,0 +1,39 @@
+#include "app/ContentCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Files.h"
+#include "game/Game.h"
+#include "game/catalogue/CatalogueLoader.h"
+
+namespace zark::app {
+
+std::vector<std::string> CheckContent(const std::string& contentFolder) {
+  Catalogue catalogue;
+  std::vector<std::string> problems = LoadCatalogue(contentFolder, catalogue);
+
+  // The scene is built in an engine of its own that never touches a data folder.
+  engine::HeadlessBackend backend;
+  engine::Engine engine(engine::DataFolder{"", contentFolder}, backend);
+  engine.log.SetEchoToStderr(false);
+  std::string folder = contentFolder.ends_with('/') ? contentFolder : contentFolder + "/";
+  std::string scenePath = folder + "scene/main.json";
+  auto read = engine::ReadFile(scenePath, 64u << 20);
+  if (!read.bytes) {
+    problems.push_back(scenePath + ": " + read.error);
+    return problems;
+  }
+  auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
+  if (doc.is_discarded()) {
+    problems.push_back(scenePath + ": not valid JSON");
+    return problems;
+  }
+  auto sceneProblems = engine::LoadScene(doc, scenePath, engine.scene, GameComponents());
+  problems.insert(problems.end(), sceneProblems.begin(), sceneProblems.end());
+  return problems;
+}
+
+}  // namespace zark::app

@@ -1,0 +1,32 @@
+#include "app/Session.h"
+
+#include <cstdio>
+
+namespace zark::app {
+
+std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
+  engine::DataFolder folders;
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folders.privateFolder)) {
+    std::fprintf(stderr, "zarkbox: %s\n", error->c_str());
+    return nullptr;
+  }
+  folders.contentFolder = engine::DataFolder::ResolveContent(options.contentDir);
+
+  std::unique_ptr<Session> session(new Session());
+  session->engine_ = std::make_unique<engine::Engine>(folders, session->backend_);
+  engine::Engine& engine = *session->engine_;
+  engine.log.OpenFile(folders.privateFolder + "zarkbox.log");
+  if (options.seed) engine.random.Seed(*options.seed);
+
+  std::vector<std::string> problems;
+  session->game_ = Game::Create(engine, session->platform_, problems);
+  if (!session->game_) {
+    // One message: the first problem stops the start.
+    std::fprintf(stderr, "zarkbox: cannot start: %s\n", problems.empty() ? "unknown problem" : problems[0].c_str());
+    if (problems.size() > 1) std::fprintf(stderr, "zarkbox: (%zu more; run 'zarkbox check')\n", problems.size() - 1);
+    return nullptr;
+  }
+  return session;
+}
+
+}  // namespace zark::app

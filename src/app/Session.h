@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "game/Game.h"
+#include "platform/Platform.h"
+
+namespace zark::app {
+
+struct SessionOptions {
+  std::string dataDir;
+  std::string contentDir;
+  std::optional<uint64_t> seed;
+};
+
+// A game set up for one run of the program, on the headless backend.
+class Session {
+ public:
+  // Builds the engine and the game; on failure prints the problems to
+  // stderr and returns nullptr.
+  static std::unique_ptr<Session> Open(const SessionOptions& options);
+
+  engine::Engine& engine() { return *engine_; }
+  engine::HeadlessBackend& backend() { return backend_; }
+  Game& game() { return *game_; }
+
+ private:
+  Session() = default;
+  engine::HeadlessBackend backend_;
+  platform::Platform platform_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace zark::app

@@ -1,0 +1,86 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/ContentCheck.h"
+#include "app/ScriptDriver.h"
+#include "app/Session.h"
+#include "engine/storage/DataFolder.h"
+#include "game/startup/Controller.h"
+
+namespace {
+
+using zark::app::Session;
+using zark::app::SessionOptions;
+
+void AddSessionOptions(CLI::App& command, SessionOptions& options) {
+  command.add_option("--data-dir", options.dataDir, "the player's data folder (default: the per-user folder)");
+  command.add_option("--content", options.contentDir, "the content folder");
+  command.add_option("--seed", options.seed, "seed of the random generator");
+}
+
+int RunDriver(const SessionOptions& options, const std::string& file, bool interactive) {
+  auto session = Session::Open(options);
+  if (!session) return 1;
+  session->game().Start();
+  if (file.empty()) return zark::app::RunScript(*session, std::cin, std::cout, std::cerr, interactive);
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "zarkbox script: cannot open " << file << "\n";
+    return 2;
+  }
+  return zark::app::RunScript(*session, in, std::cout, std::cerr, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Zark Box: a loot-box economy game"};
+  app.require_subcommand(0, 1);
+  SessionOptions options;
+  AddSessionOptions(app, options);
+
+  auto* play = app.add_subcommand("play", "play the game");
+  AddSessionOptions(*play, options);
+
+  std::string scriptFile;
+  auto* script = app.add_subcommand("script", "run the game headless, driven by commands");
+  AddSessionOptions(*script, options);
+  script->add_option("file", scriptFile, "the script (default: standard input)");
+
+  std::string checkContent;
+  auto* check = app.add_subcommand("check", "validate the content folder");
+  check->add_option("--content", checkContent, "the content folder");
+
+  std::string exportPath;
+  auto* exportTexts = app.add_subcommand("export-texts", "append the catalogue's current texts to a language file");
+  AddSessionOptions(*exportTexts, options);
+  exportTexts->add_option("--out", exportPath, "the file to append to (default: the content's ru.txt)");
+
+  CLI11_PARSE(app, argc, argv);
+
+  if (*script) return RunDriver(options, scriptFile, false);
+  if (*check) {
+    auto problems = zark::app::CheckContent(zark::engine::DataFolder::ResolveContent(checkContent));
+    for (const auto& p : problems) std::cout << p << "\n";
+    if (!problems.empty()) {
+      std::cout << "zarkbox check: " << problems.size() << " problem(s)\n";
+      return 1;
+    }
+    std::cout << "zarkbox check: content is valid\n";
+    return 0;
+  }
+  if (*exportTexts) {
+    auto session = Session::Open(options);
+    if (!session) return 1;
+    session->game().Start();
+    auto& controller = session->game().controller();
+    std::string path = exportPath.empty() ? controller.ExportPath() : exportPath;
+    controller.ExportTexts(path);
+    std::cout << "zarkbox export-texts: appended to " << path << "\n";
+    return 0;
+  }
+  // The window comes later; until then the game runs headless on the console.
+  std::cerr << "Zark Box: no game window yet, running headless. Type driver commands "
+               "(print record, wait 1, quit); the end of input quits and saves.\n";
+  return RunDriver(options, "", true);
+}

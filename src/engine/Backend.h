@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zark::engine {
+
+// What the game needs from a presentation backend. The headless backend
+// records; the window backend draws, plays and listens.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+  virtual void PlaySound(const std::string& clip) = 0;
+};
+
+}  // namespace zark::engine

@@ -1,0 +1,30 @@
+#include "engine/Engine.h"
+
+#include <cmath>
+
+namespace zark::engine {
+
+Engine::Engine(DataFolder folders_, Backend& backend_)
+    : folders(std::move(folders_)),
+      preferences(folders.privateFolder + "preferences.json", log),
+      scene(*this),
+      backend(backend_) {}
+
+void Engine::RunFrame(double seconds) {
+  time_ += seconds;
+  ++frame_;
+  mainThread.Drain();
+  scheduler.Tick(time_, frame_);
+  scene.FlushDestroyed();
+}
+
+void Engine::Advance(double seconds) {
+  auto frames = static_cast<long long>(std::llround(seconds / kFrameSeconds));
+  for (long long i = 0; i < frames; ++i) RunFrame(kFrameSeconds);
+}
+
+void Engine::PlaySound(const SceneObject& source) {
+  if (source.audio && source.activeInHierarchy()) backend.PlaySound(source.audio->clip);
+}
+
+}  // namespace zark::engine

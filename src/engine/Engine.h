@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Backend.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/sequence/Scheduler.h"
+#include "engine/settings/Settings.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+
+namespace zark::engine {
+
+// The engine's services for one run of the game, and its frame loop.
+// Everything here is used from the frame-loop thread only, except
+// `mainThread`, which other threads post to.
+class Engine {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;  // the virtual clock's step
+
+  Engine(DataFolder folders, Backend& backend);
+
+  DataFolder folders;
+  Log log;
+  Random random;
+  Preferences preferences;
+  Settings settings;
+  Scheduler scheduler;
+  MainThreadQueue mainThread;
+  Scene scene;
+  Backend& backend;
+
+  // Game time in seconds since the first frame, and the frame number.
+  double time() const { return time_; }
+  long long frame() const { return frame_; }
+
+  // One frame: the clock moves by `seconds`, queued events run, due
+  // sequences resume, destroyed objects go.
+  void RunFrame(double seconds);
+  // Virtual time: whole frames of kFrameSeconds covering `seconds`.
+  void Advance(double seconds);
+
+  // Plays the clip of an object's sound source when the object is shown.
+  void PlaySound(const SceneObject& source);
+
+ private:
+  double time_ = 0.0;
+  long long frame_ = 0;
+};
+
+}  // namespace zark::engine

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "engine/component/Component.h"
+#include "engine/core/Color.h"
+
+namespace zark::engine {
+
+class SceneObject;
+
+// What a binding needs from the scene being built.
+class BindContext {
+ public:
+  virtual ~BindContext() = default;
+  virtual SceneObject* FindObject(const std::string& path) const = 0;
+  // The only component of that type name; nullptr (and `error` set) when
+  // there is none or more than one.
+  virtual Component* FindComponent(const std::string& typeName, std::string& error) const = 0;
+};
+
+// The argument of a handler call: the text of a driver command or an
+// authored button, or the pressed screen object.
+struct HandlerArg {
+  std::string text;
+  SceneObject* object = nullptr;
+};
+
+struct HandlerResult {
+  std::optional<std::string> error;         // the call could not be made
+  std::optional<nlohmann::ordered_json> value;  // what a non-void handler returned
+};
+
+// Collects a component's bindable fields and public handlers. A component's
+// Bind(Binder&) names each once; scene loading, buttons and the driver all
+// use the lists built here.
+class Binder {
+ public:
+  using Json = nlohmann::json;
+  using Assign = std::function<std::optional<std::string>(const Json&, const BindContext&)>;
+  using Invoke = std::function<HandlerResult(const HandlerArg&)>;
+  struct FieldBinding {
+    std::string name;
+    Assign assign;
+  };
+  struct HandlerBinding {
+    std::string name;
+    Invoke invoke;
+  };
+
+  explicit Binder(Component& self) : self_(self) {}
+
+  template <class T>
+  void Field(const std::string& name, T& field) {
+    fields_.push_back({name, [&field](const Json& value, const BindContext& ctx) {
+                         return AssignValue(field, value, ctx);
+                       }});
+  }
+
+  template <class C, class R, class... A>
+  void Handler(const std::string& name, R (C::*method)(A...)) {
+    static_assert(sizeof...(A) <= 1, "a handler takes at most one argument");
+    C& self = static_cast<C&>(self_);
+    handlers_.push_back({name, [&self, method](const HandlerArg& arg) -> HandlerResult {
+                           return Call<C, R, A...>(self, method, arg);
+                         }});
+  }
+
+  const std::vector<FieldBinding>& fields() const { return fields_; }
+  const std::vector<HandlerBinding>& handlers() const { return handlers_; }
+  const FieldBinding* FindField(const std::string& name) const;
+  const HandlerBinding* FindHandler(const std::string& name) const;
+
+ private:
+  template <class T>
+  struct IsVector : std::false_type {};
+  template <class T>
+  struct IsVector<std::vector<T>> : std::true_type {};
+
+  static std::optional<std::string> AssignObject(SceneObject*& field, const Json& value, const BindContext& ctx);
+  static std::optional<std::string> AssignColor(Color& field, const Json& value);
+
+  template <class T>
+  static std::optional<std::string> AssignValue(T& field, const Json& value, const BindContext& ctx) {
+    if constexpr (std::is_same_v<T, SceneObject*>) {
+      return AssignObject(field, value, ctx);
+    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+      if (value.is_null()) {
+        field = nullptr;
+        return std::nullopt;
+      }
+      if (!value.is_string()) return "expected a component type name";
+      std::string error;
+      Component* found = ctx.FindComponent(value.get<std::string>(), error);
+      if (!found) return error;
+      field = dynamic_cast<T>(found);
+      if (!field) return "component " + value.get<std::string>() + " is not of the field's type";
+      return std::nullopt;
+    } else if constexpr (IsVector<T>::value) {
+      if (!value.is_array()) return "expected an array";
+      T items(value.size());
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (auto error = AssignValue(items[i], value[i], ctx)) return "[" + std::to_string(i) + "] " + *error;
+      }
+      field = std::move(items);
+      return std::nullopt;
+    } else if constexpr (std::is_same_v<T, Color>) {
+      return AssignColor(field, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      if (!value.is_boolean()) return "expected true or false";
+      field = value.get<bool>();
+      return std::nullopt;
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+      if (!value.is_number_integer()) return "expected an integer";
+      auto v = value.get<int64_t>();
+      if (v < INT32_MIN || v > INT32_MAX) return "does not fit a 32-bit integer";
+      field = static_cast<int32_t>(v);
+      return std::nullopt;
+    } else if constexpr (std::is_same_v<T, float>) {
+      if (!value.is_number()) return "expected a number";
+      field = value.get<float>();
+      return std::nullopt;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!value.is_string()) return "expected a string";
+      field = value.get<std::string>();
+      return std::nullopt;
+    } else {
+      static_assert(sizeof(T) == 0, "this field type cannot be bound from the scene");
+    }
+  }
+
+  template <class T>
+  static std::optional<std::string> ConvertArg(const HandlerArg& arg, T& out) {
+    using Plain = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<Plain, std::string>) {
+      out = arg.text;
+    } else if constexpr (std::is_same_v<Plain, SceneObject*>) {
+      if (!arg.object) return "this handler takes a screen object (@PATH)";
+      out = arg.object;
+    } else if constexpr (std::is_same_v<Plain, int> || std::is_same_v<Plain, float>) {
+      const char* begin = arg.text.data();
+      const char* end = begin + arg.text.size();
+      auto [ptr, ec] = std::from_chars(begin, end, out);
+      if (ec != std::errc() || ptr != end) return "expected a number, got \"" + arg.text + "\"";
+    } else {
+      static_assert(sizeof(T) == 0, "unsupported handler argument type");
+    }
+    return std::nullopt;
+  }
+
+  template <class T>
+  struct IsOptional : std::false_type {};
+  template <class T>
+  struct IsOptional<std::optional<T>> : std::true_type {};
+
+  // A handler's return value as JSON; an empty optional is null.
+  template <class R>
+  static nlohmann::ordered_json ResultJson(R&& value) {
+    if constexpr (IsOptional<std::remove_cvref_t<R>>::value) {
+      return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    } else {
+      return nlohmann::ordered_json(std::forward<R>(value));
+    }
+  }
+
+  template <class C, class R, class... A>
+  static HandlerResult Call(C& self, R (C::*method)(A...), const HandlerArg& arg) {
+    HandlerResult result;
+    if constexpr (sizeof...(A) == 0) {
+      if constexpr (std::is_void_v<R>) {
+        (self.*method)();
+      } else {
+        result.value = ResultJson((self.*method)());
+      }
+    } else {
+      std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>> value{};
+      if (auto error = ConvertArg(arg, value)) {
+        result.error = *error;
+        return result;
+      }
+      if constexpr (std::is_void_v<R>) {
+        (self.*method)(value);
+      } else {
+        result.value = ResultJson((self.*method)(value));
+      }
+    }
+    return result;
+  }
+
+  Component& self_;
+  std::vector<FieldBinding> fields_;
+  std::vector<HandlerBinding> handlers_;
+};
+
+}  // namespace zark::engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/sequence/Sequence.h"
+
+namespace zark::engine {
+
+class Binder;
+class Engine;
+class SceneObject;
+
+// A behaviour attached to a screen object. Components declare their
+// authored fields and public handlers once, in Bind; the scene loader, the
+// buttons and the driver's `call` all work from that one list.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Bind(Binder& binder) = 0;
+
+  // Lifecycle calls from the engine: created (every component, before any
+  // starts), started (before the first frame), application paused or
+  // resumed, application quitting.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Timed sequences owned by this component.
+  void StartCoroutine(Sequence sequence);
+  void StopAllCoroutines();
+
+  SceneObject* gameObject = nullptr;
+
+  // Set by the scene when the component is created.
+  void AttachTo(Engine& engine, SceneObject& object, std::string typeName);
+  Engine& engine() const { return *engine_; }
+  const std::string& typeName() const { return typeName_; }
+
+ private:
+  Engine* engine_ = nullptr;
+  std::string typeName_;
+};
+
+}  // namespace zark::engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zark::engine {
+
+// The engine log: plain lines, echoed to stderr and appended to a log file.
+// Lines are also kept in memory so the driver and tests can read them back.
+class Log {
+ public:
+  Log() = default;
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  void Write(const std::string& line);
+
+  // Appends every later line to this file (created if needed).
+  void OpenFile(const std::string& path);
+  void SetEchoToStderr(bool echo) { echo_ = echo; }
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // The lines written since the previous call.
+  std::vector<std::string> TakeNewLines();
+  bool Contains(const std::string& fragment) const;
+
+ private:
+  std::vector<std::string> lines_;
+  size_t taken_ = 0;
+  std::FILE* file_ = nullptr;
+  bool echo_ = true;
+};
+
+}  // namespace zark::engine

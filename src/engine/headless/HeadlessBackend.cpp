@@ -1,0 +1,11 @@
+#include "engine/headless/HeadlessBackend.h"
+
+namespace zark::engine {
+
+std::vector<std::string> HeadlessBackend::TakeSounds() {
+  std::vector<std::string> taken;
+  taken.swap(sounds_);
+  return taken;
+}
+
+}  // namespace zark::engine

@@ -1,0 +1,158 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace zark::engine {
+
+namespace {
+
+std::unique_ptr<SceneObject> CopyTree(const SceneObject& from) {
+  auto to = std::make_unique<SceneObject>(from.name);
+  to->tag = from.tag;
+  to->rect = from.rect;
+  to->image = from.image;
+  to->text = from.text;
+  to->slider = from.slider;
+  if (from.button) {
+    to->button = Button{from.button->interactable, from.button->calls, {}};
+  }
+  to->inputField = from.inputField;
+  to->animation = from.animation;
+  to->particles = from.particles;
+  to->audio = from.audio;
+  to->verticalLayout = from.verticalLayout;
+  to->sizeFitter = from.sizeFitter;
+  to->canvas = from.canvas;
+  to->gradient = from.gradient;
+  to->SetActive(from.activeSelf());
+  for (const auto& child : from.children()) to->AddChild(CopyTree(*child));
+  return to;
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine) : engine_(engine), root_(std::make_unique<SceneObject>("")) {}
+
+Scene::~Scene() {
+  // Components go first: they may still refer to objects of the tree.
+  order_.clear();
+  entries_.clear();
+}
+
+SceneObject* Scene::Find(const std::string& path) const {
+  if (path.starts_with("//")) {
+    std::string rest = path.substr(2);
+    size_t slash = rest.find('/');
+    SceneObject* first = root_->FindDescendant(rest.substr(0, slash));
+    if (!first || slash == std::string::npos) return first;
+    return first->FindPath(rest.substr(slash + 1));
+  }
+  return root_->FindPath(path);
+}
+
+Component& Scene::AddComponent(SceneObject& object, const std::string& typeName,
+                               std::unique_ptr<Component> component) {
+  component->AttachTo(engine_, object, typeName);
+  auto binder = std::make_unique<Binder>(*component);
+  component->Bind(*binder);
+  object.Attach(component.get());
+  order_.push_back(component.get());
+  entries_.push_back({std::move(component), std::move(binder)});
+  return *order_.back();
+}
+
+const Binder* Scene::BindingsOf(const Component& component) const {
+  for (const auto& e : entries_) {
+    if (e.component.get() == &component) return e.binder.get();
+  }
+  return nullptr;
+}
+
+Component* Scene::FindComponent(const std::string& typeName, std::string& error) const {
+  Component* found = nullptr;
+  for (Component* c : order_) {
+    if (c->typeName() != typeName) continue;
+    if (found) {
+      error = "more than one component " + typeName + " in the scene";
+      return nullptr;
+    }
+    found = c;
+  }
+  if (!found) error = "no component " + typeName + " in the scene";
+  return found;
+}
+
+HandlerResult Scene::Invoke(const std::string& component, const std::string& method, const HandlerArg& arg) {
+  std::string error;
+  Component* target = FindComponent(component, error);
+  if (!target) return {error, std::nullopt};
+  const Binder::HandlerBinding* handler = BindingsOf(*target)->FindHandler(method);
+  if (!handler) return {"component " + component + " has no handler " + method, std::nullopt};
+  return handler->invoke(arg);
+}
+
+void Scene::Click(SceneObject& object) {
+  if (!object.button || !object.button->interactable || !object.activeInHierarchy()) return;
+  // Copies: a handler may rebuild the very button that was pressed.
+  auto calls = object.button->calls;
+  auto listeners = object.button->listeners;
+  for (const auto& call : calls) {
+    HandlerArg arg{call.arg, call.passSelf ? &object : nullptr};
+    HandlerResult result = Invoke(call.component, call.method, arg);
+    if (result.error) engine_.log.Write("Button " + object.Path() + ": " + *result.error);
+  }
+  for (const auto& listener : listeners) listener();
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject& parent) {
+  return parent.AddChild(CopyTree(original));
+}
+
+void Scene::Destroy(SceneObject& object) {
+  if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end()) {
+    pendingDestroy_.push_back(&object);
+  }
+}
+
+void Scene::CollectComponents(const SceneObject& object, std::vector<const Component*>& out) const {
+  for (const Component* c : object.components()) out.push_back(c);
+  for (const auto& child : object.children()) CollectComponents(*child, out);
+}
+
+void Scene::FlushDestroyed() {
+  auto pending = std::move(pendingDestroy_);
+  pendingDestroy_.clear();
+  for (SceneObject* object : pending) {
+    // An object inside an already destroyed subtree is gone with it.
+    bool attached = false;
+    for (SceneObject* o = object; o; o = o->parent()) attached = (o == root_.get()) || attached;
+    if (!attached || !object->parent()) continue;
+    std::vector<const Component*> doomed;
+    CollectComponents(*object, doomed);
+    std::erase_if(order_, [&](Component* c) { return std::count(doomed.begin(), doomed.end(), c) != 0; });
+    std::erase_if(entries_, [&](const Entry& e) {
+      return std::count(doomed.begin(), doomed.end(), e.component.get()) != 0;
+    });
+    object->parent()->DetachChild(object);
+  }
+}
+
+void Scene::AwakeAll() {
+  for (size_t i = 0; i < order_.size(); ++i) order_[i]->Awake();
+}
+
+void Scene::StartAll() {
+  for (size_t i = 0; i < order_.size(); ++i) order_[i]->Start();
+}
+
+void Scene::PauseAll(bool paused) {
+  for (Component* c : order_) c->OnApplicationPause(paused);
+}
+
+void Scene::QuitAll() {
+  for (Component* c : order_) c->OnApplicationQuit();
+}
+
+}  // namespace zark::engine

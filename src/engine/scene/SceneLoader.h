@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace zark::engine {
+
+// Builds a scene from its authored JSON: {"objects": [...]} where each object
+// has a name, optional widgets, "children", "components" and, for repeated
+// cards, "count" (the object is made that many times, named "0", "1", ...).
+// Components are created first and their fields assigned afterwards, so a
+// field may name any object or component of the file. Returns the problems
+// found, each naming `fileLabel` and the place; empty when the scene is whole.
+std::vector<std::string> LoadScene(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene,
+                                   const ComponentFactory& factory);
+
+}  // namespace zark::engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace zark::engine {
+
+// The widgets a screen object may carry. They are plain data: the headless
+// backend only keeps them, the window backend draws them.
+
+struct Vec2 {
+  float x = 0.0f;
+  float y = 0.0f;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+// Placement in the 1920x1080 reference layout, in the parent's space.
+struct RectTransform {
+  Vec2 size{100.0f, 100.0f};
+  Vec2 anchor{0.5f, 0.5f};  // point of the parent the position is measured from (0..1)
+  Vec2 pivot{0.5f, 0.5f};   // point of this rect that sits at the position (0..1)
+  Vec2 anchoredPosition;
+  Vec2 scale{1.0f, 1.0f};
+};
+
+struct Image {
+  std::string sprite;
+  Color color = Color::White();
+  bool enabled = true;
+  float fillAmount = 1.0f;  // 0..1, the shown fraction of the picture
+};
+
+struct Text {
+  std::string text;  // UTF-8, may hold colour markup such as <color=#71C4EC>
+  Color color = Color::White();
+  float fontSize = 36.0f;
+  std::string alignment = "center";  // left, center, right
+  bool wrap = true;
+};
+
+struct Slider {
+  float value = 0.0f;
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+};
+
+// One persistent click binding of a button, as authored in the scene: the
+// handler is looked up by name when the button is pressed, so copies of a
+// template keep working.
+struct ButtonCall {
+  std::string component;
+  std::string method;
+  std::string arg;
+  bool passSelf = false;  // the pressed object itself is the argument
+};
+
+struct Button {
+  bool interactable = true;
+  std::vector<ButtonCall> calls;
+  std::vector<std::function<void()>> listeners;  // added by code; not copied with the object
+};
+
+struct InputField {
+  std::string text;
+  int characterLimit = 0;  // 0 = no limit
+};
+
+struct AnimationClipKey {
+  float time = 0.0f;  // seconds from the clip's start
+  Vec2 scale{1.0f, 1.0f};
+  Vec2 position;
+  Color color = Color::White();
+};
+struct AnimationClip {
+  std::string name;
+  bool loop = false;
+  std::vector<AnimationClipKey> keys;
+};
+struct Animation {
+  std::vector<AnimationClip> clips;
+  std::string defaultClip;
+  std::string playing;  // empty when stopped
+};
+
+struct ParticleEffect {
+  bool playing = false;
+  std::string style;
+};
+
+struct AudioSource {
+  std::string clip;
+  bool loop = false;
+  bool playOnAwake = false;
+  float volume = 1.0f;
+};
+
+struct VerticalLayout {
+  float spacing = 0.0f;
+};
+
+struct SizeFitter {
+  bool vertical = true;
+  bool horizontal = false;
+};
+
+struct Canvas {
+  int sortOrder = 0;
+};
+
+struct Gradient {
+  Color top = Color::White();
+  Color bottom = Color::White();
+};
+
+}  // namespace zark::engine

@@ -1,0 +1,88 @@
+#include "engine/storage/Preferences.h"
+
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace zark::engine {
+
+namespace {
+constexpr size_t kMaxPreferencesBytes = 1 << 20;
+}
+
+Preferences::Preferences(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
+
+void Preferences::Load() {
+  values_.clear();
+  if (!FileExists(path_)) return;
+  auto read = ReadFile(path_, kMaxPreferencesBytes);
+  std::string problem = read.error;
+  if (read.bytes) {
+    auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
+    if (!doc.is_object()) {
+      problem = "not a JSON object";
+    } else {
+      for (const auto& [key, value] : doc.items()) {
+        if (value.is_string()) {
+          values_[key] = value.get<std::string>();
+        } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                   value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+          values_[key] = static_cast<int32_t>(value.get<int64_t>());
+        } else {
+          problem = "the value of \"" + key + "\" is neither a string nor a 32-bit integer";
+          break;
+        }
+      }
+    }
+  }
+  if (problem.empty()) return;
+  values_.clear();
+  std::string aside = FreeSiblingName(path_, "unreadable");
+  std::error_code ec;
+  std::filesystem::rename(path_, aside, ec);
+  log_.Write("Preferences could not be read (" + problem + "); kept as " + aside +
+             ", starting with empty preferences");
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+  return std::to_string(std::get<int32_t>(it->second));
+}
+
+int32_t Preferences::GetInt(const std::string& key, int32_t fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* i = std::get_if<int32_t>(&it->second)) return *i;
+  return fallback;
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  Save();
+}
+
+void Preferences::SetInt(const std::string& key, int32_t value) {
+  values_[key] = value;
+  Save();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) Save();
+}
+
+void Preferences::Save() {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    std::visit([&](const auto& v) { doc[key] = v; }, value);
+  }
+  if (auto error = WriteFileAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
+    log_.Write("Preferences were not saved: " + *error);
+  }
+}
+
+}  // namespace zark::engine

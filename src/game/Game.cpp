@@ -1,0 +1,72 @@
+#include "game/Game.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Files.h"
+#include "game/catalogue/CatalogueLoader.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+
+constexpr size_t kMaxSceneBytes = 64u << 20;
+
+std::string ContentPath(const engine::Engine& engine, const std::string& relative) {
+  std::string folder = engine.folders.contentFolder;
+  if (!folder.ends_with('/')) folder += '/';
+  return folder + relative;
+}
+
+std::vector<std::string> LoadSceneFile(engine::Engine& engine, const std::string& path) {
+  auto read = engine::ReadFile(path, kMaxSceneBytes);
+  if (!read.bytes) return {path + ": " + read.error};
+  auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
+  if (doc.is_discarded()) return {path + ": not valid JSON"};
+  return engine::LoadScene(doc, path, engine.scene, GameComponents());
+}
+
+template <class T>
+T* Required(engine::Engine& engine, const char* type, std::vector<std::string>& problems) {
+  T* component = engine.scene.Get<T>();
+  if (!component) problems.push_back("the scene has no " + std::string(type) + " component");
+  return component;
+}
+
+}  // namespace
+
+std::unique_ptr<Game> Game::Create(engine::Engine& engine, platform::Platform& platform,
+                                   std::vector<std::string>& problems) {
+  engine.preferences.Load();
+  engine::RemoveStaleTempFiles(engine.folders.privateFolder);
+  const char* settingsFile = std::getenv("ZARKBOX_SETTINGS");
+  engine.settings.LoadFile(settingsFile ? settingsFile : ContentPath(engine, "settings.json"), engine.log);
+
+  Catalogue catalogue;
+  problems = LoadCatalogue(engine.folders.contentFolder, catalogue);
+  if (!problems.empty()) return nullptr;
+  problems = LoadSceneFile(engine, ContentPath(engine, "scene/main.json"));
+  if (!problems.empty()) return nullptr;
+
+  auto* controller = Required<Controller>(engine, "Controller", problems);
+  auto* list = Required<PlayerDataList>(engine, "PlayerDataList", problems);
+  if (!problems.empty()) return nullptr;
+  if (!controller->playerDataList) problems.push_back("Controller.playerDataList is not bound in the scene");
+  if (!problems.empty()) return nullptr;
+
+  static_cast<Catalogue&>(*controller) = std::move(catalogue);
+  controller->platform = &platform;
+  return std::unique_ptr<Game>(new Game(engine, *controller, *list));
+}
+
+void Game::Start() {
+  engine::RemoveStaleTempFiles(playerDataList_->SaveFolder());
+  engine_.scene.AwakeAll();
+  engine_.scene.StartAll();
+}
+
+PlayerData& Game::record() { return controller_->record(); }
+
+}  // namespace zark

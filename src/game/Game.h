@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+
+namespace zark {
+
+class Controller;
+class PlayerDataList;
+struct PlayerData;
+
+// One game: the engine's services prepared, the catalogue and the scene
+// loaded and bound, ready to start.
+class Game {
+ public:
+  // Builds the game in `engine`; on failure returns nullptr and the problems
+  // (each naming its file and entry) in `problems`.
+  static std::unique_ptr<Game> Create(engine::Engine& engine, platform::Platform& platform,
+                                      std::vector<std::string>& problems);
+
+  // Created and started calls of every component: the start-up sequence.
+  void Start();
+  void Pause(bool paused) { engine_.scene.PauseAll(paused); }
+  void Quit() { engine_.scene.QuitAll(); }
+
+  engine::Engine& engine() { return engine_; }
+  Controller& controller() { return *controller_; }
+  PlayerDataList& playerDataList() { return *playerDataList_; }
+  PlayerData& record();
+
+ private:
+  Game(engine::Engine& engine, Controller& controller, PlayerDataList& list)
+      : engine_(engine), controller_(&controller), playerDataList_(&list) {}
+
+  engine::Engine& engine_;
+  Controller* controller_;
+  PlayerDataList* playerDataList_;
+};
+
+// The component types the scene file may name.
+const engine::ComponentFactory& GameComponents();
+
+}  // namespace zark

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zark {
+
+// A language file's table. Lines end with CR LF or LF (a lone CR stays in
+// the line); a "#" in the first column makes a comment; a line without "="
+// is skipped; the key is everything before the first "=", the value
+// everything after it, nothing trimmed; backslash-n in a value is a line
+// break. A key met again keeps its first value and is reported.
+struct ParsedLanguage {
+  std::unordered_map<std::string, std::string> fields;
+  std::vector<std::string> repeatedKeys;
+};
+ParsedLanguage ParseLanguageText(const std::string& text);
+
+}  // namespace zark

@@ -1,0 +1,128 @@
+#include "game/startup/Controller.h"
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "engine/storage/Files.h"
+#include "game/localisation/LanguagesManager1.h"
+#include "game/screens/PanelsController.h"
+#include "game/startup/LanguageChoice.h"
+#include "game/startup/RecordSetup.h"
+#include "game/startup/TextExport.h"
+#include "game/state/PlayerDataList.h"
+#include "platform/Platform.h"
+
+namespace zark {
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+// A toggle's inactive image: white, practically invisible.
+constexpr engine::Color kToggleHidden{1.0f, 1.0f, 1.0f, 1.0f / 255.0f};
+
+void ShowChildren(engine::SceneObject* parent, bool shown) {
+  if (!parent) return;
+  for (const auto& child : parent->children()) child->SetActive(shown);
+}
+
+void SetImageColor(engine::SceneObject* object, const engine::Color& color) {
+  if (object && object->image) object->image->color = color;
+}
+
+// Child 1 of a toggle is its "on" image, child 0 its "off" image.
+void ShowToggle(engine::SceneObject* toggle, bool on) {
+  if (!toggle) return;
+  SetImageColor(toggle->GetChild(0), kToggleHidden);
+  SetImageColor(toggle->GetChild(1), kToggleHidden);
+  SetImageColor(toggle->GetChild(on ? 1 : 0), engine::Color::White());
+}
+
+}  // namespace
+
+void Controller::Bind(engine::Binder& binder) {
+  binder.Field("playerDataList", playerDataList);
+  binder.Field("panelsController", panelsController);
+  binder.Field("languagesManager", languagesManager);
+  binder.Field("Music", Music);
+  binder.Field("Sounds", Sounds);
+  binder.Field("SoundsDrop", SoundsDrop);
+  binder.Field("musicBTN", musicBTN);
+  binder.Field("soundsBTN", soundsBTN);
+  binder.Field("rateGameButton", rateGameButton);
+  binder.Field("fillStructs", fillStructs);
+  binder.Handler("ChangeSetting", &Controller::ChangeSetting);
+  binder.Handler("LoadLanguage", &Controller::LoadLanguage);
+}
+
+PlayerData& Controller::record() { return playerDataList->playerData.at(0); }
+
+void Controller::Awake() {
+  auto& prefs = engine().preferences;
+  if (prefs.HasKey(LanguagesManager1::kLanguageKey)) return;
+  LanguageChoice choice = ChooseFirstLanguage(platform->systemLanguage(), languagesIndexes);
+  engine().log.Write("need" + choice.deviceCode);
+  prefs.SetString(LanguagesManager1::kLanguageKey, choice.chosen);
+  if (choice.askPlayer && panelsController && panelsController->settingsPanel) {
+    panelsController->settingsPanel->SetActive(true);
+  }
+}
+
+void Controller::Start() {
+  LoadData();
+  engine().backend.SetTargetFrameRate(kTargetFrameRate);
+  if (fillStructs) ExportTexts(ExportPath());
+  StartCoroutine(timerToMinusTimeMinigames());
+  InitPlayServices();
+}
+
+void Controller::LoadData() {
+  auto& prefs = engine().preferences;
+  auto& list = playerDataList->playerData;
+  bool stored = engine::FileExists(engine().folders.privateFolder + "PlayerData.lox") && prefs.HasKey(kFirstLoadKey);
+  if (stored && playerDataList->GetData() && !list.empty()) {
+    ReconcileRecord(record(), *this);
+  } else {
+    if (stored) engine().log.Write("No readable save was found; starting with a new player record");
+    prefs.SetInt(kFirstLoadKey, 1);
+    list.push_back(CreateFirstRecord(*this));
+  }
+  for (const auto& change : GuardRecordIndexes(record(), *this)) engine().log.Write(change);
+
+  ApplyAudioSettings();
+  LoadLanguage();
+  InitAds();
+  if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
+}
+
+void Controller::ApplyAudioSettings() {
+  ShowChildren(Music, record().music);
+  ShowChildren(Sounds, record().sounds);
+  ShowChildren(SoundsDrop, record().sounds);
+}
+
+void Controller::ChangeSetting(const std::string& type) {
+  PlayerData& p = record();
+  if (type == "Music") {
+    p.music = !p.music;
+    ShowChildren(Music, p.music);
+    ShowToggle(musicBTN, p.music);
+  } else if (type == "Sounds") {
+    p.sounds = !p.sounds;
+    ShowChildren(Sounds, p.sounds);
+    ShowChildren(SoundsDrop, p.sounds);
+    ShowToggle(soundsBTN, p.sounds);
+  }
+}
+
+std::string Controller::ExportPath() const {
+  std::string folder = engine().folders.contentFolder;
+  if (!folder.ends_with('/')) folder += '/';
+  return folder + "Languages/ru.txt";
+}
+
+void Controller::ExportTexts(const std::string& path) {
+  if (auto error = engine::AppendToFile(path, ExportCatalogueTexts(*this))) {
+    engine().log.Write("Text export failed: " + *error);
+  }
+}
+
+}  // namespace zark

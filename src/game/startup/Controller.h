@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component/Component.h"
+#include "game/catalogue/Catalogue.h"
+
+namespace zark {
+
+namespace platform {
+struct Platform;
+}
+class LanguagesManager1;
+class PanelsController;
+class PlayerDataList;
+struct PlayerData;
+
+// The hub of the game: holds the catalogue, runs the start-up, and carries
+// the handlers of the item, reward, ad, link, settings and language buttons.
+// Its methods are defined beside the subsystem each belongs to.
+class Controller : public engine::Component, public Catalogue {
+ public:
+  static constexpr const char* kFirstLoadKey = "FirstLoad";
+
+  // Authored references.
+  PlayerDataList* playerDataList = nullptr;
+  PanelsController* panelsController = nullptr;
+  LanguagesManager1* languagesManager = nullptr;
+  engine::SceneObject* Music = nullptr;
+  engine::SceneObject* Sounds = nullptr;
+  engine::SceneObject* SoundsDrop = nullptr;
+  engine::SceneObject* musicBTN = nullptr;
+  engine::SceneObject* soundsBTN = nullptr;
+  engine::SceneObject* rateGameButton = nullptr;
+  bool fillStructs = false;  // runs the development export at start-up
+
+  int32_t lastMinigameID = -1;
+  std::string typeDonate;
+
+  // Set by the game before the scene is started.
+  platform::Platform* platform = nullptr;
+
+  void Bind(engine::Binder& binder) override;
+  void Awake() override;  // the first language choice
+  void Start() override;  // the start-up sequence
+
+  void LoadData();
+  void ChangeSetting(const std::string& type);
+  void LoadLanguage();
+  void InitAds();
+  void InitPlayServices();
+  // Appends key=text lines of the catalogue's current texts to `path`.
+  void ExportTexts(const std::string& path);
+  std::string ExportPath() const;
+
+  PlayerData& record();
+
+ private:
+  engine::Sequence timerToMinusTimeMinigames();
+  void ApplyAudioSettings();
+};
+
+}  // namespace zark

@@ -1,0 +1,107 @@
+#include "game/state/PlayerDataList.h"
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "engine/storage/Files.h"
+#include "game/state/SaveCodec.h"
+
+namespace zark {
+
+namespace {
+constexpr const char* kCompanyNameKey = "CompanyName";
+constexpr const char* kSaveFileName = "/PlayerData.lox";
+}  // namespace
+
+void PlayerDataList::Bind(engine::Binder& binder) {
+  binder.Handler("SaveData", &PlayerDataList::SaveData);
+}
+
+void PlayerDataList::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void PlayerDataList::OnApplicationQuit() { SaveData(); }
+
+std::string PlayerDataList::CompanyName() const {
+  std::string name = engine().preferences.GetString(kCompanyNameKey);
+  // The preference names a folder inside the private folder, never a way out of it.
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos) {
+    engine().log.Write("The CompanyName preference holds a path (\"" + name +
+                       "\"); it is ignored and the save stays in the data folder");
+    return {};
+  }
+  return name;
+}
+
+std::string PlayerDataList::SaveFolder() const { return engine().folders.privateFolder + CompanyName(); }
+
+std::string PlayerDataList::SavePath() const { return SaveFolder() + kSaveFileName; }
+
+bool PlayerDataList::SaveData() {
+  if (playerData.empty()) return false;
+  auto& log = engine().log;
+  const std::string text = EncodeSave(playerData);
+  // Read it back before touching the disk: a save that would not load is never written.
+  DecodedSave check = DecodeSave(text);
+  if (check.error || check.records != playerData) {
+    log.Write("Save refused: the encoded record does not read back (" + check.error.value_or("records differ") + ")");
+    return false;
+  }
+  const std::string path = SavePath();
+  std::error_code ec;
+  std::filesystem::create_directories(SaveFolder(), ec);
+  if (engine::FileExists(path)) {
+    auto previous = engine::ReadFile(path, kMaxSaveBytes);
+    auto error = previous.bytes ? engine::WriteFileAtomic(BackupPath(), *previous.bytes) : previous.error;
+    if (error) log.Write("The previous save was not backed up: " + *error);
+  }
+  if (auto error = engine::WriteFileAtomic(path, text)) {
+    log.Write("Save failed, the previous save is kept: " + *error);
+    return false;
+  }
+  return true;
+}
+
+bool PlayerDataList::GetData() {
+  if (!engine::FolderExists(SaveFolder())) return false;
+  const std::string path = SavePath();
+  if (Append(path, "save")) return true;
+  const std::string backup = BackupPath();
+  if (engine::FileExists(backup) && Append(backup, "backup")) {
+    engine().log.Write("The save was restored from its backup " + backup);
+    return true;
+  }
+  return false;
+}
+
+bool PlayerDataList::Append(const std::string& path, const std::string& label) {
+  if (!engine::FileExists(path)) return false;
+  auto read = engine::ReadFile(path, kMaxSaveBytes);
+  if (!read.bytes) {
+    MoveAside(path, read.error);
+    return false;
+  }
+  DecodedSave decoded = DecodeSave(*read.bytes);
+  if (decoded.error || decoded.records.empty()) {
+    MoveAside(path, label + " " + decoded.error.value_or("holds no record"));
+    return false;
+  }
+  for (auto& record : decoded.records) playerData.push_back(std::move(record));
+  return true;
+}
+
+void PlayerDataList::MoveAside(const std::string& path, const std::string& why) {
+  const std::string aside = engine::FreeSiblingName(path, "unreadable");
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    engine().log.Write("Unreadable " + path + " (" + why + ") could not be moved aside: " + ec.message());
+    return;
+  }
+  engine().log.Write("Unreadable " + path + " (" + why + "); it is kept as " + aside);
+}
+
+}  // namespace zark

@@ -1,0 +1,246 @@
+#include "game/state/RecordJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace zark {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The fields of each record in declaration order, for the writer and the
+// reader alike.
+template <class Character, class Visitor>
+void VisitCharacter(Character& c, Visitor&& v) {
+  v("countTrophy", c.countTrophy);
+  v("nowGadget", c.nowGadget);
+  v("nowSP", c.nowSP);
+  v("nowEquipment0", c.nowEquipment0);
+  v("nowEquipment1", c.nowEquipment1);
+  v("nowStrength", c.nowStrength);
+  v("rank", c.rank);
+  v("nowPowerPoints", c.nowPowerPoints);
+  v("nowSkin", c.nowSkin);
+  v("indexInStructure", c.indexInStructure);
+  v("DBName", c.DBName);
+  v("rarity_", c.rarity_);
+  v("earnedSP", c.earnedSP);
+  v("earnedGadget", c.earnedGadget);
+  v("earnedSkin", c.earnedSkin);
+  v("earned", c.earned);
+  v("nowInZarkPass", c.nowInZarkPass);
+}
+
+template <class Record, class Visitor>
+void VisitRecord(Record& p, Visitor&& v) {
+  v("coins", p.coins);
+  v("gems", p.gems);
+  v("starPoints", p.starPoints);
+  v("trophy", p.trophy);
+  v("nowSelectedCharacterID_database", p.nowSelectedCharacterID_database);
+  v("selectedCharRarity", p.selectedCharRarity);
+  v("selectedCharIdInStructure", p.selectedCharIdInStructure);
+  v("characterIcoID", p.characterIcoID);
+  v("selectedBattleType", p.selectedBattleType);
+  v("trophyRoadNowStage", p.trophyRoadNowStage);
+  v("nowZarkPassLVL", p.nowZarkPassLVL);
+  v("zarkPassCanReceiveCount", p.zarkPassCanReceiveCount);
+  v("cooldownMinigame0", p.cooldownMinigame0);
+  v("cooldownMinigame1", p.cooldownMinigame1);
+  v("mainPool", p.mainPool);
+  v("rarePool", p.rarePool);
+  v("ultraRarePool", p.ultraRarePool);
+  v("epicPool", p.epicPool);
+  v("mythicalPool", p.mythicalPool);
+  v("legendaryPool", p.legendaryPool);
+  v("starPowerPool", p.starPowerPool);
+  v("gadgetPool", p.gadgetPool);
+  v("nowZarkPassProgress", p.nowZarkPassProgress);
+  v("maxZarkPassProgress", p.maxZarkPassProgress);
+  v("account_nick", p.account_nick);
+  v("buyedZarkPass", p.buyedZarkPass);
+  v("vkRewardReceived", p.vkRewardReceived);
+  v("sounds", p.sounds);
+  v("music", p.music);
+  v("rateUsRewardReceived", p.rateUsRewardReceived);
+  v("account_color_nick", p.account_color_nick);
+  v("openedSmallCases", p.openedSmallCases);
+  v("openedBigCases", p.openedBigCases);
+  v("openedMegaCases", p.openedMegaCases);
+  v("maxTrophy", p.maxTrophy);
+  v("characterDB_", p.characterDB_);
+  v("receivedTrophyStage", p.receivedTrophyStage);
+  v("receivedZarkPassStageFree", p.receivedZarkPassStageFree);
+  v("receivedZarkPassStageCommercial", p.receivedZarkPassStageCommercial);
+  v("canReceiveTrophyRoadStage", p.canReceiveTrophyRoadStage);
+}
+
+// A float written with the fewest digits that read back to the same float
+// (0.02f is written 0.02, not 0.019999999552965164).
+double ShortestFloat(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  *end = '\0';
+  return std::strtod(text, nullptr);
+}
+
+OrderedJson ToJson(int32_t v) { return v; }
+OrderedJson ToJson(float v) { return ShortestFloat(v); }
+OrderedJson ToJson(bool v) { return v; }
+OrderedJson ToJson(const std::string& v) { return v; }
+OrderedJson ToJson(rarity v) { return static_cast<int32_t>(v); }
+OrderedJson ToJson(const engine::Color& c) {
+  OrderedJson o = OrderedJson::object();
+  o["r"] = ShortestFloat(c.r);
+  o["g"] = ShortestFloat(c.g);
+  o["b"] = ShortestFloat(c.b);
+  o["a"] = ShortestFloat(c.a);
+  return o;
+}
+OrderedJson ToJson(const CharacterDB& c);
+template <class T>
+OrderedJson ToJson(const std::vector<T>& list) {
+  OrderedJson a = OrderedJson::array();
+  for (const auto& item : list) {
+    if constexpr (std::is_same_v<T, bool>) {
+      a.push_back(static_cast<bool>(item));
+    } else {
+      a.push_back(ToJson(item));
+    }
+  }
+  return a;
+}
+OrderedJson ToJson(const CharacterDB& c) {
+  OrderedJson o = OrderedJson::object();
+  VisitCharacter(c, [&](const char* key, const auto& field) { o[key] = ToJson(field); });
+  return o;
+}
+
+using Error = std::optional<std::string>;
+
+Error FromJson(const Json& v, int32_t& out) {
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+      return "the number " + v.dump() + " does not fit a 32-bit integer";
+    }
+    out = static_cast<int32_t>(v.get<uint64_t>());
+    return std::nullopt;
+  }
+  if (!v.is_number_integer()) return "expected an integer, found " + v.dump();
+  int64_t n = v.get<int64_t>();
+  if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+    return "the number " + v.dump() + " does not fit a 32-bit integer";
+  }
+  out = static_cast<int32_t>(n);
+  return std::nullopt;
+}
+Error FromJson(const Json& v, float& out) {
+  if (!v.is_number()) return "expected a number, found " + v.dump();
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    return "the number " + v.dump() + " does not fit a 32-bit float";
+  }
+  out = static_cast<float>(d);
+  return std::nullopt;
+}
+Error FromJson(const Json& v, bool& out) {
+  if (!v.is_boolean()) return "expected true or false, found " + v.dump();
+  out = v.get<bool>();
+  return std::nullopt;
+}
+Error FromJson(const Json& v, std::string& out) {
+  if (!v.is_string()) return "expected a string, found " + v.dump();
+  out = v.get<std::string>();
+  return std::nullopt;
+}
+Error FromJson(const Json& v, rarity& out) {
+  int32_t n = 0;
+  if (auto e = FromJson(v, n)) return e;
+  out = static_cast<rarity>(n);
+  return std::nullopt;
+}
+Error FromJson(const Json& v, engine::Color& out) {
+  if (!v.is_object()) return "expected a colour object, found " + v.dump();
+  float* parts[4] = {&out.r, &out.g, &out.b, &out.a};
+  const char* keys[4] = {"r", "g", "b", "a"};
+  for (int i = 0; i < 4; ++i) {
+    if (!v.contains(keys[i])) continue;
+    if (auto e = FromJson(v[keys[i]], *parts[i])) return std::string(keys[i]) + ": " + *e;
+  }
+  return std::nullopt;
+}
+Error FromJson(const Json& v, CharacterDB& out);
+Error FromJson(const Json& v, std::vector<bool>& out) {
+  if (!v.is_array()) return "expected an array, found " + v.dump();
+  out.clear();
+  for (size_t i = 0; i < v.size(); ++i) {
+    bool b = false;
+    if (auto e = FromJson(v[i], b)) return "[" + std::to_string(i) + "] " + *e;
+    out.push_back(b);
+  }
+  return std::nullopt;
+}
+template <class T>
+Error FromJson(const Json& v, std::vector<T>& out) {
+  if (!v.is_array()) return "expected an array, found " + v.dump();
+  out.clear();
+  out.reserve(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    T item{};
+    if (auto e = FromJson(v[i], item)) return "[" + std::to_string(i) + "]" + (e->starts_with(".") ? "" : " ") + *e;
+    out.push_back(std::move(item));
+  }
+  return std::nullopt;
+}
+
+template <class Record, class Visit>
+Error ObjectFromJson(const Json& object, Record& record, Visit visit) {
+  if (!object.is_object()) return "expected a JSON object";
+  Error error;
+  visit(record, [&](const char* key, auto& field) {
+    if (error) return;
+    auto it = object.find(key);
+    if (it == object.end()) return;
+    if (auto e = FromJson(*it, field)) error = std::string(".") + key + ": " + *e;
+  });
+  return error;
+}
+
+Error FromJson(const Json& v, CharacterDB& out) {
+  return ObjectFromJson(v, out, [](CharacterDB& c, auto&& f) { VisitCharacter(c, f); });
+}
+
+}  // namespace
+
+OrderedJson RecordToJson(const PlayerData& record) {
+  OrderedJson o = OrderedJson::object();
+  VisitRecord(record, [&](const char* key, const auto& field) { o[key] = ToJson(field); });
+  return o;
+}
+
+std::optional<std::string> RecordFromJson(const Json& object, PlayerData& record) {
+  auto error = ObjectFromJson(object, record, [](PlayerData& p, auto&& f) { VisitRecord(p, f); });
+  if (error && error->starts_with(".")) error->erase(0, 1);
+  return error;
+}
+
+std::optional<std::string> SetRecordField(PlayerData& record, const std::string& field, const Json& value) {
+  bool found = false;
+  Error error;
+  VisitRecord(record, [&](const char* key, auto& target) {
+    if (found || field != key) return;
+    found = true;
+    auto copy = target;  // leave the field untouched when the value is refused
+    error = FromJson(value, copy);
+    if (!error) target = std::move(copy);
+  });
+  if (!found) return "the player record has no field " + field;
+  if (error) return field + ": " + *error;
+  return std::nullopt;
+}
+
+}  // namespace zark
