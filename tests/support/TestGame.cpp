@@ -1,0 +1,13 @@
+#include "support/TestGame.h"
+
+#include <stdexcept>
+
+namespace zark::testing {
+
+TestGame::TestGame(const std::string& dataDir, const std::string& contentDir, uint64_t seed) {
+  session_ = app::Session::Open({dataDir, contentDir, seed});
+  if (!session_) throw std::runtime_error("the test game could not be opened");
+  session_->engine().log.SetEchoToStderr(false);
+}
+
+}  // namespace zark::testing
