@@ -38,7 +38,12 @@ std::string PlayerDataList::CompanyName() const {
 
 std::string PlayerDataList::SaveFolder() const { return engine().folders.privateFolder + CompanyName(); }
 
-std::string PlayerDataList::SavePath() const { return SaveFolder() + kSaveFileName; }
+std::string PlayerDataList::SavePath() const {
+  // The private folder ends with a separator; the file name brings its own.
+  std::string folder = SaveFolder();
+  if (folder.ends_with('/')) folder.pop_back();
+  return folder + kSaveFileName;
+}
 
 bool PlayerDataList::SaveData() {
   if (playerData.empty()) return false;

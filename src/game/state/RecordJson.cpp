@@ -179,7 +179,7 @@ Error FromJson(const Json& v, std::vector<bool>& out) {
   out.clear();
   for (size_t i = 0; i < v.size(); ++i) {
     bool b = false;
-    if (auto e = FromJson(v[i], b)) return "[" + std::to_string(i) + "] " + *e;
+    if (auto e = FromJson(v[i], b)) return "[" + std::to_string(i) + "]: " + *e;
     out.push_back(b);
   }
   return std::nullopt;
@@ -191,7 +191,7 @@ Error FromJson(const Json& v, std::vector<T>& out) {
   out.reserve(v.size());
   for (size_t i = 0; i < v.size(); ++i) {
     T item{};
-    if (auto e = FromJson(v[i], item)) return "[" + std::to_string(i) + "]" + (e->starts_with(".") ? "" : " ") + *e;
+    if (auto e = FromJson(v[i], item)) return "[" + std::to_string(i) + "]" + (e->starts_with(".") ? "" : ": ") + *e;
     out.push_back(std::move(item));
   }
   return std::nullopt;
@@ -205,7 +205,10 @@ Error ObjectFromJson(const Json& object, Record& record, Visit visit) {
     if (error) return;
     auto it = object.find(key);
     if (it == object.end()) return;
-    if (auto e = FromJson(*it, field)) error = std::string(".") + key + ": " + *e;
+    if (auto e = FromJson(*it, field)) {
+      bool nested = e->starts_with("[") || e->starts_with(".");
+      error = std::string(".") + key + (nested ? "" : ": ") + *e;
+    }
   });
   return error;
 }

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "game/startup/RecordSetup.h"
+#include "game/state/PlayerDataList.h"
+#include "game/state/SaveCodec.h"
+#include "support/FixtureCatalogue.h"
+#include "support/TempDir.h"
+
+namespace zark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadText;
+using testing::WriteText;
+
+// A PlayerDataList on its own in a scene, with a data folder of its own.
+class PlayerDataListTest : public ::testing::Test {
+ protected:
+  PlayerDataListTest() {
+    engine.log.SetEchoToStderr(false);
+    auto& object = engine.scene.root().AddChild(std::make_unique<engine::SceneObject>("GameManager"));
+    list = static_cast<PlayerDataList*>(
+        &engine.scene.AddComponent(object, "PlayerDataList", std::make_unique<PlayerDataList>()));
+  }
+
+  PlayerData Record(int coins) {
+    PlayerData p = CreateFirstRecord(testing::FixtureCatalogue());
+    p.coins = coins;
+    return p;
+  }
+
+  // Files of the data folder whose names start with `prefix`.
+  std::vector<std::string> FilesStartingWith(const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      std::string name = e.path().filename().string();
+      if (name.starts_with(prefix)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testing::TempDir dir;
+  engine::HeadlessBackend backend;
+  engine::Engine engine{engine::DataFolder{dir.path(), ""}, backend};
+  PlayerDataList* list = nullptr;
+};
+
+TEST_F(PlayerDataListTest, SavesOnlyOnPauseWithPausedSetAndOnQuit) {
+  list->playerData.push_back(Record(10));
+  list->OnApplicationPause(false);
+  EXPECT_FALSE(fs::exists(list->SavePath()));
+  list->OnApplicationPause(true);
+  ASSERT_TRUE(fs::exists(list->SavePath()));
+  EXPECT_EQ(list->SavePath(), dir.path() + "PlayerData.lox");
+
+  list->playerData[0].coins = 11;
+  list->OnApplicationQuit();
+  EXPECT_EQ(DecodeSave(ReadText(list->SavePath())).records.at(0).coins, 11);
+}
+
+TEST_F(PlayerDataListTest, AnEmptyListWritesNothingAndLeavesTheFile) {
+  WriteText(dir.File("PlayerData.lox"), "keep me");
+  EXPECT_FALSE(list->SaveData());
+  EXPECT_EQ(ReadText(dir.File("PlayerData.lox")), "keep me");
+}
+
+TEST_F(PlayerDataListTest, ReadingAppendsAndASecondReadAppendsAgain) {
+  list->playerData.push_back(Record(10));
+  ASSERT_TRUE(list->SaveData());
+  PlayerData saved = list->playerData[0];
+  list->playerData.clear();
+
+  ASSERT_TRUE(list->GetData());
+  ASSERT_EQ(list->playerData.size(), 1u);
+  EXPECT_EQ(list->playerData[0], saved);
+  ASSERT_TRUE(list->GetData());
+  EXPECT_EQ(list->playerData.size(), 2u);
+}
+
+TEST_F(PlayerDataListTest, EachSaveKeepsThePreviousOneAsBackupAndLeavesNoTemporaryFile) {
+  list->playerData.push_back(Record(1));
+  ASSERT_TRUE(list->SaveData());
+  std::string first = ReadText(list->SavePath());
+  list->playerData[0].coins = 2;
+  ASSERT_TRUE(list->SaveData());
+
+  EXPECT_EQ(ReadText(list->BackupPath()), first);
+  EXPECT_EQ(DecodeSave(ReadText(list->SavePath())).records.at(0).coins, 2);
+  EXPECT_EQ(FilesStartingWith("PlayerData"), (std::vector<std::string>{"PlayerData.lox", "PlayerData.lox.bak"}));
+}
+
+TEST_F(PlayerDataListTest, AFailedWriteKeepsThePreviousSave) {
+  list->playerData.push_back(Record(1));
+  ASSERT_TRUE(list->SaveData());
+  std::string before = ReadText(list->SavePath());
+  // A folder where the temporary file must go makes the write fail.
+  fs::create_directory(list->SavePath() + ".zbtmp");
+  list->playerData[0].coins = 2;
+
+  EXPECT_FALSE(list->SaveData());
+  EXPECT_EQ(ReadText(list->SavePath()), before);
+  EXPECT_TRUE(engine.log.Contains("Save failed"));
+}
+
+TEST_F(PlayerDataListTest, AnUnreadableSaveIsMovedAsideAndTheBackupIsLoaded) {
+  list->playerData.push_back(Record(1));
+  ASSERT_TRUE(list->SaveData());
+  list->playerData[0].coins = 2;
+  ASSERT_TRUE(list->SaveData());
+  WriteText(list->SavePath(), "garbage!");
+  list->playerData.clear();
+
+  ASSERT_TRUE(list->GetData());
+  EXPECT_EQ(list->playerData.at(0).coins, 1);
+  auto aside = FilesStartingWith("PlayerData.lox.unreadable-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadText(dir.File(aside[0])), "garbage!");
+  EXPECT_FALSE(fs::exists(list->SavePath()));
+  EXPECT_TRUE(engine.log.Contains("it is kept as " + dir.File(aside[0])));
+  EXPECT_TRUE(engine.log.Contains("restored from its backup"));
+}
+
+TEST_F(PlayerDataListTest, WhenSaveAndBackupAreUnreadableNothingIsLoadedAndBothAreKept) {
+  WriteText(list->SavePath(), "bad save");
+  WriteText(list->BackupPath(), "bad backup");
+
+  EXPECT_FALSE(list->GetData());
+  EXPECT_TRUE(list->playerData.empty());
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.unreadable-").size(), 1u);
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.bak.unreadable-").size(), 1u);
+
+  // A second bad file of the same name in the same second gets a name of its own.
+  WriteText(list->SavePath(), "bad again");
+  EXPECT_FALSE(list->GetData());
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.unreadable-").size(), 2u);
+}
+
+TEST_F(PlayerDataListTest, CompanyNameNamesAFolderInsideTheDataFolderOnly) {
+  engine.preferences.SetString("CompanyName", "studio");
+  EXPECT_EQ(list->SavePath(), dir.path() + "studio/PlayerData.lox");
+  EXPECT_FALSE(list->GetData()) << "the folder does not exist yet";
+  list->playerData.push_back(Record(3));
+  ASSERT_TRUE(list->SaveData());
+  EXPECT_TRUE(fs::exists(dir.path() + "studio/PlayerData.lox"));
+
+  for (const char* escape : {"../elsewhere", "a/b", "..", "x\\y"}) {
+    engine.preferences.SetString("CompanyName", escape);
+    EXPECT_EQ(list->SavePath(), dir.path() + "PlayerData.lox") << escape;
+  }
+}
+
+}  // namespace
+}  // namespace zark
