@@ -27,6 +27,7 @@ class Session {
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessBackend& backend() { return backend_; }
   Game& game() { return *game_; }
+  platform::Platform& platform() { return platform_; }
 
  private:
   Session() = default;
