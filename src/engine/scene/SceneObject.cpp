@@ -70,7 +70,8 @@ void SceneObject::SetSiblingIndex(size_t index) {
 
 std::string SceneObject::Path() const {
   std::string path = name;
-  for (const SceneObject* o = parent_; o; o = o->parent_) path = o->name + "/" + path;
+  // The scene's unnamed root is not part of a path.
+  for (const SceneObject* o = parent_; o && o->parent_; o = o->parent_) path = o->name + "/" + path;
   return path;
 }
 
