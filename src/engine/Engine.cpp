@@ -7,12 +7,16 @@ namespace zark::engine {
 Engine::Engine(DataFolder folders_, Backend& backend_)
     : folders(std::move(folders_)),
       preferences(folders.privateFolder + "preferences.json", log),
+      animator(log),
       scene(*this),
       backend(backend_) {}
 
 void Engine::RunFrame(double seconds) {
   time_ += seconds;
   ++frame_;
+  // Clips move before the sequences run, so a clip a step starts this frame
+  // shows its first key when the frame is drawn.
+  animator.Advance(scene.root(), seconds);
   mainThread.Drain();
   scheduler.Tick(time_, frame_);
   scene.FlushDestroyed();

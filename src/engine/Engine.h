@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Backend.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,7 @@ class Engine {
   Preferences preferences;
   Settings settings;
   Scheduler scheduler;
+  Animator animator;
   MainThreadQueue mainThread;
   Scene scene;
   Backend& backend;
@@ -37,8 +39,8 @@ class Engine {
   double time() const { return time_; }
   long long frame() const { return frame_; }
 
-  // One frame: the clock moves by `seconds`, queued events run, due
-  // sequences resume, destroyed objects go.
+  // One frame: the clock moves by `seconds`, animation clips move on,
+  // queued events run, due sequences resume, destroyed objects go.
   void RunFrame(double seconds);
   // Virtual time: whole frames of kFrameSeconds covering `seconds`.
   void Advance(double seconds);

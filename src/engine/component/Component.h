@@ -29,6 +29,10 @@ class Component {
   virtual void Start() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // A finger or the mouse went down on, or came up from, this component's
+  // object (its button, as the player pressed it).
+  virtual void OnPointerDown() {}
+  virtual void OnPointerUp() {}
 
   // Timed sequences owned by this component.
   void StartCoroutine(Sequence sequence);

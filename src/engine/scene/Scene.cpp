@@ -106,6 +106,16 @@ void Scene::Click(SceneObject& object) {
   for (const auto& listener : listeners) listener();
 }
 
+void Scene::PointerDown(SceneObject& object) {
+  auto components = object.components();  // a handler may attach or destroy
+  for (Component* c : components) c->OnPointerDown();
+}
+
+void Scene::PointerUp(SceneObject& object) {
+  auto components = object.components();
+  for (Component* c : components) c->OnPointerUp();
+}
+
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject& parent) {
   return parent.AddChild(CopyTree(original));
 }

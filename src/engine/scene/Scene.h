@@ -45,6 +45,10 @@ class Scene : public BindContext {
   // Presses a button as a player would: its authored calls, then the
   // listeners added by code. Does nothing for a hidden or disabled button.
   void Click(SceneObject& object);
+  // A press and its release on a button, before any click: the components
+  // attached to the object hear OnPointerDown / OnPointerUp.
+  void PointerDown(SceneObject& object);
+  void PointerUp(SceneObject& object);
 
   // A copy of `original` (its subtree and widgets; authored button calls
   // included) appended under `parent`.

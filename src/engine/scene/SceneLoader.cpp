@@ -182,7 +182,11 @@ class Loader {
       o.animation = animation;
     }
     if (const auto w = spec.find("particles"); w != spec.end()) {
-      o.particles = ParticleEffect{w->value("playing", false), w->value("style", std::string())};
+      ParticleEffect particles;
+      particles.playing = w->value("playing", false);
+      particles.style = w->value("style", std::string());
+      particles.color = ReadColor(w->value("color", Json()), particles.color);
+      o.particles = particles;
     }
     if (const auto w = spec.find("audio"); w != spec.end()) {
       o.audio = AudioSource{w->value("clip", std::string()), w->value("loop", false), w->value("playOnAwake", false),

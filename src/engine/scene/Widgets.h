@@ -68,6 +68,11 @@ struct InputField {
   int characterLimit = 0;  // 0 = no limit
 };
 
+// A key of an animation clip. A key changes its object relative to the
+// object's own values, so the defaults leave it as it is: `scale` multiplies
+// its scale, `position` is an offset from its anchored position, `color`
+// multiplies the colours of its image and text (its alpha fades the whole
+// subtree). Values between keys are interpolated linearly.
 struct AnimationClipKey {
   float time = 0.0f;  // seconds from the clip's start
   Vec2 scale{1.0f, 1.0f};
@@ -79,15 +84,39 @@ struct AnimationClip {
   bool loop = false;
   std::vector<AnimationClipKey> keys;
 };
+// What the playing clip currently does to its object (see AnimationClipKey).
+struct AnimationPose {
+  Vec2 scale{1.0f, 1.0f};
+  Vec2 offset;
+  Color tint = Color::White();
+  friend bool operator==(const AnimationPose&, const AnimationPose&) = default;
+};
+// Played and stopped through engine::Animator; a clip that ends without
+// looping holds its last key, a stopped clip returns the object to itself.
 struct Animation {
   std::vector<AnimationClip> clips;
   std::string defaultClip;
   std::string playing;  // empty when stopped
+  float time = 0.0f;    // seconds into the playing clip
+  AnimationPose pose;
 };
 
+// A particle effect. The window draws it by `style`: "burst" (sparks thrown
+// out once per Play), "confetti" (falls once per Play), "sparkle" (twinkles
+// over the object's rect), "rise" (motes drifting up), "rays" (turning light
+// rays) and "backdrop" (the animated background of a screen); the looping
+// styles run while `playing`.
 struct ParticleEffect {
   bool playing = false;
   std::string style;
+  Color color = Color::White();
+  double startTime = 0.0;  // game seconds of the latest Play
+
+  void Play(double now) {
+    playing = true;
+    startTime = now;
+  }
+  void Stop() { playing = false; }
 };
 
 struct AudioSource {
