@@ -77,8 +77,8 @@ void Preferences::DeleteKey(const std::string& key) {
 
 void Preferences::Save() {
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
   }
   if (auto error = WriteFileAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
     log_.Write("Preferences were not saved: " + *error);
