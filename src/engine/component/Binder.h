@@ -132,6 +132,9 @@ class Binder {
       if (!value.is_string()) return "expected a string";
       field = value.get<std::string>();
       return std::nullopt;
+    } else if constexpr (requires(T& f, const Json& v) { FromSceneJson(f, v); }) {
+      // A record type of the game: its own FromSceneJson, found next to the type.
+      return FromSceneJson(field, value);
     } else {
       static_assert(sizeof(T) == 0, "this field type cannot be bound from the scene");
     }

@@ -93,6 +93,13 @@ HandlerResult Scene::Invoke(const std::string& component, const std::string& met
   return handler->invoke(arg);
 }
 
+Component* Scene::ButtonTarget(const SceneObject& object, const std::string& typeName, std::string& error) const {
+  for (Component* c : object.components()) {
+    if (c->typeName() == typeName) return c;
+  }
+  return FindComponent(typeName, error);
+}
+
 void Scene::Click(SceneObject& object) {
   if (!object.button || !object.button->interactable || !object.activeInHierarchy()) return;
   // Copies: a handler may rebuild the very button that was pressed.
@@ -100,8 +107,15 @@ void Scene::Click(SceneObject& object) {
   auto listeners = object.button->listeners;
   for (const auto& call : calls) {
     HandlerArg arg{call.arg, call.passSelf ? &object : nullptr};
-    HandlerResult result = Invoke(call.component, call.method, arg);
-    if (result.error) engine_.log.Write("Button " + object.Path() + ": " + *result.error);
+    std::string error;
+    Component* target = ButtonTarget(object, call.component, error);
+    const Binder::HandlerBinding* handler = target ? BindingsOf(*target)->FindHandler(call.method) : nullptr;
+    if (target && !handler) error = "component " + call.component + " has no handler " + call.method;
+    if (handler) {
+      HandlerResult result = handler->invoke(arg);
+      if (result.error) error = *result.error;
+    }
+    if (!error.empty()) engine_.log.Write("Button " + object.Path() + ": " + error);
   }
   for (const auto& listener : listeners) listener();
 }
@@ -120,6 +134,55 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject& parent
   return parent.AddChild(CopyTree(original));
 }
 
+namespace {
+
+// Where an object's pivot lies in root space, and its scale there. A
+// position is measured from the anchor point of the parent's rect, whose
+// origin is the parent's pivot.
+struct Placement {
+  Vec2 pivot;
+  Vec2 scale{1.0f, 1.0f};
+};
+
+Vec2 AnchorOffset(const SceneObject& object, const SceneObject& parent) {
+  return {(object.rect.anchor.x - parent.rect.pivot.x) * parent.rect.size.x,
+          (object.rect.anchor.y - parent.rect.pivot.y) * parent.rect.size.y};
+}
+
+Placement PlacementOf(const SceneObject& object) {
+  const SceneObject* parent = object.parent();
+  if (!parent) return {{0.0f, 0.0f}, object.rect.scale};
+  Placement outer = PlacementOf(*parent);
+  Vec2 local = AnchorOffset(object, *parent);
+  local.x += object.rect.anchoredPosition.x;
+  local.y += object.rect.anchoredPosition.y;
+  return {{outer.pivot.x + outer.scale.x * local.x, outer.pivot.y + outer.scale.y * local.y},
+          {outer.scale.x * object.rect.scale.x, outer.scale.y * object.rect.scale.y}};
+}
+
+float SafeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
+
+}  // namespace
+
+bool Scene::SetParent(SceneObject& object, SceneObject& parent, size_t index, bool keepScreenPlace) {
+  if (!object.parent()) return false;
+  for (const SceneObject* o = &parent; o; o = o->parent()) {
+    if (o == &object) return false;
+  }
+  Placement before = PlacementOf(object);
+  auto owned = object.parent()->DetachChild(&object);
+  SceneObject& moved = parent.AddChild(std::move(owned));
+  moved.SetSiblingIndex(index);
+  if (keepScreenPlace) {
+    Placement outer = PlacementOf(parent);
+    Vec2 anchor = AnchorOffset(moved, parent);
+    moved.rect.anchoredPosition = {SafeDivide(before.pivot.x - outer.pivot.x, outer.scale.x) - anchor.x,
+                                   SafeDivide(before.pivot.y - outer.pivot.y, outer.scale.y) - anchor.y};
+    moved.rect.scale = {SafeDivide(before.scale.x, outer.scale.x), SafeDivide(before.scale.y, outer.scale.y)};
+  }
+  return true;
+}
+
 void Scene::Destroy(SceneObject& object) {
   if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end()) {
     pendingDestroy_.push_back(&object);
@@ -134,19 +197,44 @@ void Scene::CollectComponents(const SceneObject& object, std::vector<const Compo
 void Scene::FlushDestroyed() {
   auto pending = std::move(pendingDestroy_);
   pendingDestroy_.clear();
+  // An object under another one being destroyed goes with it; dropping it
+  // first means no pointer into a removed subtree is followed.
+  const auto all = pending;
+  std::erase_if(pending, [&](SceneObject* object) {
+    for (const SceneObject* o = object->parent(); o; o = o->parent()) {
+      if (std::count(all.begin(), all.end(), o) != 0) return true;
+    }
+    return false;
+  });
   for (SceneObject* object : pending) {
     // An object inside an already destroyed subtree is gone with it.
     bool attached = false;
     for (SceneObject* o = object; o; o = o->parent()) attached = (o == root_.get()) || attached;
     if (!attached || !object->parent()) continue;
-    std::vector<const Component*> doomed;
-    CollectComponents(*object, doomed);
-    std::erase_if(order_, [&](Component* c) { return std::count(doomed.begin(), doomed.end(), c) != 0; });
-    std::erase_if(entries_, [&](const Entry& e) {
-      return std::count(doomed.begin(), doomed.end(), e.component.get()) != 0;
-    });
-    object->parent()->DetachChild(object);
+    Remove(*object);
   }
+}
+
+void Scene::Remove(SceneObject& object) {
+  std::vector<const Component*> doomed;
+  CollectComponents(object, doomed);
+  std::erase_if(order_, [&](Component* c) { return std::count(doomed.begin(), doomed.end(), c) != 0; });
+  std::erase_if(entries_, [&](const Entry& e) {
+    return std::count(doomed.begin(), doomed.end(), e.component.get()) != 0;
+  });
+  object.parent()->DetachChild(&object);
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+  if (!object.parent()) return;
+  // Pending destructions inside the subtree go with it.
+  std::erase_if(pendingDestroy_, [&](SceneObject* pending) {
+    for (const SceneObject* o = pending; o; o = o->parent()) {
+      if (o == &object) return true;
+    }
+    return false;
+  });
+  Remove(object);
 }
 
 void Scene::AwakeAll() {

@@ -42,6 +42,10 @@ class Scene : public BindContext {
 
   // Calls a handler by component type name and method name.
   HandlerResult Invoke(const std::string& component, const std::string& method, const HandlerArg& arg);
+  // The component a button's call reaches: one of that type on the button's
+  // own object when it has one (so copied cards call their own), else the
+  // scene's only one. nullptr (and `error` set) when there is none.
+  Component* ButtonTarget(const SceneObject& object, const std::string& typeName, std::string& error) const;
   // Presses a button as a player would: its authored calls, then the
   // listeners added by code. Does nothing for a hidden or disabled button.
   void Click(SceneObject& object);
@@ -53,9 +57,17 @@ class Scene : public BindContext {
   // A copy of `original` (its subtree and widgets; authored button calls
   // included) appended under `parent`.
   SceneObject& Instantiate(const SceneObject& original, SceneObject& parent);
+  // Moves `object` under `parent` at sibling position `index` (clamped).
+  // With `keepScreenPlace` its position and scale are recomputed so it stays
+  // where it was drawn. Refuses (returns false) to move an object into its
+  // own subtree or the root.
+  bool SetParent(SceneObject& object, SceneObject& parent, size_t index, bool keepScreenPlace);
   // Takes effect at the end of the frame; the object's components go with it.
   void Destroy(SceneObject& object);
   void FlushDestroyed();
+  // Destroys at once, for building a screen before anyone looks at it: the
+  // positions of the siblings that follow change immediately.
+  void DestroyNow(SceneObject& object);
 
   // Lifecycle, in component creation order.
   void AwakeAll();
@@ -73,6 +85,7 @@ class Scene : public BindContext {
     std::unique_ptr<Binder> binder;
   };
   void CollectComponents(const SceneObject& object, std::vector<const Component*>& out) const;
+  void Remove(SceneObject& object);
 
   Engine& engine_;
   std::unique_ptr<SceneObject> root_;

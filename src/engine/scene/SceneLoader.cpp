@@ -63,7 +63,7 @@ class Loader {
     if (object.button) {
       for (const auto& call : object.button->calls) {
         std::string error;
-        Component* target = scene_.FindComponent(call.component, error);
+        Component* target = scene_.ButtonTarget(object, call.component, error);
         if (!target) {
           Problem(object.Path(), "button: " + error);
         } else if (!scene_.BindingsOf(*target)->FindHandler(call.method)) {
