@@ -1,6 +1,13 @@
 #include "game/Game.h"
+#include "game/characters/DescriptionCharacterManager.h"
+#include "game/hud/ValuesManager.h"
+#include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
+#include "game/localisation/TextTranslator.h"
+#include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
+#include "game/screens/destroyCallback.h"
+#include "game/shop/ShopExchange.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -19,6 +26,13 @@ const engine::ComponentFactory& GameComponents() {
       {"PlayerDataList", Make<PlayerDataList>},
       {"PanelsController", Make<PanelsController>},
       {"LanguagesManager1", Make<LanguagesManager1>},
+      {"LanguagesController", Make<LanguagesController>},
+      {"TextTranslator", Make<TextTranslator>},
+      {"ValuesManager", Make<ValuesManager>},
+      {"ChangeProfile", Make<ChangeProfile>},
+      {"ShopExchange", Make<ShopExchange>},
+      {"destroyCallback", Make<destroyCallback>},
+      {"DescriptionCharacterManager", Make<DescriptionCharacterManager>},
   };
   return factory;
 }

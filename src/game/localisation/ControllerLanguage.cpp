@@ -1,6 +1,11 @@
 #include "engine/Engine.h"
+#include "game/hud/ValuesManager.h"
+#include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
+#include "game/localisation/TextTranslator.h"
+#include "game/screens/PanelsController.h"
+#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 
 namespace zark {
@@ -36,6 +41,46 @@ void Controller::LoadLanguage() {
     mapsDatabase[i].countPlayers = language.GetTraduction("MAPSDATABASEDESCRIPTIONTYPE" + std::to_string(i)).value_or("");
     mapsDatabase[i].descriptionGameMode = language.GetTraduction("MAPSDATABASEDESCRIPTION" + std::to_string(i)).value_or("");
   }
+  TranslateLabels();
+  if (valuesManager) {
+    valuesManager->UpdateIco();
+    valuesManager->UpdateNick();
+    valuesManager->UpdateNickColor();
+    valuesManager->UpdateValues();
+    valuesManager->UpdatePlayer();
+    valuesManager->UpdateBattleType();
+  }
+}
+
+void Controller::TranslateLabels() {
+  if (!languagesController) return;
+  engine::SceneObject* translate = engine().scene.Find("Translate");
+  auto* labels = translate ? translate->GetComponent<LanguagesController>() : nullptr;
+  for (engine::SceneObject* label : languagesController->TextToTranslate) {
+    auto* translator = label ? label->GetComponent<TextTranslator>() : nullptr;
+    if (!translator) {
+      engine().log.Write("Translated label " + (label ? label->Path() : std::string("(none)")) +
+                         " has no TextTranslator");
+      continue;
+    }
+    translator->languagesController = labels;
+    translator->ApplyTranslation();
+  }
+}
+
+void Controller::ChangeLanguage(engine::SceneObject* button) {
+  auto index = IndexFromName(button);
+  if (!index || *index < 0 || static_cast<size_t>(*index) >= languagesIndexes.size()) {
+    engine().log.Write("ChangeLanguage: \"" + (button ? button->name : std::string()) + "\" is not a language");
+    return;
+  }
+  engine().preferences.SetString(LanguagesManager1::kLanguageKey, languagesIndexes[static_cast<size_t>(*index)]);
+  LoadLanguage();
+  if (!panelsController) return;
+  SetShown(panelsController->settingsPanel, false);
+  SetShown(panelsController->MainPanel, true);
+  SetShown(panelsController->inSettingsLanguagePanel, false);
+  SetShown(panelsController->inSettingsPanel, true);
 }
 
 }  // namespace zark

@@ -29,9 +29,11 @@ void LanguagesManager1::TextToDownload() {
   // A code names a file in the Languages folder, never a path elsewhere.
   bool plainCode = !code.empty() && code.find_first_of("/\\.") == std::string::npos;
   std::string path = LanguagePath(plainCode ? code : kFallbackLanguage);
+  loadedLanguage = code;
   if (!plainCode || !engine::FileExists(path)) {
     log.Write("Language file for \"" + code + "\" not found; falling back to " + kFallbackLanguage);
     path = LanguagePath(kFallbackLanguage);
+    loadedLanguage = kFallbackLanguage;
   }
   auto read = engine::ReadFile(path, kMaxLanguageFileBytes);
   if (!read.bytes) {

@@ -15,6 +15,8 @@ class LanguagesManager1 : public engine::Component {
   static constexpr const char* kFallbackLanguage = "en";
 
   std::unordered_map<std::string, std::string> Fields;
+  // The code whose file the last load read (after any fall-back).
+  std::string loadedLanguage;
 
   void Bind(engine::Binder& binder) override;
 

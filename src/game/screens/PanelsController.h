@@ -1,27 +1,199 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/component/Component.h"
+#include "engine/core/Color.h"
+#include "game/catalogue/CatalogueRecords.h"
+
+namespace zark::engine {
+class HttpClient;
+struct HttpResponse;
+}  // namespace zark::engine
 
 namespace zark {
 
+class ChangeProfile;
 class Controller;
+class DescriptionCharacterManager;
 
-// Moves the player between the main screen and the full-screen panels and
-// raises the one-line notification.
+// Moves the player between the main screen and the full-screen panels: every
+// switch is a ChangePanel command, which also rebuilds the panel it opens
+// from the record. Also the one notification line, the connectivity probe,
+// and the shared holder of screen references, colours, sprites and sounds.
 class PanelsController : public engine::Component {
  public:
+  PanelsController();
+  ~PanelsController() override;
+
+  // Panels and containers.
   engine::SceneObject* MainPanel = nullptr;
+  engine::SceneObject* WayPanel = nullptr;
+  engine::SceneObject* WayContent = nullptr;
+  engine::SceneObject* WaySlider = nullptr;
+  engine::SceneObject* sticksParent = nullptr;
+  engine::SceneObject* effectsWayContent = nullptr;
+  engine::SceneObject* nowCups = nullptr;
+  engine::SceneObject* ShopPanel = nullptr;
+  engine::SceneObject* ZarkPass = nullptr;
+  engine::SceneObject* zarkPassSlider = nullptr;
+  engine::SceneObject* inZarkPassSlider = nullptr;
+  engine::SceneObject* zarkPassBuyPan = nullptr;
+  engine::SceneObject* zarkPassBuyBTN = nullptr;
+  engine::SceneObject* zarkPassFreeContent = nullptr;
+  engine::SceneObject* zarkPassCommercialContent = nullptr;
+  engine::SceneObject* CharactersPanel = nullptr;
+  engine::SceneObject* ScrollViewCharacters = nullptr;
+  engine::SceneObject* valueCharacters = nullptr;
+  engine::SceneObject* unLockedCharacterContent = nullptr;
+  engine::SceneObject* lockedCharacterContent = nullptr;
+  engine::SceneObject* ChacterPanelDescription = nullptr;
+  engine::SceneObject* skinsPanel = nullptr;
+  engine::SceneObject* skinsScroll = nullptr;
+  engine::SceneObject* panelSelectCharacterPowerPoints = nullptr;
+  engine::SceneObject* selectCharacterPowerPointContent = nullptr;
+  engine::SceneObject* ItemsPanel = nullptr;
+  engine::SceneObject* ItemsContent = nullptr;
+  engine::SceneObject* ProfilePanel = nullptr;
+  engine::SceneObject* inProfilePanel = nullptr;
+  engine::SceneObject* inIconsSelectPanel = nullptr;
+  engine::SceneObject* inChangeNick = nullptr;
+  engine::SceneObject* inChangeColorNick = nullptr;
+  engine::SceneObject* PlayerIcoContent = nullptr;
+  engine::SceneObject* MinigamePanel = nullptr;
+  engine::SceneObject* minigamesPanel = nullptr;
+  engine::SceneObject* minigame0 = nullptr;
+  engine::SceneObject* minigame1 = nullptr;
+  engine::SceneObject* minigamesContent = nullptr;
+  engine::SceneObject* watchAdsPanel = nullptr;
+  engine::SceneObject* bonusesPanel = nullptr;
+  engine::SceneObject* settingsMenu = nullptr;
   engine::SceneObject* settingsPanel = nullptr;
   engine::SceneObject* inSettingsPanel = nullptr;
   engine::SceneObject* inSettingsLanguagePanel = nullptr;
+  engine::SceneObject* mapInfoPanel = nullptr;
+  engine::SceneObject* mapsScrollView = nullptr;
   engine::SceneObject* NotificationText = nullptr;
+
+  // Components.
   Controller* controller = nullptr;
+  DescriptionCharacterManager* descriptionCharacterManager = nullptr;
+  ChangeProfile* changeProfile = nullptr;
+
+  // Colours of the trophy-road cards and the pass cards.
+  engine::Color mainColorCanReceive;
+  engine::Color secondColorCanReceive;
+  engine::Color upperColorCanReceive;
+  engine::Color defaultMainColor;
+  engine::Color defaultSecondColor;
+  engine::Color defaultUpperColor;
+  engine::Color alreadyCollectedColor;
+  engine::Color characterCardLower11LVLColor;
+
+  // Sprites of the pass cards and of a top-level character card.
+  Picture canCollectReward;
+  Picture canCollectRewardZarkPass;
+  Picture Reward;
+  Picture characterMaxLVL;
+
+  // Sound sources.
+  engine::SceneObject* click = nullptr;
+  engine::SceneObject* back = nullptr;
+  engine::SceneObject* searchMatchSound = nullptr;
+  engine::SceneObject* selectCharacterSound = nullptr;
+  engine::SceneObject* upgradeZarker = nullptr;
+  engine::SceneObject* zarkPassBuy = nullptr;
+  engine::SceneObject* minigame1Click = nullptr;
+  engine::SceneObject* minigame2Click = nullptr;
 
   void Bind(engine::Binder& binder) override;
+  void Start() override;  // builds the trophy-road claim effects
 
-  // Shows notification `id` (the current language's text) on the
-  // notification line; an unknown id is logged and ignored.
+  // Performs a panel command, then plays its sound ("Open" click, "Close" or
+  // "Back" back). A command not in the table changes no screen.
+  void ChangePanel(const std::string& command);
+  // Shows notification `id` (the current language's text); an unknown id is
+  // logged and ignored.
   void ShowNotification(int id);
+
+  // Timed sequences (the caller starts them).
+  // Waits `seconds`, then probes the connection: sets
+  // Controller.internetIsConnected and the minigame buttons' marks.
+  engine::Sequence CheckInternetConnection(float seconds);
+  // Waits `seconds` (game time), then hides `object`.
+  engine::Sequence offOBJ(engine::SceneObject* object, float seconds);
+  // A tenth of a second later, the vertical layout of the object's parent
+  // arranges its children again.
+  engine::Sequence updateContent(engine::SceneObject* object);
+  // One frame later, shows every card of both pass lanes.
+  engine::Sequence zarkPassFill();
+
+  // Wraps each trophy-road placeholder in a claim effect, once.
+  void FillTrophyRoad();
+
+ private:
+  using Command = void (PanelsController::*)();
+  struct CommandEntry {
+    const char* name;
+    Command run;
+  };
+  static const CommandEntry kCommands[];
+
+  void PlayCommandSound(const std::string& command);
+  void PlaySound(engine::SceneObject* source);
+
+  void OpenWay();
+  void CloseWay();
+  void OpenShop();
+  void CloseShop();
+  void OpenCharactersPanel();
+  void CloseCharactersPanel();
+  void OpenZarkPass();
+  void CloseZarkPass();
+  void OpenProfile();
+  void CloseProfile();
+  void OpenChooseMinigame();
+  void CloseChooseMinigame();
+  void OpenChangePlayerIco();
+  void CloseChangePlayerIco();
+  void OpenChangeNickName();
+  void CloseChangeNickName();
+  void OpenChangeColorName();
+  void CloseChangeColorName();
+  void OpenDescriptionCharacter();
+  void BackDescriptionCharacter();
+  void OpenSkins();
+  void CloseSkins();
+  void CloseItemsChange();
+  void OpenBuyZarkPass();
+  void CloseBuyZarkPass();
+  void OpenBonuses();
+  void CloseBonuses();
+  void OpenSettingsMenu();
+  void CloseSettingsMenu();
+  void OpenSettingsPanel();
+  void CloseSettingsPanel();
+  void CloseSelectingPowerPoints();
+  void OpenLanguagesPanel();
+  void OpenMinigamesPanel();
+  void CloseMinigamesPanel();
+  void BackToPlayerMinigames();
+  void CloseBoostMinigameTimer();
+  void CloseMapInfo();
+
+  // The rebuilds done when a panel opens.
+  void RefreshTrophyRoad();
+  void RefreshTrophyRoadBar();
+  void RefreshPass();
+  void WriteProfileStatistics();
+  void BuildIconGrid();
+  void BuildSkinCards();
+  void ShowSettingsToggles();
+
+  void ApplyProbeResult(const engine::HttpResponse& response);
+
+  std::unique_ptr<engine::HttpClient> http_;
 };
 
 }  // namespace zark

@@ -3,8 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/storage/Files.h"
+#include "game/hud/ValuesManager.h"
+#include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/screens/PanelsController.h"
+#include "game/screens/SettingsToggle.h"
 #include "game/startup/LanguageChoice.h"
 #include "game/startup/RecordSetup.h"
 #include "game/startup/TextExport.h"
@@ -16,24 +19,10 @@ namespace zark {
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-// A toggle's inactive image: white, practically invisible.
-constexpr engine::Color kToggleHidden{1.0f, 1.0f, 1.0f, 1.0f / 255.0f};
 
 void ShowChildren(engine::SceneObject* parent, bool shown) {
   if (!parent) return;
   for (const auto& child : parent->children()) child->SetActive(shown);
-}
-
-void SetImageColor(engine::SceneObject* object, const engine::Color& color) {
-  if (object && object->image) object->image->color = color;
-}
-
-// Child 1 of a toggle is its "on" image, child 0 its "off" image.
-void ShowToggle(engine::SceneObject* toggle, bool on) {
-  if (!toggle) return;
-  SetImageColor(toggle->GetChild(0), kToggleHidden);
-  SetImageColor(toggle->GetChild(1), kToggleHidden);
-  SetImageColor(toggle->GetChild(on ? 1 : 0), engine::Color::White());
 }
 
 }  // namespace
@@ -42,6 +31,9 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("playerDataList", playerDataList);
   binder.Field("panelsController", panelsController);
   binder.Field("languagesManager", languagesManager);
+  binder.Field("languagesController", languagesController);
+  binder.Field("valuesManager", valuesManager);
+  binder.Field("vkBTN", vkBTN);
   binder.Field("Music", Music);
   binder.Field("Sounds", Sounds);
   binder.Field("SoundsDrop", SoundsDrop);
@@ -51,6 +43,7 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("fillStructs", fillStructs);
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);
+  binder.Handler("ChangeLanguage", &Controller::ChangeLanguage);
 }
 
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }

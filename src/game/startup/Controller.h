@@ -10,8 +10,10 @@ namespace zark {
 namespace platform {
 struct Platform;
 }
+class LanguagesController;
 class LanguagesManager1;
 class PanelsController;
+class ValuesManager;
 class PlayerDataList;
 struct PlayerData;
 
@@ -26,14 +28,18 @@ class Controller : public engine::Component, public Catalogue {
   PlayerDataList* playerDataList = nullptr;
   PanelsController* panelsController = nullptr;
   LanguagesManager1* languagesManager = nullptr;
+  LanguagesController* languagesController = nullptr;
+  ValuesManager* valuesManager = nullptr;
   engine::SceneObject* Music = nullptr;
   engine::SceneObject* Sounds = nullptr;
   engine::SceneObject* SoundsDrop = nullptr;
   engine::SceneObject* musicBTN = nullptr;
   engine::SceneObject* soundsBTN = nullptr;
   engine::SceneObject* rateGameButton = nullptr;
+  engine::SceneObject* vkBTN = nullptr;  // the community-reward button; child 3 its "taken" mark
   bool fillStructs = false;  // runs the development export at start-up
 
+  bool internetIsConnected = false;  // set by the connectivity probe
   int32_t lastMinigameID = -1;
   std::string typeDonate;
 
@@ -47,6 +53,8 @@ class Controller : public engine::Component, public Catalogue {
   void LoadData();
   void ChangeSetting(const std::string& type);
   void LoadLanguage();
+  // A button of the language list; its name is the index in languagesIndexes.
+  void ChangeLanguage(engine::SceneObject* button);
   void InitAds();
   void InitPlayServices();
   // Appends key=text lines of the catalogue's current texts to `path`.
@@ -57,6 +65,8 @@ class Controller : public engine::Component, public Catalogue {
 
  private:
   engine::Sequence timerToMinusTimeMinigames();
+  // Writes every translated label of the scene from the table just loaded.
+  void TranslateLabels();
   void ApplyAudioSettings();
 };
 

@@ -1,0 +1,246 @@
+#include "game/hud/ValuesManager.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "game/catalogue/Addressing.h"
+#include "game/profile/ChangeProfile.h"
+#include "game/screens/PanelsController.h"
+#include "game/screens/ScreenAccess.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+
+constexpr engine::Vec2 kCharacterRewardSize{55.0f, 55.0f};
+constexpr engine::Vec2 kAmountRewardSize{55.0f, 50.0f};
+constexpr engine::Vec2 kBoxRewardSize{65.0f, 58.0f};
+
+template <class Table>
+bool InRange(const Table& table, int index) {
+  return index >= 0 && static_cast<size_t>(index) < table.size();
+}
+
+}  // namespace
+
+void ValuesManager::Bind(engine::Binder& binder) {
+  binder.Field("panelsController", panelsController);
+  binder.Field("changeProfile", changeProfile);
+  binder.Field("playerDataList", playerDataList);
+  binder.Field("controller", controller);
+  binder.Field("trophy", trophy);
+  binder.Field("coins", coins);
+  binder.Field("shopCoins", shopCoins);
+  binder.Field("descriptionCharacterCoins", descriptionCharacterCoins);
+  binder.Field("gems", gems);
+  binder.Field("shopGems", shopGems);
+  binder.Field("zarkpassGems", zarkpassGems);
+  binder.Field("starPoins", starPoins);
+  binder.Field("valueTrophy", valueTrophy);
+  binder.Field("strength", strength);
+  binder.Field("characterSlider", characterSlider);
+  binder.Field("trophyRoadSlider", trophyRoadSlider);
+  binder.Field("zarkPassSlider", zarkPassSlider);
+  binder.Field("rankSprite", rankSprite);
+  binder.Field("gadget", gadget);
+  binder.Field("sp", sp);
+  binder.Field("characterImage", characterImage);
+  binder.Field("battleTypeText", battleTypeText);
+  binder.Field("battleTypeIMG", battleTypeIMG);
+  binder.Field("zarkPassLVL", zarkPassLVL);
+  binder.Field("nextStageRewardTrophyRoad", nextStageRewardTrophyRoad);
+  binder.Field("zarkPass", zarkPass);
+  binder.Field("trophyRoadPreview", trophyRoadPreview);
+  binder.Field("zarkPassCanReceive", zarkPassCanReceive);
+  binder.Field("zarkPassCantReceive", zarkPassCantReceive);
+  binder.Field("zarkPassCanReceive_Color", zarkPassCanReceive_Color);
+  binder.Field("zarkPassCantReceive_Color", zarkPassCantReceive_Color);
+  binder.Field("trophyRoadIcons", trophyRoadIcons);
+  binder.Handler("UpdateValues", &ValuesManager::UpdateValues);
+  binder.Handler("UpdateBattleType", &ValuesManager::UpdateBattleType);
+  binder.Handler("UpdateIco", &ValuesManager::UpdateIco);
+  binder.Handler("UpdatePlayer", &ValuesManager::UpdatePlayer);
+  binder.Handler("UpdatePlayerValues", &ValuesManager::UpdatePlayerValues);
+  binder.Handler("UpdateNickColor", &ValuesManager::UpdateNickColor);
+  binder.Handler("UpdateNick", &ValuesManager::UpdateNick);
+}
+
+void ValuesManager::UpdateValues() {
+  PlayerData& p = controller->record();
+  StepTrophyRoad();
+  SetText(trophy, std::to_string(p.trophy));
+  for (auto* label : {coins, shopCoins, descriptionCharacterCoins}) SetText(label, std::to_string(p.coins));
+  for (auto* label : {gems, shopGems, zarkpassGems}) SetText(label, std::to_string(p.gems));
+  SetText(starPoins, std::to_string(p.starPoints));
+  StepPass();
+  ShowPassButton();
+  ShowWaitingTrophyReward();
+}
+
+// One stage per call. The counter stops at the end of the road's table, so
+// every stage it lists has a reward and a card.
+void ValuesManager::StepTrophyRoad() {
+  PlayerData& p = controller->record();
+  const auto& road = controller->trophyRoadItems;
+  int& stage = p.trophyRoadNowStage;
+  if (stage < static_cast<int>(road.size()) &&
+      static_cast<int64_t>(p.trophy) >= int64_t{kTrophiesPerStage} * stage + kTrophiesPerStage) {
+    ++stage;
+    p.canReceiveTrophyRoadStage.push_back(stage - 1);
+  }
+  if (stage >= 0 && stage <= 84 && InRange(road, stage)) {
+    SetSliderValue(trophyRoadSlider, static_cast<float>(p.trophy - kTrophiesPerStage * stage) / kTrophiesPerStage);
+    ShowTrophyReward(nextStageRewardTrophyRoad, road[static_cast<size_t>(stage)]);
+  } else {
+    SetSliderValue(trophyRoadSlider, 1.0f);
+  }
+}
+
+void ValuesManager::StepPass() {
+  PlayerData& p = controller->record();
+  int& level = p.nowZarkPassLVL;
+  if (level < kLastPassLevel) {
+    if (std::floor(static_cast<double>(p.nowZarkPassProgress)) > level) {
+      ++level;
+      p.zarkPassCanReceiveCount += p.buyedZarkPass ? 2 : 1;  // one reward per open lane
+    }
+    SetSliderValue(zarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
+  } else {
+    SetSliderValue(zarkPassSlider, 1.0f);
+  }
+  SetText(zarkPassLVL, std::to_string(level < kLastPassLevel ? level + 1 : level));
+}
+
+void ValuesManager::ShowPassButton() {
+  if (!zarkPass) return;
+  int waiting = controller->record().zarkPassCanReceiveCount;
+  bool canReceive = waiting >= 1;
+  SetSprite(zarkPass, canReceive ? zarkPassCanReceive : zarkPassCantReceive);
+  SetImageColor(ChildOf(zarkPass, 4), canReceive ? zarkPassCanReceive_Color : zarkPassCantReceive_Color);
+  engine::SceneObject* badge = ChildOf(zarkPass, 5);
+  SetShown(badge, canReceive);
+  if (canReceive) SetText(ChildOf(badge, 0), std::to_string(waiting));
+}
+
+void ValuesManager::ShowWaitingTrophyReward() {
+  const auto& waiting = controller->record().canReceiveTrophyRoadStage;
+  if (waiting.empty()) {
+    SetShown(trophyRoadPreview, false);
+    return;
+  }
+  SetShown(trophyRoadPreview, true);
+  const auto& road = controller->trophyRoadItems;
+  if (!InRange(road, waiting.back())) {
+    engine().log.Write("Waiting trophy-road stage " + std::to_string(waiting.back()) + " has no reward");
+    return;
+  }
+  ShowTrophyReward(ChildOf(trophyRoadPreview, 0), road[static_cast<size_t>(waiting.back())]);
+}
+
+void ValuesManager::ShowTrophyReward(engine::SceneObject* image, const TrophyRoadItems& reward) {
+  if (!image) return;
+  int type = static_cast<int>(reward.type_);
+  if (reward.type_ == TypeValues::Zarker) {
+    const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));
+    if (!entry) return;
+    image->rect.size = kCharacterRewardSize;
+    SetSprite(image, entry->zarkerFaceIco);
+    return;
+  }
+  bool box = type >= static_cast<int>(TypeValues::Box);
+  int icon = box ? type - 1 : type;
+  if (!InRange(trophyRoadIcons, icon)) return;
+  image->rect.size = box ? kBoxRewardSize : kAmountRewardSize;
+  SetSprite(image, trophyRoadIcons[static_cast<size_t>(icon)]);
+}
+
+void ValuesManager::UpdateBattleType() {
+  int type = controller->record().selectedBattleType;
+  if (!InRange(controller->battlesTypes_, type)) {
+    engine().log.Write("UpdateBattleType: no battle type " + std::to_string(type));
+    return;
+  }
+  const auto& battle = controller->battlesTypes_[static_cast<size_t>(type)];
+  SetSprite(battleTypeIMG, battle.icoBattleType);
+  SetText(battleTypeText, battle.nameBattleType);
+}
+
+void ValuesManager::UpdateIco() {
+  if (!changeProfile) return;
+  int icon = controller->record().characterIcoID;
+  if (!InRange(controller->profileIco, icon)) {
+    engine().log.Write("UpdateIco: no profile icon " + std::to_string(icon));
+    return;
+  }
+  const Picture& picture = controller->profileIco[static_cast<size_t>(icon)];
+  SetSprite(changeProfile->playerIco, picture);
+  SetSprite(changeProfile->playerIcoProfile, picture);
+}
+
+void ValuesManager::UpdatePlayer() {
+  PlayerData& p = controller->record();
+  const ZarkerInfo* entry = FindEntry(*controller, p.selectedCharRarity, p.selectedCharIdInStructure);
+  if (!entry || !InRange(p.characterDB_, p.nowSelectedCharacterID_database)) {
+    engine().log.Write("UpdatePlayer: the selected character does not exist");
+    return;
+  }
+  const CharacterDB& c = p.characterDB_[static_cast<size_t>(p.nowSelectedCharacterID_database)];
+  if (InRange(entry->skins, c.nowSkin)) SetSprite(characterImage, entry->skins[static_cast<size_t>(c.nowSkin)].skinIco);
+  SetText(strength, std::to_string(c.nowStrength));
+  SetShown(sp, InRange(entry->starPower, c.nowSP));
+  if (InRange(entry->starPower, c.nowSP)) SetSprite(sp, entry->starPower[static_cast<size_t>(c.nowSP)].icoStarPower);
+  SetShown(gadget, InRange(entry->gadgets, c.nowGadget));
+  if (InRange(entry->gadgets, c.nowGadget)) SetSprite(gadget, entry->gadgets[static_cast<size_t>(c.nowGadget)].icoGadget);
+  UpdatePlayerValues();
+}
+
+void ValuesManager::UpdatePlayerValues() {
+  PlayerData& p = controller->record();
+  if (p.maxTrophy < p.trophy) p.maxTrophy = p.trophy;
+  const auto& ranks = controller->zarkerRanksSettings_;
+  if (!InRange(p.characterDB_, p.nowSelectedCharacterID_database) || ranks.size() <= kTopRank) {
+    engine().log.Write("UpdatePlayerValues: the selected character does not exist");
+    return;
+  }
+  CharacterDB& c = p.characterDB_[static_cast<size_t>(p.nowSelectedCharacterID_database)];
+  if (!InRange(ranks, c.rank)) {
+    engine().log.Write("UpdatePlayerValues: rank " + std::to_string(c.rank) + " is not in the rank table");
+    return;
+  }
+  if (c.rank < kTopRank) {
+    if (c.countTrophy >= ranks[static_cast<size_t>(c.rank) + 1].trophyRequired) {
+      ++c.rank;
+    } else if (c.rank > 0 && c.countTrophy < ranks[static_cast<size_t>(c.rank)].trophyRequired) {
+      --c.rank;
+    }
+  }
+  auto rank = static_cast<size_t>(c.rank);
+  SetSprite(rankSprite, ranks[rank].icoRank);
+  SetText(valueTrophy, std::to_string(c.countTrophy));
+  float progress = 1.0f;
+  if (c.rank < kTopRank && ranks[rank + 1].trophyRequired > 0) {
+    progress = static_cast<float>(c.countTrophy) / static_cast<float>(ranks[rank + 1].trophyRequired);
+  }
+  SetSliderValue(characterSlider, progress);
+}
+
+void ValuesManager::UpdateNickColor() {
+  if (!changeProfile) return;
+  const engine::Color& color = controller->record().account_color_nick;
+  for (auto* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
+    if (label && label->text) label->text->color = color;
+  }
+}
+
+void ValuesManager::UpdateNick() {
+  if (!changeProfile) return;
+  const std::string& nick = controller->record().account_nick;
+  for (auto* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
+    SetText(label, nick);
+  }
+}
+
+}  // namespace zark

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component/Component.h"
+#include "engine/core/Color.h"
+#include "game/catalogue/CatalogueRecords.h"
+
+namespace zark {
+
+class ChangeProfile;
+class Controller;
+class PanelsController;
+class PlayerDataList;
+
+// The head-up display: writes the record's values into the main screen and
+// the shop, pass and character panels. Three pieces of progression advance
+// here and only here, one step per refresh: the trophy-road stage, the pass
+// level and the selected character's rank.
+class ValuesManager : public engine::Component {
+ public:
+  static constexpr int kLastPassLevel = 73;
+  static constexpr int kTopRank = 34;
+
+  PanelsController* panelsController = nullptr;
+  ChangeProfile* changeProfile = nullptr;
+  PlayerDataList* playerDataList = nullptr;
+  Controller* controller = nullptr;
+
+  engine::SceneObject* trophy = nullptr;
+  engine::SceneObject* coins = nullptr;
+  engine::SceneObject* shopCoins = nullptr;
+  engine::SceneObject* descriptionCharacterCoins = nullptr;
+  engine::SceneObject* gems = nullptr;
+  engine::SceneObject* shopGems = nullptr;
+  engine::SceneObject* zarkpassGems = nullptr;
+  engine::SceneObject* starPoins = nullptr;
+  engine::SceneObject* valueTrophy = nullptr;
+  engine::SceneObject* strength = nullptr;
+  engine::SceneObject* characterSlider = nullptr;
+  engine::SceneObject* trophyRoadSlider = nullptr;
+  engine::SceneObject* zarkPassSlider = nullptr;
+  engine::SceneObject* rankSprite = nullptr;
+  engine::SceneObject* gadget = nullptr;
+  engine::SceneObject* sp = nullptr;
+  engine::SceneObject* characterImage = nullptr;
+  engine::SceneObject* battleTypeText = nullptr;
+  engine::SceneObject* battleTypeIMG = nullptr;
+  engine::SceneObject* zarkPassLVL = nullptr;
+  engine::SceneObject* nextStageRewardTrophyRoad = nullptr;
+  engine::SceneObject* zarkPass = nullptr;           // child 4 tinted by state, child 5 the badge
+  engine::SceneObject* trophyRoadPreview = nullptr;  // child 0 its image
+  Picture zarkPassCanReceive;
+  Picture zarkPassCantReceive;
+  engine::Color zarkPassCanReceive_Color;
+  engine::Color zarkPassCantReceive_Color;
+  std::vector<Picture> trophyRoadIcons;  // coins, power points, gems, box, big box, mega box
+
+  void Bind(engine::Binder& binder) override;
+
+  // Currencies, trophy road, pass.
+  void UpdateValues();
+  void UpdateBattleType();
+  void UpdateIco();
+  // The selected character's picture, level, star power and gadget, then
+  // UpdatePlayerValues.
+  void UpdatePlayer();
+  // The selected character's rank, trophies and rank progress.
+  void UpdatePlayerValues();
+  void UpdateNickColor();
+  void UpdateNick();
+
+ private:
+  void StepTrophyRoad();
+  void StepPass();
+  void ShowPassButton();
+  void ShowWaitingTrophyReward();
+  // The picture and size of a trophy-road reward on `image`.
+  void ShowTrophyReward(engine::SceneObject* image, const TrophyRoadItems& reward);
+};
+
+}  // namespace zark

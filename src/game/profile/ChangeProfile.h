@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/component/Component.h"
+#include "engine/core/Color.h"
+#include "game/catalogue/CatalogueRecords.h"
+
+namespace zark {
+
+class Controller;
+class PanelsController;
+class PlayerDataList;
+class ValuesManager;
+
+// The three edits of the profile panel: icon, nickname, nickname colour.
+class ChangeProfile : public engine::Component {
+ public:
+  std::vector<engine::Color> nickColor;  // the palette the colour samples show
+  engine::SceneObject* playerIcoProfile = nullptr;
+  engine::SceneObject* playerIco = nullptr;
+  engine::SceneObject* playerNickProfile = nullptr;
+  engine::SceneObject* playerNickProfile2 = nullptr;
+  engine::SceneObject* playerNick = nullptr;
+  PanelsController* panelsController = nullptr;
+  ValuesManager* valuesManager = nullptr;
+  PlayerDataList* playerDataList = nullptr;
+  Controller* controller = nullptr;  // holds the catalogue's profile icons
+
+  void Bind(engine::Binder& binder) override;
+
+  // The selectable profile icons (the catalogue's).
+  const std::vector<Picture>& profileIco() const;
+
+  // The pressed icon; its name is the icon index.
+  void ChangeProfileIco(engine::SceneObject* icon);
+  // The nickname input field; an empty text changes nothing.
+  void ChangePlayerNick(engine::SceneObject* field);
+  // The pressed colour sample; its text label carries the colour.
+  void ChangeNickColor(engine::SceneObject* sample);
+};
+
+}  // namespace zark

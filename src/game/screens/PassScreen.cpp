@@ -1,0 +1,73 @@
+#include "engine/Engine.h"
+#include "game/catalogue/Addressing.h"
+#include "game/localisation/LanguagesManager1.h"
+#include "game/localisation/UpperCase.h"
+#include "game/screens/PanelsController.h"
+#include "game/screens/ScreenAccess.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+
+// One lane card: claimable, claimed, or (ahead) left as it is.
+void ShowLaneCard(engine::SceneObject* card, int level, int reached, bool received, const Picture& claimable,
+                  const Picture& claimed, const engine::Color& claimedColor) {
+  if (level > reached) return;
+  SetSprite(card, received ? claimed : claimable);
+  SetImageColor(card, received ? claimedColor : engine::Color::White());
+}
+
+}  // namespace
+
+void PanelsController::RefreshPass() {
+  const PlayerData& p = controller->record();
+  int level = p.nowZarkPassLVL;
+  SetSliderValue(zarkPassSlider, static_cast<float>(level + 1));
+  SetSliderValue(inZarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
+  SetText(ChildOf(ChildOf(inZarkPassSlider, 3), 0), std::to_string(level + 1));
+  if (p.buyedZarkPass) SetShown(zarkPassBuyBTN, false);
+
+  size_t levels = controller->ZarkPassItemsReward.size();
+  for (size_t l = 0; l < levels; ++l) {
+    engine::SceneObject* bought = ChildOf(zarkPassCommercialContent, l);
+    engine::SceneObject* free = ChildOf(zarkPassFreeContent, l);
+    if (!bought || !free) {
+      engine().log.Write("Pass: no card for level " + std::to_string(l));
+      break;
+    }
+    bought->name = std::to_string(l);
+    free->name = std::to_string(l);
+    bool freeTaken = l < p.receivedZarkPassStageFree.size() && p.receivedZarkPassStageFree[l];
+    ShowLaneCard(free, static_cast<int>(l), level, freeTaken, canCollectReward, Reward, alreadyCollectedColor);
+    if (p.buyedZarkPass) {
+      bool boughtTaken = l < p.receivedZarkPassStageCommercial.size() && p.receivedZarkPassStageCommercial[l];
+      ShowLaneCard(bought, static_cast<int>(l), level, boughtTaken, canCollectRewardZarkPass, Reward,
+                   alreadyCollectedColor);
+      SetShown(bought->GetChild(0), false);
+    }
+  }
+  StartCoroutine(zarkPassFill());
+
+  // The bought lane's final reward is a character of the pass group: its name.
+  size_t last = p.receivedZarkPassStageCommercial.size();
+  if (last == 0 || last > levels || !zarkPassCommercialContent || zarkPassCommercialContent->childCount() == 0) return;
+  const TrophyRoadItems& finalReward = controller->ZarkPassItemsReward[last - 1];
+  const ZarkerInfo* entry = FindEntry(*controller, kPassGroup, finalReward.idCharacter);
+  if (!entry) return;
+  std::string language = controller->languagesManager ? controller->languagesManager->loadedLanguage : "en";
+  engine::SceneObject* lastCard = zarkPassCommercialContent->GetChild(zarkPassCommercialContent->childCount() - 1);
+  SetText(lastCard->GetChild(3), ToUpperCase(entry->name, language));
+}
+
+engine::Sequence PanelsController::zarkPassFill() {
+  co_await engine::Wait{0.0f};
+  if (!zarkPassCommercialContent) co_return;
+  for (size_t i = 0; i < zarkPassCommercialContent->childCount(); ++i) {
+    SetShown(zarkPassCommercialContent->GetChild(i), true);
+    SetShown(ChildOf(zarkPassFreeContent, i), true);
+  }
+}
+
+}  // namespace zark

@@ -1,0 +1,63 @@
+#include "game/shop/ShopExchange.h"
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "game/hud/ValuesManager.h"
+#include "game/screens/PanelsController.h"
+#include "game/screens/ScreenAccess.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+constexpr int kNotEnoughCoins = 1;
+constexpr int kNotEnoughGems = 2;
+}  // namespace
+
+void ShopExchange::Bind(engine::Binder& binder) {
+  binder.Field("exchangeMoney", exchangeMoney);
+  binder.Field("exchangeGems", exchangeGems);
+  binder.Field("valuesManager", valuesManager);
+  binder.Field("playerDataList", playerDataList);
+  binder.Handler("BuyGems", &ShopExchange::BuyGems);
+  binder.Handler("BuyCoins", &ShopExchange::BuyCoins);
+}
+
+const ExchangeStruct* ShopExchange::Offer(const std::vector<ExchangeStruct>& table, engine::SceneObject* button,
+                                          const char* handler) {
+  auto index = IndexFromName(button);
+  if (!index || *index < 0 || static_cast<size_t>(*index) >= table.size()) {
+    engine().log.Write(std::string(handler) + ": \"" + (button ? button->name : std::string()) +
+                       "\" is not an offer");
+    return nullptr;
+  }
+  return &table[static_cast<size_t>(*index)];
+}
+
+void ShopExchange::BuyGems(engine::SceneObject* button) {
+  const ExchangeStruct* offer = Offer(exchangeMoney, button, "BuyGems");
+  if (!offer) return;
+  PlayerData& p = playerDataList->playerData.at(0);
+  if (p.coins < offer->needCoins) {
+    valuesManager->panelsController->ShowNotification(kNotEnoughCoins);
+  } else {
+    p.gems += offer->receiveGems;
+    p.coins -= offer->needCoins;
+  }
+  valuesManager->UpdateValues();
+}
+
+void ShopExchange::BuyCoins(engine::SceneObject* button) {
+  const ExchangeStruct* offer = Offer(exchangeGems, button, "BuyCoins");
+  if (!offer) return;
+  PlayerData& p = playerDataList->playerData.at(0);
+  if (p.gems < offer->needGems) {
+    valuesManager->panelsController->ShowNotification(kNotEnoughGems);
+  } else {
+    p.gems -= offer->needGems;
+    p.coins += offer->receiveCoins;
+  }
+  valuesManager->UpdateValues();
+}
+
+}  // namespace zark
