@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/BoxOddsCommands.h"
 #include "app/ContentCheck.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
@@ -56,7 +57,20 @@ int main(int argc, char** argv) {
   AddSessionOptions(*exportTexts, options);
   exportTexts->add_option("--out", exportPath, "the file to append to (default: the content's ru.txt)");
 
+  std::string box;
+  long long count = 0;
+  auto* odds = app.add_subcommand("odds", "exact drop odds of the boxes for a saved state");
+  AddSessionOptions(*odds, options);
+  odds->add_option("--box", box, "small, big or mega (default: all three)");
+  auto* simulate = app.add_subcommand("simulate", "open many boxes headless and compare with the exact odds");
+  AddSessionOptions(*simulate, options);
+  simulate->add_option("--box", box, "small, big or mega")->required();
+  simulate->add_option("--count", count, "how many boxes")->required();
+
   CLI11_PARSE(app, argc, argv);
+
+  if (*odds) return zark::app::RunOdds(options, box, std::cout);
+  if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
 
   if (*script) return RunDriver(options, scriptFile, false);
   if (*check) {

@@ -15,14 +15,19 @@ namespace {
 Random::Random() { engine_.seed(std::random_device{}()); }
 
 int Random::Range(int min, int max) {
+  // An empty range still takes its draw, so the sequence of draws does not
+  // depend on whether a list happened to be empty.
   if (!script_.empty()) {
     const auto* v = std::get_if<int>(&script_.front());
-    if (!v || *v < min || (*v >= max && max > min)) BrokenScript("int");
+    if (!v || *v < min || (*v >= max && max > min) || (max <= min && *v != min)) BrokenScript("int");
     int value = *v;
     script_.pop_front();
     return value;
   }
-  if (max <= min) return min;
+  if (max <= min) {
+    engine_.discard(1);
+    return min;
+  }
   return std::uniform_int_distribution<int>(min, max - 1)(engine_);
 }
 

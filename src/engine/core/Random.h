@@ -17,7 +17,7 @@ class Random {
 
   void Seed(uint64_t seed) { engine_.seed(seed); }
 
-  // An integer in [min, max); returns min when the range is empty.
+  // An integer in [min, max); min when the range is empty (a draw is still taken).
   int Range(int min, int max);
   // A float in [min, max], both ends included.
   float Range(float min, float max);

@@ -1,0 +1,168 @@
+#include "app/BoxOddsCommands.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <iostream>
+#include <vector>
+
+#include "game/boxes/BoxOdds.h"
+#include "game/boxes/DropRoller.h"
+#include "game/startup/Controller.h"
+
+namespace zark::app {
+
+namespace {
+
+struct Row {
+  std::string label;
+  double exact;     // a probability, or an expectation when `mean` is set
+  double observed;  // filled by the simulation
+  bool mean = false;
+};
+
+std::optional<BoxType> ParseBox(const std::string& name) {
+  if (name == "small") return BoxType::SmallBox;
+  if (name == "big") return BoxType::BigBox;
+  if (name == "mega") return BoxType::MegaBox;
+  return std::nullopt;
+}
+
+const char* BoxName(BoxType kind) {
+  switch (kind) {
+    case BoxType::SmallBox: return "small";
+    case BoxType::BigBox: return "big";
+    case BoxType::MegaBox: return "mega";
+  }
+  return "";
+}
+
+// The rows of one box: one roll, then the whole box.
+std::vector<Row> Rows(const BoxOdds& odds, const Controller& catalogue) {
+  std::vector<Row> rows;
+  for (int r = 1; r < 7; ++r) rows.push_back({"roll: " + catalogue.charactersRarity[r] + " character", odds.roll.character[r], 0});
+  rows.push_back({"roll: star power", odds.roll.starPower, 0});
+  rows.push_back({"roll: gadget", odds.roll.gadget, 0});
+  rows.push_back({"roll: power points", odds.roll.powerPoints, 0});
+  rows.push_back({"roll: nothing", odds.roll.nothing, 0});
+  rows.push_back({"box: at least one character", odds.atLeastOneCharacter, 0});
+  rows.push_back({"box: expected items", odds.expectedItems, 0, true});
+  double characters = 0;
+  for (double c : odds.expectedCharacters) characters += c;
+  rows.push_back({"box: expected characters", characters, 0, true});
+  rows.push_back({"box: expected star powers", odds.expectedStarPowers, 0, true});
+  rows.push_back({"box: expected gadgets", odds.expectedGadgets, 0, true});
+  rows.push_back({"box: expected power-point items", odds.expectedPowerPointItems, 0, true});
+  rows.push_back({"box: expected coin items", odds.expectedCoinItems, 0, true});
+  return rows;
+}
+
+std::string Value(const Row& row, double v) {
+  return row.mean ? fmt::format("{:12.6f}", v) : fmt::format("{:11.6f}%", 100.0 * v);
+}
+
+std::unique_ptr<Session> StartedSession(const SessionOptions& options) {
+  auto session = Session::Open(options);
+  if (!session) return nullptr;
+  session->engine().log.SetEchoToStderr(false);
+  session->game().Start();
+  return session;
+}
+
+}  // namespace
+
+int RunOdds(const SessionOptions& options, const std::string& box, std::ostream& out) {
+  std::vector<BoxType> kinds = {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox};
+  if (!box.empty()) {
+    auto kind = ParseBox(box);
+    if (!kind) {
+      std::cerr << "zarkbox odds: --box is small, big or mega\n";
+      return 2;
+    }
+    kinds = {*kind};
+  }
+  auto session = StartedSession(options);
+  if (!session) return 1;
+  const Controller& controller = session->game().controller();
+  for (BoxType kind : kinds) {
+    out << "Exact odds of a " << BoxName(kind) << " box for this collection (a roll is one slot after the coins):\n";
+    for (const Row& row : Rows(ComputeBoxOdds(kind, session->game().record(), controller), controller)) {
+      out << fmt::format("  {:<40}{}\n", row.label, Value(row, row.exact));
+    }
+  }
+  return 0;
+}
+
+int RunSimulate(const SessionOptions& options, const std::string& box, long long count, std::ostream& out) {
+  auto kind = ParseBox(box);
+  if (!kind || count <= 0) {
+    std::cerr << "zarkbox simulate: --box is small, big or mega and --count a positive number\n";
+    return 2;
+  }
+  auto session = StartedSession(options);
+  if (!session) return 1;
+  const Controller& controller = session->game().controller();
+  const PlayerData saved = session->game().record();
+  BoxOdds exact = ComputeBoxOdds(*kind, saved, controller);
+
+  // Tallies in the order of Rows().
+  BoxOdds seen;
+  long long rolls = 0, slots = 0;
+  PlayerData record = saved;
+  DropRollState state;
+  DropRoller roller(state, record, controller, session->engine().random);
+  for (long long n = 0; n < count; ++n) {
+    record = saved;
+    state.zarkersNowDroppedIDS.clear();
+    roller.ResetForBox();
+    std::optional<RollOutcome> first = roller.FillSlots(*kind);
+    if (first) {
+      ++rolls;
+      switch (first->kind) {
+        case RollOutcome::Kind::Character: seen.roll.character[first->rarity] += 1; break;
+        case RollOutcome::Kind::StarPower: seen.roll.starPower += 1; break;
+        case RollOutcome::Kind::Gadget: seen.roll.gadget += 1; break;
+        case RollOutcome::Kind::PowerPoints: seen.roll.powerPoints += 1; break;
+        case RollOutcome::Kind::Nothing: seen.roll.nothing += 1; break;
+      }
+    }
+    bool character = false;
+    slots += static_cast<long long>(state.droppedItems.size());
+    seen.expectedItems += static_cast<double>(state.droppedItems.size());
+    for (const auto& item : state.droppedItems) {
+      RollOutcome o = OutcomeOf(item);
+      if (item.type_ == DroppedItemDB::type::Coins) seen.expectedCoinItems += 1;
+      if (o.kind == RollOutcome::Kind::Character) {
+        seen.expectedCharacters[o.rarity] += 1;
+        character = true;
+      }
+      if (o.kind == RollOutcome::Kind::StarPower) seen.expectedStarPowers += 1;
+      if (o.kind == RollOutcome::Kind::Gadget) seen.expectedGadgets += 1;
+      if (o.kind == RollOutcome::Kind::PowerPoints) seen.expectedPowerPointItems += 1;
+    }
+    if (character) seen.atLeastOneCharacter += 1;
+  }
+
+  std::vector<Row> rows = Rows(exact, controller);
+  std::vector<Row> observed = Rows(seen, controller);
+  out << fmt::format("Simulated {} {} boxes ({} items, {} first rolls) from the saved state:\n", count, BoxName(*kind),
+                     slots, rolls);
+  out << fmt::format("  {:<40}{:>12}{:>12}{:>10}\n", "", "exact", "observed", "z");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool rollRow = rows[i].label.starts_with("roll:");
+    const double samples = static_cast<double>(rollRow ? rolls : count);
+    const double value = samples > 0 ? observed[i].exact / samples : 0.0;
+    // z: the difference in standard errors (binomial for a probability; for
+    // a mean, the error of a count bounded by the box size).
+    double z = 0;
+    if (!rows[i].mean && samples > 0) {
+      double p = rows[i].exact;
+      double se = std::sqrt(std::max(p * (1 - p), 1e-300) / samples);
+      z = (value - p) / se;
+    }
+    out << fmt::format("  {:<40}{}{}{}\n", rows[i].label, Value(rows[i], rows[i].exact), Value(rows[i], value),
+                       rows[i].mean ? std::string(10, ' ') : fmt::format("{:10.2f}", z));
+  }
+  return 0;
+}
+
+}  // namespace zark::app

@@ -1,0 +1,219 @@
+#include "game/boxes/BoxOdds.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/boxes/DropRoller.h"
+
+namespace zark {
+
+namespace {
+
+constexpr double kDraws = DropRollState::kScale + 1.0;
+constexpr double kExtraSlot = 85.0 / 101.0;
+
+// What the roll depends on, as counts: it never matters which candidate is
+// taken, only how many remain.
+struct Counts {
+  DropRollState table;
+  std::array<int, 7> characters{};
+  int starPowers = 0;
+  int gadgets = 0;
+  int powerPoints = 0;
+  bool lock = false;
+};
+
+struct Branch {
+  double probability;
+  RollOutcome outcome;
+};
+
+// The outcomes of one roll with their probabilities, void attempts redrawn.
+std::vector<Branch> RollBranches(const Counts& c) {
+  const RollOutcome powerPoints = c.powerPoints > 0 ? RollOutcome{RollOutcome::Kind::PowerPoints, 0} : RollOutcome{};
+  if (c.lock) return {{1.0, powerPoints}};
+  const DropRollState& t = c.table;
+  double taken = 0;  // values of a already decided by an earlier test
+  auto width = [&](int32_t threshold) {
+    double w = std::max(0.0, threshold + 1.0 - taken);
+    taken = std::max(taken, threshold + 1.0);
+    return w;
+  };
+  using Kind = RollOutcome::Kind;
+  std::vector<Branch> attempt;
+  attempt.push_back({width(t.LegendaryChance) / kDraws, {Kind::Character, 5}});
+  attempt.push_back({width(t.MificChance) / kDraws, {Kind::Character, 4}});
+  double epic = width(t.EpicChance) / kDraws;
+  attempt.push_back({epic / 2, {Kind::Character, 6}});
+  attempt.push_back({epic / 2, {Kind::Character, 3}});
+  attempt.push_back({width(t.StarPowerChance) / kDraws, {Kind::StarPower, 0}});
+  attempt.push_back({width(t.SuperRareChance) / kDraws, {Kind::Character, 2}});
+  const double rest = (kDraws - taken) / kDraws;
+  const double gadget = t.GadgetChance >= 0 ? (t.GadgetChance + 1.0) / kDraws : 0.0;
+  attempt.push_back({rest * gadget, {Kind::Gadget, 0}});
+  const double rare = width(t.RareChance) / kDraws;
+  attempt.push_back({rare * (1 - gadget), {Kind::Character, 1}});
+  attempt.push_back({(rest - rare) * (1 - gadget), powerPoints});
+
+  auto isVoid = [&](const RollOutcome& o) {
+    switch (o.kind) {
+      case Kind::Character: return c.characters[o.rarity] == 0;
+      case Kind::StarPower: return c.starPowers == 0;
+      case Kind::Gadget: return c.gadgets == 0;
+      default: return false;
+    }
+  };
+  double decided = 0;
+  for (const auto& b : attempt) decided += isVoid(b.outcome) ? 0 : b.probability;
+  std::vector<Branch> branches;
+  for (const auto& b : attempt) {
+    if (!isVoid(b.outcome) && b.probability > 0) branches.push_back({b.probability / decided, b.outcome});
+  }
+  return branches;
+}
+
+Counts After(Counts c, const RollOutcome& o) {
+  switch (o.kind) {
+    case RollOutcome::Kind::Character: --c.characters[o.rarity]; break;
+    case RollOutcome::Kind::StarPower: --c.starPowers; break;
+    case RollOutcome::Kind::Gadget: --c.gadgets; break;
+    case RollOutcome::Kind::PowerPoints: --c.powerPoints; break;
+    case RollOutcome::Kind::Nothing: break;
+  }
+  return c;
+}
+
+bool IsSpecial(const RollOutcome& o) {
+  return o.kind == RollOutcome::Kind::Character || o.kind == RollOutcome::Kind::StarPower ||
+         o.kind == RollOutcome::Kind::Gadget;
+}
+
+// An item of a box as the odds see it: coins or a roll's outcome.
+struct Item {
+  bool coins = false;
+  RollOutcome outcome;
+};
+
+class Enumerator {
+ public:
+  explicit Enumerator(BoxOdds& odds) : odds_(odds) {}
+
+  void SmallOrBig(BoxType kind, int slot, int count, Counts counts, std::vector<Item> items, double p) {
+    const int base = kind == BoxType::SmallBox ? 2 : 3;
+    if (slot >= count) return Leaf(kind, items, p);
+    if (count == base) {
+      Slot(kind, slot, base + 1, counts, items, p * kExtraSlot);
+      Slot(kind, slot, base, counts, items, p * (1 - kExtraSlot));
+    } else {
+      Slot(kind, slot, count, counts, items, p);
+    }
+  }
+
+  void Mega(int slot, int total, int specials, Counts counts, std::vector<Item> items, double p) {
+    if (slot >= total) return Leaf(BoxType::MegaBox, items, p);
+    auto next = [&](Counts c, std::vector<Item> list, double q) {
+      int t = total, s = specials;
+      if (s <= 2 && slot < static_cast<int>(list.size()) && !list[slot].coins && IsSpecial(list[slot].outcome)) {
+        ++t;
+        if (s == 2) c.lock = true;
+        ++s;
+      }
+      Mega(slot + 1, t, s, c, std::move(list), q);
+    };
+    if (slot == 0) {
+      items.push_back({true, {}});
+      return next(counts, std::move(items), p);
+    }
+    for (const auto& b : RollBranches(counts)) {
+      std::vector<Item> list = items;
+      if (b.outcome.kind != RollOutcome::Kind::Nothing) list.push_back({false, b.outcome});
+      next(After(counts, b.outcome), std::move(list), p * b.probability);
+    }
+  }
+
+ private:
+  void Slot(BoxType kind, int slot, int count, Counts counts, std::vector<Item> items, double p) {
+    if (slot == 0) {
+      items.push_back({true, {}});
+      return SmallOrBig(kind, 1, count, counts, std::move(items), p);
+    }
+    for (const auto& b : RollBranches(counts)) {
+      std::vector<Item> list = items;
+      Counts next = After(counts, b.outcome);
+      if (b.outcome.kind != RollOutcome::Kind::Nothing) list.push_back({false, b.outcome});
+      if (std::any_of(list.begin(), list.end(), [](const Item& i) { return !i.coins && IsSpecial(i.outcome); })) {
+        next.lock = true;
+      }
+      SmallOrBig(kind, slot + 1, count, next, std::move(list), p * b.probability);
+    }
+  }
+
+  void Leaf(BoxType kind, std::vector<Item> items, double p) {
+    bool locked = std::any_of(items.begin(), items.end(), [](const Item& i) { return !i.coins && IsSpecial(i.outcome); });
+    if (kind == BoxType::SmallBox && locked) {
+      std::erase_if(items, [](const Item& i) { return i.coins || !IsSpecial(i.outcome); });
+    }
+    bool character = false;
+    odds_.expectedItems += p * static_cast<double>(items.size());
+    for (const auto& item : items) {
+      if (item.coins) {
+        odds_.expectedCoinItems += p;
+        continue;
+      }
+      switch (item.outcome.kind) {
+        case RollOutcome::Kind::Character:
+          odds_.expectedCharacters[item.outcome.rarity] += p;
+          character = true;
+          break;
+        case RollOutcome::Kind::StarPower: odds_.expectedStarPowers += p; break;
+        case RollOutcome::Kind::Gadget: odds_.expectedGadgets += p; break;
+        case RollOutcome::Kind::PowerPoints: odds_.expectedPowerPointItems += p; break;
+        case RollOutcome::Kind::Nothing: break;
+      }
+    }
+    if (character) odds_.atLeastOneCharacter += p;
+  }
+
+  BoxOdds& odds_;
+};
+
+RollOdds OddsOf(const std::vector<Branch>& branches) {
+  RollOdds odds;
+  for (const auto& b : branches) {
+    switch (b.outcome.kind) {
+      case RollOutcome::Kind::Character: odds.character[b.outcome.rarity] += b.probability; break;
+      case RollOutcome::Kind::StarPower: odds.starPower += b.probability; break;
+      case RollOutcome::Kind::Gadget: odds.gadget += b.probability; break;
+      case RollOutcome::Kind::PowerPoints: odds.powerPoints += b.probability; break;
+      case RollOutcome::Kind::Nothing: odds.nothing += b.probability; break;
+    }
+  }
+  return odds;
+}
+
+}  // namespace
+
+BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& catalogue) {
+  PlayerData scratch = record;
+  engine::Random unused(0);
+  Counts counts;
+  DropRoller roller(counts.table, scratch, catalogue, unused);
+  roller.ResetForBox();
+  for (int r = 1; r < 7; ++r) counts.characters[r] = roller.CharacterCandidates(r);
+  counts.starPowers = roller.StarPowerCandidates();
+  counts.gadgets = roller.GadgetCandidates();
+  counts.powerPoints = roller.PowerPointCandidates();
+
+  BoxOdds odds;
+  odds.roll = OddsOf(RollBranches(counts));
+  Enumerator enumerate(odds);
+  if (kind == BoxType::MegaBox) {
+    enumerate.Mega(0, counts.powerPoints < 5 ? counts.powerPoints + 1 : 6, 0, counts, {}, 1.0);
+  } else {
+    enumerate.SmallOrBig(kind, 0, kind == BoxType::SmallBox ? 2 : 3, counts, {}, 1.0);
+  }
+  return odds;
+}
+
+}  // namespace zark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "game/boxes/DropRollState.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/state/PlayerData.h"
+
+namespace zark {
+
+// Exact odds of one roll, redraws included: the chance that a roll made
+// from a box's starting state ends in each outcome.
+struct RollOdds {
+  std::array<double, 7> character{};  // by rarity value; 1-6 can occur
+  double starPower = 0;
+  double gadget = 0;
+  double powerPoints = 0;
+  double nothing = 0;  // a power-point roll with no character to take them
+};
+
+// Exact odds of a whole box for a player's collection.
+struct BoxOdds {
+  RollOdds roll;  // the box's first roll
+  double atLeastOneCharacter = 0;
+  double expectedItems = 0;
+  std::array<double, 7> expectedCharacters{};
+  double expectedStarPowers = 0;
+  double expectedGadgets = 0;
+  double expectedPowerPointItems = 0;
+  double expectedCoinItems = 0;
+};
+
+// Computed from the chance table, the locked characters and the candidates,
+// following every branch of the box's slots; nothing is sampled.
+BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& catalogue);
+
+}  // namespace zark

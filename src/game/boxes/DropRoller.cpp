@@ -1,0 +1,306 @@
+#include "game/boxes/DropRoller.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+
+namespace zark {
+
+namespace {
+
+constexpr int kMaxLevel = 11;
+constexpr int kStarPowerLevel = 9;
+constexpr int kGadgetLevel = 8;
+constexpr int kSlotDrawMax = 101;  // r in [0, 101)
+constexpr int kExtraSlotBelow = 85;
+
+using Type = DroppedItemDB::type;
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool Flag(const std::vector<bool>& flags, size_t i) { return i < flags.size() && flags[i]; }
+
+}  // namespace
+
+RollOutcome OutcomeOf(const DroppedItemDB& item) {
+  switch (item.type_) {
+    case Type::Zarker: return {RollOutcome::Kind::Character, item.rarity};
+    case Type::StarPower: return {RollOutcome::Kind::StarPower, 0};
+    case Type::Gadget: return {RollOutcome::Kind::Gadget, 0};
+    case Type::PowerPoints: return {RollOutcome::Kind::PowerPoints, 0};
+    default: return {RollOutcome::Kind::Nothing, 0};
+  }
+}
+
+void DropRoller::CheckUnlockedChars() {
+  s_.hasLockedRare = s_.hasLockedSuperRare = s_.hasLockedEpic = s_.hasLockedMythic = s_.hasLockedLegendary = false;
+  s_.countLockedZarkers.fill(0);
+  for (const auto& c : record_.characterDB_) {
+    int r = static_cast<int>(c.rarity_);
+    if (c.earned || r < 0 || r > 6) continue;
+    switch (c.rarity_) {
+      case rarity::Common:
+      case rarity::Rare: s_.hasLockedRare = true; break;
+      case rarity::SuperRare: s_.hasLockedSuperRare = true; break;
+      case rarity::Epic: s_.hasLockedEpic = true; break;
+      case rarity::Mythic: s_.hasLockedMythic = true; break;
+      default: s_.hasLockedLegendary = true; break;  // Legendary and Chromatic
+    }
+    ++s_.countLockedZarkers[r];
+  }
+}
+
+void DropRoller::ResetForBox() {
+  s_.historyDroppedPowerPoints.clear();
+  CheckUnlockedChars();
+  s_.Lock = false;
+  s_.droppedItems.clear();
+  s_.RareChance = s_.hasLockedRare ? DropRollState::kRareChance : -1;
+  s_.SuperRareChance = s_.hasLockedSuperRare ? DropRollState::kSuperRareChance : -1;
+  s_.EpicChance = s_.hasLockedEpic ? DropRollState::kEpicChance : -1;
+  s_.MificChance = s_.hasLockedMythic ? DropRollState::kMythicChance : -1;
+  s_.LegendaryChance = s_.hasLockedLegendary ? DropRollState::kLegendaryChance : -1;
+  s_.StarPowerChance = DropRollState::kStarPowerChance;
+  s_.GadgetChance = DropRollState::kGadgetChance;
+}
+
+void DropRoller::DropSystem() {
+  while (!TryRoll()) {
+  }
+}
+
+bool DropRoller::TryRoll() {
+  const int a = random_.Range(0, DropRollState::kScale + 1);
+  // While locked every test fails; b is still drawn when its test is reached.
+  const bool open = !s_.Lock;
+  if (open && a <= s_.LegendaryChance) return RollCharacter(5);
+  if (open && a <= s_.MificChance) return RollCharacter(4);
+  if (open && a <= s_.EpicChance) return RollCharacter(random_.Range(0, 2) == 1 ? 6 : 3);
+  if (open && a <= s_.StarPowerChance) return RollItem(true);
+  if (open && a <= s_.SuperRareChance) return RollCharacter(2);
+  const int b = random_.Range(0, DropRollState::kScale + 1);
+  if (open && b <= s_.GadgetChance) return RollItem(false);
+  if (open && a <= s_.RareChance) return RollCharacter(1);
+  RollPowerPoints();
+  return true;
+}
+
+int DropRoller::FirstRecordOf(int rarityValue) const {
+  const auto& records = record_.characterDB_;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (static_cast<int>(records[i].rarity_) == rarityValue) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<int32_t> DropRoller::CharacterCandidateList(int rarityValue) const {
+  std::vector<int32_t> candidates;
+  const int start = FirstRecordOf(rarityValue);
+  if (start < 0 || rarityValue >= static_cast<int>(catalogue_.zarkersDatabase.size())) return candidates;
+  const int groupSize = static_cast<int>(catalogue_.zarkersDatabase[rarityValue].zarkerInfo_.size());
+  for (int c = 0; c < groupSize; ++c) {
+    const int p = start + c;
+    if (p >= static_cast<int>(record_.characterDB_.size())) break;
+    const CharacterDB& record = record_.characterDB_[p];
+    if (record.earned || Contains(s_.zarkersNowDroppedIDS, p)) continue;
+    if (rarityValue == static_cast<int>(rarity::Chromatic) && record.nowInZarkPass) continue;
+    candidates.push_back(p);
+  }
+  return candidates;
+}
+
+bool DropRoller::RollCharacter(int rarityValue) {
+  std::vector<int32_t> limited = CharacterCandidateList(rarityValue);
+  if (limited.empty()) return false;
+  const int p = limited[random_.Range(0, static_cast<int>(limited.size()))];
+  DroppedItemDB item;
+  item.type_ = Type::Zarker;
+  item.rarity = rarityValue;
+  item.index = p - FirstRecordOf(rarityValue);
+  item.indexInStructure = p;
+  s_.droppedItems.push_back(item);
+  s_.zarkersNowDroppedIDS.push_back(p);
+  return true;
+}
+
+std::vector<DroppedItemDB> DropRoller::ItemCandidates(bool starPower) const {
+  std::vector<DroppedItemDB> candidates;
+  int p = 0;
+  for (const auto& group : catalogue_.zarkersDatabase) {
+    for (size_t j = 0; j < group.zarkerInfo_.size(); ++j, ++p) {
+      if (p >= static_cast<int>(record_.characterDB_.size())) return candidates;
+      const CharacterDB& record = record_.characterDB_[p];
+      const auto& entry = group.zarkerInfo_[j];
+      const size_t count = starPower ? entry.starPower.size() : entry.gadgets.size();
+      const int level = starPower ? kStarPowerLevel : kGadgetLevel;
+      if (!record.earned || record.nowStrength < level) continue;
+      for (size_t i = 0; i < count; ++i) {
+        if (Flag(starPower ? record.earnedSP : record.earnedGadget, i)) continue;
+        DroppedItemDB item;
+        item.type_ = starPower ? Type::StarPower : Type::Gadget;
+        item.index = p;
+        (starPower ? item.starPowerID : item.gadgetID) = static_cast<int32_t>(i);
+        item.indexInStructure = static_cast<int32_t>(j);
+        item.rarity = static_cast<int32_t>(record.rarity_);
+        candidates.push_back(item);
+      }
+    }
+  }
+  return candidates;
+}
+
+bool DropRoller::RollItem(bool starPower) {
+  std::vector<DroppedItemDB> candidates = ItemCandidates(starPower);
+  const int k = random_.Range(0, static_cast<int>(candidates.size()));  // drawn even with no candidate
+  if (candidates.empty()) return false;
+  const DroppedItemDB& item = candidates[k];
+  CharacterDB& record = record_.characterDB_[item.index];
+  auto& owned = starPower ? record.earnedSP : record.earnedGadget;
+  const int32_t id = starPower ? item.starPowerID : item.gadgetID;
+  if (owned.size() <= static_cast<size_t>(id)) owned.resize(id + 1, false);
+  // A character's first star power or gadget is equipped at once.
+  if (std::none_of(owned.begin(), owned.end(), [](bool b) { return b; })) {
+    (starPower ? record.nowSP : record.nowGadget) = id;
+  }
+  owned[id] = true;
+  s_.droppedItems.push_back(item);
+  return true;
+}
+
+std::vector<DroppedItemDB> DropRoller::PowerPointCandidateList() const {
+  std::vector<DroppedItemDB> candidates;
+  int p = 0;
+  for (const auto& group : catalogue_.zarkersDatabase) {
+    for (size_t j = 0; j < group.zarkerInfo_.size(); ++j, ++p) {
+      if (p >= static_cast<int>(record_.characterDB_.size())) return candidates;
+      const CharacterDB& record = record_.characterDB_[p];
+      if (!record.earned || record.nowStrength > kMaxLevel - 1) continue;
+      const int32_t r = static_cast<int32_t>(record.rarity_);
+      bool had = std::any_of(s_.historyDroppedPowerPoints.begin(), s_.historyDroppedPowerPoints.end(),
+                             [&](const DroppedItemDB& h) { return h.index == p && h.rarity == r; });
+      if (had) continue;
+      DroppedItemDB item;
+      item.type_ = Type::PowerPoints;
+      item.index = p;
+      item.indexInStructure = static_cast<int32_t>(j);
+      item.rarity = r;
+      candidates.push_back(item);
+    }
+  }
+  return candidates;
+}
+
+void DropRoller::RollPowerPoints() {
+  std::vector<DroppedItemDB> candidates = PowerPointCandidateList();
+  if (candidates.empty()) return;
+  DroppedItemDB item = candidates[random_.Range(0, static_cast<int>(candidates.size()))];
+  switch (s_.boxType) {
+    case BoxType::SmallBox: item.countPowerPoints = random_.Range(4, 16); break;
+    case BoxType::BigBox: item.countPowerPoints = random_.Range(8, 41); break;
+    case BoxType::MegaBox: item.countPowerPoints = random_.Range(15, 121); break;
+  }
+  s_.historyDroppedPowerPoints.push_back(item);
+  s_.droppedItems.push_back(item);
+}
+
+int DropRoller::CharacterCandidates(int rarityValue) const {
+  return static_cast<int>(CharacterCandidateList(rarityValue).size());
+}
+int DropRoller::StarPowerCandidates() const { return static_cast<int>(ItemCandidates(true).size()); }
+int DropRoller::GadgetCandidates() const { return static_cast<int>(ItemCandidates(false).size()); }
+int DropRoller::PowerPointCandidates() const { return static_cast<int>(PowerPointCandidateList().size()); }
+
+DroppedItemDB DropRoller::Coins(int min, int max) {
+  DroppedItemDB coins;
+  coins.type_ = Type::Coins;
+  coins.countMoney = random_.Range(min, max);
+  return coins;
+}
+
+void DropRoller::RollRecorded(std::optional<RollOutcome>& first) {
+  const size_t before = s_.droppedItems.size();
+  DropSystem();
+  if (first) return;
+  first = s_.droppedItems.size() > before ? OutcomeOf(s_.droppedItems.back()) : RollOutcome{};
+}
+
+void DropRoller::FillSmallOrBig(int baseSlots, int coinMin, int coinMax, std::optional<RollOutcome>& first) {
+  int count = baseSlots;
+  for (int i = 0; i < count; ++i) {
+    // Before each slot, while the box still has its base size, it may grow by one.
+    if (count == baseSlots && random_.Range(0, kSlotDrawMax) < kExtraSlotBelow) count = baseSlots + 1;
+    if (i == 0) {
+      s_.droppedItems.push_back(Coins(coinMin, coinMax));
+    } else {
+      RollRecorded(first);
+    }
+    if (std::any_of(s_.droppedItems.begin(), s_.droppedItems.end(), [](const auto& d) { return d.IsSpecial(); })) {
+      s_.Lock = true;
+    }
+  }
+}
+
+void DropRoller::FillMega(std::optional<RollOutcome>& first) {
+  const int canTakePowerPoints = static_cast<int>(std::count_if(
+      record_.characterDB_.begin(), record_.characterDB_.end(),
+      [](const CharacterDB& c) { return c.earned && c.nowStrength <= kMaxLevel - 1; }));
+  int total = canTakePowerPoints < 5 ? canTakePowerPoints + 1 : 6;
+  int specials = 0;
+  for (int i = 0; i < total; ++i) {
+    if (i == 0) {
+      s_.droppedItems.push_back(Coins(100, 600));
+    } else {
+      RollRecorded(first);
+    }
+    // Each of the first three special items earns one more slot.
+    if (specials <= 2 && i < static_cast<int>(s_.droppedItems.size()) && s_.droppedItems[i].IsSpecial()) {
+      ++total;
+      if (specials == 2) s_.Lock = true;
+      ++specials;
+    }
+  }
+}
+
+void DropRoller::MoveSpecialItemsToEnd() {
+  auto& items = s_.droppedItems;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].IsSpecial()) continue;
+    DroppedItemDB moved = items[i];
+    items.push_back(moved);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+std::optional<RollOutcome> DropRoller::FillSlots(BoxType kind) {
+  s_.boxType = kind;
+  std::optional<RollOutcome> first;
+  auto anySpecial = [&] {
+    return std::any_of(s_.droppedItems.begin(), s_.droppedItems.end(), [](const auto& d) { return d.IsSpecial(); });
+  };
+  switch (kind) {
+    case BoxType::SmallBox:
+      FillSmallOrBig(2, 10, 51, first);
+      // A small box with a special item holds that item alone.
+      if (s_.Lock && !s_.droppedItems.empty()) std::erase_if(s_.droppedItems, [](const auto& d) { return !d.IsSpecial(); });
+      break;
+    case BoxType::BigBox:
+      FillSmallOrBig(3, 23, 150, first);
+      if (s_.Lock) {
+        MoveSpecialItemsToEnd();
+        MoveSpecialItemsToEnd();
+      }
+      break;
+    case BoxType::MegaBox:
+      FillMega(first);
+      if (anySpecial()) {
+        MoveSpecialItemsToEnd();
+        MoveSpecialItemsToEnd();
+      }
+      break;
+  }
+  return first;
+}
+
+}  // namespace zark

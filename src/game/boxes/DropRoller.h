@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/boxes/DropRollState.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/state/PlayerData.h"
+
+namespace zark::engine {
+class Random;
+}
+
+namespace zark {
+
+// What decided one roll: the kind, and the rarity for a character.
+struct RollOutcome {
+  enum class Kind { Character, StarPower, Gadget, PowerPoints, Nothing };
+  Kind kind = Kind::Nothing;
+  int rarity = 0;  // characters only
+  friend bool operator==(const RollOutcome&, const RollOutcome&) = default;
+};
+
+// The roll of one box slot and the filling of a whole box, free of screens:
+// the box component, the odds and the simulation all use it.
+class DropRoller {
+ public:
+  DropRoller(DropRollState& state, PlayerData& record, const Catalogue& catalogue, engine::Random& random)
+      : s_(state), record_(record), catalogue_(catalogue), random_(random) {}
+
+  // Counts the locked characters per rarity and sets the locked flags.
+  void CheckUnlockedChars();
+  // The roll's part of a box's reset: counts, chance table, Lock, lists.
+  void ResetForBox();
+  // One roll: appends at most one item to droppedItems; gadgets and star
+  // powers are owned from this moment.
+  void DropSystem();
+  // Every slot of a box of `kind`, after ResetForBox: the coin slot, the
+  // rolls, and the box's trimming or reordering of its special items.
+  // Returns what the box's first roll gave (none when it had no roll).
+  std::optional<RollOutcome> FillSlots(BoxType kind);
+
+  // Candidates counted as the roll sees them now.
+  int CharacterCandidates(int rarity) const;
+  int StarPowerCandidates() const;
+  int GadgetCandidates() const;
+  int PowerPointCandidates() const;
+
+ private:
+  // One attempt; false when it was void and must be drawn anew.
+  bool TryRoll();
+  bool RollCharacter(int rarity);
+  bool RollItem(bool starPower);
+  void RollPowerPoints();
+  int FirstRecordOf(int rarity) const;
+  std::vector<int32_t> CharacterCandidateList(int rarity) const;
+  std::vector<DroppedItemDB> ItemCandidates(bool starPower) const;
+  std::vector<DroppedItemDB> PowerPointCandidateList() const;
+  void FillSmallOrBig(int baseSlots, int coinMin, int coinMax, std::optional<RollOutcome>& first);
+  void FillMega(std::optional<RollOutcome>& first);
+  void RollRecorded(std::optional<RollOutcome>& first);
+  DroppedItemDB Coins(int min, int max);
+  void MoveSpecialItemsToEnd();
+
+  DropRollState& s_;
+  PlayerData& record_;
+  const Catalogue& catalogue_;
+  engine::Random& random_;
+};
+
+// The classification of an item as a roll outcome.
+RollOutcome OutcomeOf(const DroppedItemDB& item);
+
+}  // namespace zark
