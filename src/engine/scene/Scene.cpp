@@ -107,6 +107,7 @@ void Scene::Click(SceneObject& object) {
   auto listeners = object.button->listeners;
   for (const auto& call : calls) {
     HandlerArg arg{call.arg, call.passSelf ? &object : nullptr};
+    if (!call.passSelf && !call.objectPath.empty()) arg.object = Find(call.objectPath);
     std::string error;
     Component* target = ButtonTarget(object, call.component, error);
     const Binder::HandlerBinding* handler = target ? BindingsOf(*target)->FindHandler(call.method) : nullptr;

@@ -64,6 +64,9 @@ class Loader {
       for (const auto& call : object.button->calls) {
         std::string error;
         Component* target = scene_.ButtonTarget(object, call.component, error);
+        if (!call.objectPath.empty() && !scene_.Find(call.objectPath)) {
+          Problem(object.Path(), "button: no object at path \"" + call.objectPath + "\"");
+        }
         if (!target) {
           Problem(object.Path(), "button: " + error);
         } else if (!scene_.BindingsOf(*target)->FindHandler(call.method)) {
@@ -155,6 +158,7 @@ class Loader {
         c.method = dot == std::string::npos ? std::string() : target.substr(dot + 1);
         c.arg = call.value("arg", std::string());
         c.passSelf = call.value("self", false);
+        c.objectPath = call.value("object", std::string());
         button.calls.push_back(c);
       }
       o.button = button;
