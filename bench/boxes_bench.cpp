@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Random.h"
+#include "game/boxes/DropRoller.h"
+#include "game/catalogue/CatalogueLoader.h"
+#include "game/startup/RecordSetup.h"
+
+namespace zark {
+namespace {
+
+// The real catalogue with a collection in mid-game: a third of the
+// characters earned, at levels spread from 1 to 11.
+struct Collection {
+  Collection() {
+    auto problems = LoadCatalogue(ZARKBOX_BENCH_CONTENT_DIR, catalogue);
+    if (!problems.empty()) throw std::runtime_error(problems[0]);
+    record = CreateFirstRecord(catalogue);
+    for (size_t p = 0; p < record.characterDB_.size(); p += 3) {
+      record.characterDB_[p].earned = true;
+      record.characterDB_[p].nowStrength = 1 + static_cast<int>(p % 11);
+    }
+  }
+  Catalogue catalogue;
+  PlayerData record;
+};
+
+// Box openings per second, roll only (no reveal): each box starts from the
+// same collection.
+void BM_OpenBox(benchmark::State& state) {
+  static const Collection collection;
+  const auto kind = static_cast<BoxType>(state.range(0));
+  PlayerData record = collection.record;
+  DropRollState rolls;
+  engine::Random random(1);
+  DropRoller roller(rolls, record, collection.catalogue, random);
+  for (auto _ : state) {
+    record = collection.record;
+    rolls.zarkersNowDroppedIDS.clear();
+    roller.ResetForBox();
+    benchmark::DoNotOptimize(roller.FillSlots(kind));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OpenBox)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"small0_big1_mega2"});
+
+// One roll of a box slot, beside the random draws it makes alone.
+void BM_DropSystem(benchmark::State& state) {
+  static const Collection collection;
+  PlayerData record = collection.record;
+  DropRollState rolls;
+  engine::Random random(2);
+  DropRoller roller(rolls, record, collection.catalogue, random);
+  roller.ResetForBox();
+  for (auto _ : state) {
+    rolls.droppedItems.clear();
+    rolls.historyDroppedPowerPoints.clear();
+    rolls.zarkersNowDroppedIDS.clear();
+    roller.DropSystem();
+    benchmark::DoNotOptimize(rolls.droppedItems.data());
+  }
+}
+BENCHMARK(BM_DropSystem);
+
+void BM_RandomDrawsOfARoll(benchmark::State& state) {
+  engine::Random random(3);
+  for (auto _ : state) {
+    // A typical roll draws a, b, a candidate and an amount.
+    benchmark::DoNotOptimize(random.Range(0, 1000001));
+    benchmark::DoNotOptimize(random.Range(0, 1000001));
+    benchmark::DoNotOptimize(random.Range(0, 12));
+    benchmark::DoNotOptimize(random.Range(4, 16));
+  }
+}
+BENCHMARK(BM_RandomDrawsOfARoll);
+
+}  // namespace
+}  // namespace zark
