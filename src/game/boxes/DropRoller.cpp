@@ -125,29 +125,34 @@ bool DropRoller::RollCharacter(int rarityValue) {
   return true;
 }
 
-std::vector<DroppedItemDB> DropRoller::ItemCandidates(bool starPower) const {
-  std::vector<DroppedItemDB> candidates;
+template <class Visit>
+void DropRoller::WalkRecords(Visit&& visit) const {
   int p = 0;
   for (const auto& group : catalogue_.zarkersDatabase) {
     for (size_t j = 0; j < group.zarkerInfo_.size(); ++j, ++p) {
-      if (p >= static_cast<int>(record_.characterDB_.size())) return candidates;
-      const CharacterDB& record = record_.characterDB_[p];
-      const auto& entry = group.zarkerInfo_[j];
-      const size_t count = starPower ? entry.starPower.size() : entry.gadgets.size();
-      const int level = starPower ? kStarPowerLevel : kGadgetLevel;
-      if (!record.earned || record.nowStrength < level) continue;
-      for (size_t i = 0; i < count; ++i) {
-        if (Flag(starPower ? record.earnedSP : record.earnedGadget, i)) continue;
-        DroppedItemDB item;
-        item.type_ = starPower ? Type::StarPower : Type::Gadget;
-        item.index = p;
-        (starPower ? item.starPowerID : item.gadgetID) = static_cast<int32_t>(i);
-        item.indexInStructure = static_cast<int32_t>(j);
-        item.rarity = static_cast<int32_t>(record.rarity_);
-        candidates.push_back(item);
-      }
+      if (p >= static_cast<int>(record_.characterDB_.size())) return;
+      visit(p, static_cast<int32_t>(j), group.zarkerInfo_[j], record_.characterDB_[p]);
     }
   }
+}
+
+std::vector<DroppedItemDB> DropRoller::ItemCandidates(bool starPower) const {
+  std::vector<DroppedItemDB> candidates;
+  WalkRecords([&](int p, int32_t j, const ZarkerInfo& entry, const CharacterDB& record) {
+    const size_t count = starPower ? entry.starPower.size() : entry.gadgets.size();
+    const int level = starPower ? kStarPowerLevel : kGadgetLevel;
+    if (!record.earned || record.nowStrength < level) return;
+    for (size_t i = 0; i < count; ++i) {
+      if (Flag(starPower ? record.earnedSP : record.earnedGadget, i)) continue;
+      DroppedItemDB item;
+      item.type_ = starPower ? Type::StarPower : Type::Gadget;
+      item.index = p;
+      (starPower ? item.starPowerID : item.gadgetID) = static_cast<int32_t>(i);
+      item.indexInStructure = j;
+      item.rarity = static_cast<int32_t>(record.rarity_);
+      candidates.push_back(item);
+    }
+  });
   return candidates;
 }
 
@@ -171,24 +176,20 @@ bool DropRoller::RollItem(bool starPower) {
 
 std::vector<DroppedItemDB> DropRoller::PowerPointCandidateList() const {
   std::vector<DroppedItemDB> candidates;
-  int p = 0;
-  for (const auto& group : catalogue_.zarkersDatabase) {
-    for (size_t j = 0; j < group.zarkerInfo_.size(); ++j, ++p) {
-      if (p >= static_cast<int>(record_.characterDB_.size())) return candidates;
-      const CharacterDB& record = record_.characterDB_[p];
-      if (!record.earned || record.nowStrength > kMaxLevel - 1) continue;
-      const int32_t r = static_cast<int32_t>(record.rarity_);
-      bool had = std::any_of(s_.historyDroppedPowerPoints.begin(), s_.historyDroppedPowerPoints.end(),
-                             [&](const DroppedItemDB& h) { return h.index == p && h.rarity == r; });
-      if (had) continue;
-      DroppedItemDB item;
-      item.type_ = Type::PowerPoints;
-      item.index = p;
-      item.indexInStructure = static_cast<int32_t>(j);
-      item.rarity = r;
-      candidates.push_back(item);
-    }
-  }
+  WalkRecords([&](int p, int32_t j, const ZarkerInfo&, const CharacterDB& record) {
+    if (!record.earned || record.nowStrength > kMaxLevel - 1) return;
+    const int32_t r = static_cast<int32_t>(record.rarity_);
+    // A character takes power points at most once a box.
+    bool had = std::any_of(s_.historyDroppedPowerPoints.begin(), s_.historyDroppedPowerPoints.end(),
+                           [&](const DroppedItemDB& h) { return h.index == p && h.rarity == r; });
+    if (had) return;
+    DroppedItemDB item;
+    item.type_ = Type::PowerPoints;
+    item.index = p;
+    item.indexInStructure = j;
+    item.rarity = r;
+    candidates.push_back(item);
+  });
   return candidates;
 }
 

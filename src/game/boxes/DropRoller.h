@@ -53,6 +53,9 @@ class DropRoller {
   bool RollItem(bool starPower);
   void RollPowerPoints();
   int FirstRecordOf(int rarity) const;
+  // Calls visit(record position, group position, entry, record) in catalogue order.
+  template <class Visit>
+  void WalkRecords(Visit&& visit) const;
   std::vector<int32_t> CharacterCandidateList(int rarity) const;
   std::vector<DroppedItemDB> ItemCandidates(bool starPower) const;
   std::vector<DroppedItemDB> PowerPointCandidateList() const;
