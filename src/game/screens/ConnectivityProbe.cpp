@@ -15,11 +15,11 @@ engine::Sequence PanelsController::CheckInternetConnection(float seconds) {
   co_await engine::Wait{seconds};
   auto url = engine().settings.Get("probeUrl");
   if (!url || url->empty()) {
-    // Nothing to ask: the same answer as an unreachable page, on the next frame.
+    // Nothing to ask: the same answer as an unreachable page.
     engine().log.Write("Connectivity probe: no \"probeUrl\" setting");
     engine::HttpResponse failed;
     failed.error = "no probe address";
-    engine().mainThread.Post([this, failed] { ApplyProbeResult(failed); });
+    ApplyProbeResult(failed);
     co_return;
   }
   if (!http_) http_ = std::make_unique<engine::HttpClient>(engine().mainThread);

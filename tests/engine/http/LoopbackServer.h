@@ -1,0 +1,95 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zark::testing {
+
+// A tiny HTTP server on 127.0.0.1 for the client's tests. It answers every
+// request the same way, and stops when destroyed or after half a minute,
+// whichever comes first.
+class LoopbackServer {
+ public:
+  enum class Mode { Ok, ServerError, Silent, Large };
+
+  explicit LoopbackServer(Mode mode) : mode_(mode) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~LoopbackServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  std::string Url(const std::string& pathAndQuery = "/probe") const {
+    return "http://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
+  }
+  int requests() const { return requests_; }
+
+ private:
+  void Serve() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<int> held;  // connections a silent server never answers
+    while (!stop_ && std::chrono::steady_clock::now() < deadline) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (::poll(&waiting, 1, 20) <= 0) continue;
+      int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      ++requests_;
+      ReadRequest(client);
+      if (mode_ == Mode::Silent) {
+        held.push_back(client);
+        continue;
+      }
+      std::string body = mode_ == Mode::Large ? std::string(64 * 1024, 'x') : std::string("ok");
+      std::string status = mode_ == Mode::ServerError ? "500 Internal Server Error" : "200 OK";
+      std::string reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+      ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      ::close(client);
+    }
+    for (int fd : held) ::close(fd);
+  }
+
+  static void ReadRequest(int client) {
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      pollfd readable{client, POLLIN, 0};
+      if (::poll(&readable, 1, 500) <= 0) return;
+      ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) return;
+      request.append(buffer, static_cast<size_t>(got));
+    }
+  }
+
+  Mode mode_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> requests_{0};
+  std::thread thread_;
+};
+
+}  // namespace zark::testing
