@@ -54,6 +54,7 @@ class Driver {
       return std::nullopt;
     }
     if (command == "print") return Print(rest);
+    if (command == "screenshot") return Screenshot(rest);
     return "unknown command \"" + command + "\"";
   }
 
@@ -134,6 +135,13 @@ class Driver {
     return std::nullopt;
   }
 
+  std::optional<std::string> Screenshot(const std::string& file) {
+    auto* window = session_.window();
+    if (!window) return std::string("screenshot needs the window (zarkbox script --window)");
+    if (file.empty()) return std::string("screenshot needs a FILE");
+    return window->SaveScreenshot(file);
+  }
+
   Session& session_;
   std::ostream& out_;
 };
@@ -150,6 +158,8 @@ int RunScript(Session& session, std::istream& in, std::ostream& out, std::ostrea
       err << "zarkbox script: line " << number << ": " << *error << ": " << line << std::endl;
       return 2;
     }
+    // A window on a display shows the game as each command leaves it.
+    if (auto* window = session.window(); window && !driver.quit) window->Present();
     if (driver.quit) return 0;
   }
   if (quitAtEnd) driver.Quit();

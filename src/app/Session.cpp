@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/WindowKeys.h"
+
 namespace zark::app {
 
 std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
@@ -13,7 +15,15 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   folders.contentFolder = engine::DataFolder::ResolveContent(options.contentDir);
 
   std::unique_ptr<Session> session(new Session());
-  session->engine_ = std::make_unique<engine::Engine>(folders, session->backend_);
+  if (options.window) {
+    if (auto error = engine::sdl::WindowBackend::Open(*options.window, GameKeyBindings(), session->backend_,
+                                                      session->window_)) {
+      std::fprintf(stderr, "zarkbox: %s\n", error->c_str());
+      return nullptr;
+    }
+  }
+  engine::Backend& backend = session->window_ ? static_cast<engine::Backend&>(*session->window_) : session->backend_;
+  session->engine_ = std::make_unique<engine::Engine>(folders, backend);
   engine::Engine& engine = *session->engine_;
   engine.log.OpenFile(folders.privateFolder + "zarkbox.log");
   if (options.seed) engine.random.Seed(*options.seed);
@@ -25,6 +35,11 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
     std::fprintf(stderr, "zarkbox: cannot start: %s\n", problems.empty() ? "unknown problem" : problems[0].c_str());
     if (problems.size() > 1) std::fprintf(stderr, "zarkbox: (%zu more; run 'zarkbox check')\n", problems.size() - 1);
     return nullptr;
+  }
+  if (session->window_) {
+    session->window_->Attach(engine);
+    // Only a player at a window sends addresses to the browser.
+    session->platform_.urls.SetLive(true);
   }
   return session;
 }

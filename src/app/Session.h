@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/WindowBackend.h"
 #include "game/Game.h"
 #include "platform/Platform.h"
 
@@ -15,9 +16,12 @@ struct SessionOptions {
   std::string dataDir;
   std::string contentDir;
   std::optional<uint64_t> seed;
+  // Set: the game in a window (offscreen when there is no display).
+  std::optional<engine::sdl::WindowOptions> window;
 };
 
-// A game set up for one run of the program, on the headless backend.
+// A game set up for one run of the program, on the headless backend or in
+// a window; either way `backend()` keeps the sounds played.
 class Session {
  public:
   // Builds the engine and the game; on failure prints the problems to
@@ -26,12 +30,15 @@ class Session {
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessBackend& backend() { return backend_; }
+  // The window, or nullptr when the game runs headless.
+  engine::sdl::WindowBackend* window() { return window_.get(); }
   Game& game() { return *game_; }
   platform::Platform& platform() { return platform_; }
 
  private:
   Session() = default;
   engine::HeadlessBackend backend_;
+  std::unique_ptr<engine::sdl::WindowBackend> window_;  // outlives the engine drawn in it
   platform::Platform platform_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Game> game_;

@@ -1,10 +1,13 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "app/BoxOddsCommands.h"
 #include "app/ContentCheck.h"
+#include "app/OfflineTour.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
+#include "app/WindowRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "game/startup/Controller.h"
 
@@ -19,7 +22,16 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options) {
   command.add_option("--seed", options.seed, "seed of the random generator");
 }
 
-int RunDriver(const SessionOptions& options, const std::string& file, bool interactive) {
+int RunDriver(SessionOptions options, const std::string& file, bool interactive, bool window) {
+  if (window) {
+    // Offscreen, the frames are as large as the layout they show.
+    options.window = zark::engine::sdl::WindowOptions{};
+    if (!zark::app::DisplayAvailable()) {
+      options.window->offscreen = true;
+      options.window->width = 1920;
+      options.window->height = 1080;
+    }
+  }
   auto session = Session::Open(options);
   if (!session) return 1;
   session->game().Start();
@@ -42,11 +54,15 @@ int main(int argc, char** argv) {
 
   auto* play = app.add_subcommand("play", "play the game");
   AddSessionOptions(*play, options);
+  std::string screenshots = "zarkbox-screenshots";
+  play->add_option("--screenshots", screenshots, "without a display: where the scripted session's screenshots go");
 
   std::string scriptFile;
   auto* script = app.add_subcommand("script", "run the game headless, driven by commands");
   AddSessionOptions(*script, options);
   script->add_option("file", scriptFile, "the script (default: standard input)");
+  bool scriptWindow = false;
+  script->add_flag("--window", scriptWindow, "run in a window (offscreen without a display), for screenshots");
 
   std::string checkContent;
   auto* check = app.add_subcommand("check", "validate the content folder");
@@ -72,7 +88,7 @@ int main(int argc, char** argv) {
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
 
-  if (*script) return RunDriver(options, scriptFile, false);
+  if (*script) return RunDriver(options, scriptFile, false, scriptWindow);
   if (*check) {
     auto problems = zark::app::CheckContent(zark::engine::DataFolder::ResolveContent(checkContent));
     for (const auto& p : problems) std::cout << p << "\n";
@@ -93,8 +109,9 @@ int main(int argc, char** argv) {
     std::cout << "zarkbox export-texts: appended to " << path << "\n";
     return 0;
   }
-  // The window comes later; until then the game runs headless on the console.
-  std::cerr << "Zark Box: no game window yet, running headless. Type driver commands "
-               "(print record, wait 1, quit); the end of input quits and saves.\n";
-  return RunDriver(options, "", true);
+  if (zark::app::DisplayAvailable()) return zark::app::PlayInWindow(options);
+  std::error_code ignored;
+  std::cout << "Zark Box: no display found, so instead a short scripted session plays offscreen; screenshots go to "
+            << std::filesystem::absolute(screenshots, ignored).string() << "\n";
+  return zark::app::RunOfflineTour(options, screenshots, std::cout);
 }

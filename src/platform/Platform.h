@@ -6,6 +6,7 @@
 #include "platform/AdNetwork.h"
 #include "platform/GamesServices.h"
 #include "platform/SystemLanguage.h"
+#include "platform/UrlOpener.h"
 
 namespace zark::platform {
 
@@ -15,6 +16,7 @@ struct Platform {
   GamesServices gamesServices;
   // The device language's English name; replaceable for tests and backends.
   std::function<std::string()> systemLanguage = SystemLanguageName;
+  UrlOpener urls;
 };
 
 }  // namespace zark::platform

@@ -1,5 +1,7 @@
 #include "platform/SystemLanguage.h"
 
+#include <SDL2/SDL_locale.h>
+#include <SDL2/SDL_stdinc.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -21,6 +23,11 @@ std::string EnglishLanguageName(const std::string& locale) {
 }
 
 std::string SystemLanguageName() {
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    std::string language = locales[0].language ? locales[0].language : "";
+    SDL_free(locales);
+    if (!language.empty()) return EnglishLanguageName(language);
+  }
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value && *value) return EnglishLanguageName(value);

@@ -8,8 +8,9 @@ namespace zark::platform {
 // "Unknown" when there is none.
 std::string EnglishLanguageName(const std::string& locale);
 
-// The English name of the system's language, read from the environment
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+// The English name of the system's language: the first of the user's
+// preferred locales as SDL reports them, else the environment (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG).
 std::string SystemLanguageName();
 
 }  // namespace zark::platform

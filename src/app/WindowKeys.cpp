@@ -1,0 +1,31 @@
+#include "app/WindowKeys.h"
+
+namespace zark::app {
+
+namespace {
+
+bool Calls(const engine::SceneObject& button, bool (*accept)(const engine::ButtonCall&)) {
+  if (!button.button) return false;
+  for (const auto& call : button.button->calls) {
+    if (accept(call)) return true;
+  }
+  return false;
+}
+
+bool LeavesAPanel(const engine::ButtonCall& call) {
+  return call.component == "PanelsController" && call.method == "ChangePanel" &&
+         (call.arg.find("Close") != std::string::npos || call.arg.find("Back") != std::string::npos);
+}
+
+bool RevealsTheNextItem(const engine::ButtonCall& call) {
+  return call.component == "CaseDropManager" && call.method == "NextDrop";
+}
+
+}  // namespace
+
+engine::sdl::KeyBindings GameKeyBindings() {
+  return {[](const engine::SceneObject& o) { return Calls(o, LeavesAPanel); },
+          [](const engine::SceneObject& o) { return Calls(o, RevealsTheNextItem); }};
+}
+
+}  // namespace zark::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL2/SDL_mixer.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/SceneObject.h"
+
+namespace zark::engine {
+class Log;
+}
+
+namespace zark::engine::sdl {
+
+// The game's sound through SDL_mixer. One-shot clips play when the game
+// asks; sources that play on their own (music, ambience: `playOnAwake`)
+// sound while their object is shown and stop when it is hidden, which is
+// how the music and sound settings switch them. Without an audio device the
+// game goes on silent.
+class Audio {
+ public:
+  Audio(std::string contentFolder, Log& log);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  bool available() const { return open_; }
+  void Play(const std::string& clip, float volume = 1.0f);
+  // Starts and stops the self-playing sources to match what is shown.
+  void Update(SceneObject& root);
+  // Whether the self-playing source of this object is sounding.
+  bool IsSounding(const SceneObject& source) const;
+
+ private:
+  struct Voice {
+    int channel = -1;
+    Mix_Chunk* chunk = nullptr;
+    bool seen = false;
+  };
+  Mix_Chunk* Load(const std::string& clip);
+  void Visit(SceneObject& object, bool shown);
+  bool StillOurs(const Voice& voice) const;
+
+  std::string contentFolder_;
+  Log& log_;
+  bool open_ = false;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::unordered_map<const SceneObject*, Voice> voices_;
+};
+
+}  // namespace zark::engine::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "engine/scene/Widgets.h"
+#include "engine/sdl/Geometry.h"
+
+namespace zark::engine::sdl {
+
+// Draws the particle styles (see ParticleEffect). Every particle is a pure
+// function of the game time and its index, so a frame drawn at any moment
+// (a screenshot after a scripted wait, too) shows the effect as it is then,
+// with no simulation to keep.
+class ParticlePainter {
+ public:
+  explicit ParticlePainter(SDL_Renderer* renderer);
+  ~ParticlePainter();
+  ParticlePainter(const ParticlePainter&) = delete;
+  ParticlePainter& operator=(const ParticlePainter&) = delete;
+
+  // `area` in pixels; `unit` pixels per reference unit; `now` game seconds;
+  // `seed` keeps two effects of one style from moving as one.
+  void Draw(const ParticleEffect& effect, const FRect& area, float unit, double now, float opacity, unsigned seed);
+  // Whether a style paints under its object's picture rather than over it.
+  static bool PaintsUnder(const ParticleEffect& effect) { return effect.style == "backdrop"; }
+
+ private:
+  void Burst(const ParticleEffect& e, const FRect& a, float unit, double t, float opacity, unsigned seed);
+  void Confetti(const ParticleEffect& e, const FRect& a, float unit, double t, float opacity, unsigned seed);
+  void Sparkle(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity, unsigned seed);
+  void Rise(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity, unsigned seed);
+  void Rays(const ParticleEffect& e, const FRect& a, double now, float opacity);
+  void Backdrop(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity, unsigned seed);
+  void Sprite(SDL_Texture* texture, float cx, float cy, float w, float h, double angle, Color color);
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* dot_ = nullptr;
+  SDL_Texture* star_ = nullptr;
+  SDL_Texture* rays_ = nullptr;
+  SDL_Texture* chip_ = nullptr;
+};
+
+}  // namespace zark::engine::sdl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+
+#include "engine/scene/Scene.h"
+#include "engine/sdl/SceneLayout.h"
+#include "engine/sdl/ScenePainter.h"
+
+namespace zark::engine::sdl {
+
+// Which buttons the keyboard presses: Esc the open panel's way back, Enter
+// and Space the button that moves a reveal on. The game decides what they
+// are; the window only finds the topmost one shown.
+struct KeyBindings {
+  std::function<bool(const SceneObject&)> isBackButton;
+  std::function<bool(const SceneObject&)> isAdvanceButton;
+};
+
+// The player's hands: a press and release on the same button is a tap
+// (mouse or one finger at a time), a press on an input field starts typing
+// into it, and the keys of KeyBindings press their buttons.
+class PointerInput {
+ public:
+  PointerInput(Scene& scene, KeyBindings keys) : scene_(scene), keys_(std::move(keys)) {}
+
+  // A press or release at a point of the reference layout.
+  void Down(const SceneLayout& layout, float x, float y);
+  void Up(const SceneLayout& layout, float x, float y);
+  void Move(const SceneLayout& layout, float x, float y);
+  // A key; returns true when it asked for the full screen to be toggled.
+  bool Key(const SceneLayout& layout, const SDL_KeyboardEvent& key);
+  void TypeText(const char* utf8);
+  // Objects that left the layout are let go.
+  void Forget(const SceneLayout& layout);
+
+  // Whether the last call pressed, released or typed something that may
+  // have changed the scene.
+  bool TakeChanged();
+  PointerState state() const;
+  const SceneObject* focused() const { return focused_; }
+
+ private:
+  void Focus(SceneObject* field);
+
+  Scene& scene_;
+  KeyBindings keys_;
+  SceneObject* pressed_ = nullptr;
+  bool pressedInside_ = false;
+  SceneObject* focused_ = nullptr;
+  bool changed_ = false;
+};
+
+}  // namespace zark::engine::sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "engine/sdl/ParticlePainter.h"
+#include "engine/sdl/SceneLayout.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+#include "engine/sdl/Viewport.h"
+
+namespace zark::engine::sdl {
+
+// What the painter needs to know of the player's hands this frame.
+struct PointerState {
+  const SceneObject* pressed = nullptr;   // a button held down under the pointer
+  const SceneObject* focused = nullptr;   // the input field being typed into
+};
+
+// Paints a laid-out scene: pictures (tinted, filled, sliced or stretched),
+// labels, bars of sliders without their own fill, input fields and
+// particle effects, each item in paint order.
+class ScenePainter {
+ public:
+  ScenePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+
+  void Paint(const SceneLayout& layout, const Viewport& viewport, double now, const PointerState& pointer);
+
+  // Measures labels for the layout at the current viewport's scale.
+  class Measurer : public TextMeasurer {
+   public:
+    Measurer(TextCache& texts, float scale) : texts_(texts), scale_(scale) {}
+    Vec2 Measure(const Text& text, float width) override;
+
+   private:
+    TextCache& texts_;
+    float scale_;
+  };
+
+ private:
+  void PaintItem(const DrawItem& item, const Viewport& viewport, double now, const PointerState& pointer);
+  void PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& dst, Color color);
+  void PaintPlaceholder(const SDL_FRect& dst, Color color);
+  void PaintOwnSlider(const Slider& slider, const SDL_FRect& dst, float opacity);
+  void PaintText(const DrawItem& item, const Text& text, const SDL_FRect& dst, float scale);
+  void PaintInput(const DrawItem& item, const InputField& field, const SDL_FRect& dst, float scale, bool focused,
+                  double now);
+
+  SDL_Renderer* renderer_;
+  TextureCache& textures_;
+  TextCache& texts_;
+  ParticlePainter particles_;
+};
+
+}  // namespace zark::engine::sdl

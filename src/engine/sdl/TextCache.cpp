@@ -1,0 +1,320 @@
+#include "engine/sdl/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/sdl/RichText.h"
+
+namespace zark::engine::sdl {
+
+namespace {
+
+constexpr int kMaxTextPixels = 4096;
+
+// A word, a run of spaces, or a line break: the places a line may break
+// are between them.
+struct Unit {
+  enum Kind { Word, Space, Break } kind;
+  std::vector<size_t> pieces;  // indexes into the shaped pieces
+};
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// `src` drawn over `dst` at (x, y), both straight-alpha ARGB8888.
+void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+  for (int sy = 0; sy < src->h; ++sy) {
+    int dy = y + sy;
+    if (dy < 0 || dy >= dst->h) continue;
+    auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch);
+    for (int sx = 0; sx < src->w; ++sx) {
+      int dx = x + sx;
+      if (dx < 0 || dx >= dst->w) continue;
+      uint32_t sp = s[sx];
+      uint32_t sa = sp >> 24;
+      if (sa == 0) continue;
+      uint32_t dp = d[dx];
+      uint32_t da = dp >> 24;
+      if (sa == 255 || da == 0) {
+        d[dx] = sp;
+        continue;
+      }
+      float fa = sa / 255.0f;
+      float fd = da / 255.0f * (1.0f - fa);
+      float out = fa + fd;
+      auto channel = [&](int shift) {
+        float c = (((sp >> shift) & 0xFF) * fa + ((dp >> shift) & 0xFF) * fd) / out;
+        return static_cast<uint32_t>(std::lround(c)) << shift;
+      };
+      d[dx] = (static_cast<uint32_t>(std::lround(out * 255.0f)) << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
+
+void ApplyGradient(SDL_Surface* s, const Gradient& g) {
+  for (int y = 0; y < s->h; ++y) {
+    float t = s->h > 1 ? static_cast<float>(y) / (s->h - 1) : 0.0f;
+    float r = g.top.r + (g.bottom.r - g.top.r) * t;
+    float gr = g.top.g + (g.bottom.g - g.top.g) * t;
+    float b = g.top.b + (g.bottom.b - g.top.b) * t;
+    float a = g.top.a + (g.bottom.a - g.top.a) * t;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t p = row[x];
+      auto mul = [](uint32_t v, float f) { return static_cast<uint32_t>(std::lround(std::clamp(v * f, 0.0f, 255.0f))); };
+      row[x] = (mul(p >> 24, a) << 24) | (mul((p >> 16) & 0xFF, r) << 16) | (mul((p >> 8) & 0xFF, gr) << 8) |
+               mul(p & 0xFF, b);
+    }
+  }
+}
+
+// A soft drop shadow under light labels keeps them readable on any picture.
+SDL_Surface* WithShadow(SDL_Surface* text, int offset) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, text->w, text->h + offset, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  for (int y = 0; y < text->h; ++y) {
+    auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(text->pixels) + y * text->pitch);
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + (y + offset) * out->pitch);
+    for (int x = 0; x < text->w; ++x) d[x] = ((s[x] >> 24) * 110 / 255) << 24 | 0x0A0A18;
+  }
+  BlendOver(out, text, 0, 0);
+  return out;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t budgetBytes)
+    : renderer_(renderer), fonts_(fonts), budget_(budgetBytes) {}
+
+TextCache::~TextCache() {
+  for (auto& [key, block] : blocks_) {
+    if (block.texture) SDL_DestroyTexture(block.texture);
+  }
+}
+
+std::string TextCache::Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth) {
+  std::string key = text.text;
+  key += '\x1f';
+  auto add = [&key](float v) {
+    key += std::to_string(std::lround(v * 100.0f));
+    key += ',';
+  };
+  add(text.color.r), add(text.color.g), add(text.color.b), add(text.color.a);
+  add(text.fontSize * pixelsPerUnit);
+  add(text.wrap ? std::floor(wrapWidth) : -1.0f);
+  key += text.alignment;
+  if (gradient) {
+    key += "|g";
+    for (const Color& c : {gradient->top, gradient->bottom}) add(c.r), add(c.g), add(c.b), add(c.a);
+  }
+  return key;
+}
+
+int TextCache::PieceWidth(const Piece& piece) {
+  TTF_Font* font = fonts_.AtSize(piece.pixels);
+  int w = 0;
+  int h = 0;
+  if (font && !piece.text.empty()) TTF_SizeUTF8(font, piece.text.c_str(), &w, &h);
+  return w;
+}
+
+TextCache::Shaped TextCache::Shape(const Text& text, float pixelsPerUnit, float wrapWidth) {
+  std::vector<Piece> pieces;
+  std::vector<Unit> units;
+  for (const TextRun& run : ParseRichText(text.text, text.color, text.fontSize)) {
+    int pixels = std::max(1, static_cast<int>(std::lround(run.size * pixelsPerUnit)));
+    size_t i = 0;
+    while (i < run.text.size()) {
+      char c = run.text[i];
+      Unit::Kind kind = c == '\n' ? Unit::Break : c == ' ' ? Unit::Space : Unit::Word;
+      size_t end = i + 1;
+      if (kind != Unit::Break) {
+        while (end < run.text.size() && run.text[end] != '\n' && (run.text[end] == ' ') == (kind == Unit::Space)) {
+          ++end;
+        }
+      }
+      pieces.push_back({kind == Unit::Break ? std::string() : run.text.substr(i, end - i), run.color, pixels, 0});
+      // A word that goes on in the next run (a colour change mid-word) stays one word.
+      if (kind == Unit::Word && !units.empty() && units.back().kind == Unit::Word && i == 0) {
+        units.back().pieces.push_back(pieces.size() - 1);
+      } else {
+        units.push_back({kind, {pieces.size() - 1}});
+      }
+      i = end;
+    }
+  }
+  for (auto& piece : pieces) piece.width = PieceWidth(piece);
+
+  int basePixels = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+  bool wraps = text.wrap && wrapWidth > 0.0f;
+  Shaped shaped;
+  Line line;
+  std::vector<Piece> spaces;  // held until the next word shows they fit
+  auto finish = [&] {
+    spaces.clear();
+    if (line.pieces.empty()) {
+      TTF_Font* font = fonts_.AtSize(basePixels);
+      line.height = font ? TTF_FontLineSkip(font) : basePixels;
+      line.ascent = font ? TTF_FontAscent(font) : basePixels;
+    }
+    shaped.width = std::max(shaped.width, line.width);
+    shaped.height += line.height;
+    shaped.lines.push_back(std::move(line));
+    line = Line{};
+  };
+  auto append = [&](const Piece& piece) {
+    TTF_Font* font = fonts_.AtSize(piece.pixels);
+    line.height = std::max(line.height, font ? TTF_FontLineSkip(font) : piece.pixels);
+    line.ascent = std::max(line.ascent, font ? TTF_FontAscent(font) : piece.pixels);
+    line.width += piece.width;
+    line.pieces.push_back(piece);
+  };
+  for (const Unit& unit : units) {
+    if (unit.kind == Unit::Break) {
+      finish();
+      continue;
+    }
+    if (unit.kind == Unit::Space) {
+      if (!line.pieces.empty()) spaces.push_back(pieces[unit.pieces[0]]);
+      continue;
+    }
+    int width = 0;
+    for (size_t p : unit.pieces) width += pieces[p].width;
+    int spaceWidth = 0;
+    for (const auto& s : spaces) spaceWidth += s.width;
+    if (wraps && !line.pieces.empty() && line.width + spaceWidth + width > wrapWidth) finish();
+    for (const auto& s : spaces) append(s);
+    spaces.clear();
+    for (size_t p : unit.pieces) {
+      const Piece& piece = pieces[p];
+      if (!wraps || line.width + piece.width <= wrapWidth) {
+        append(piece);
+        continue;
+      }
+      // A word wider than the label breaks between its letters.
+      Piece part{std::string(), piece.color, piece.pixels, 0};
+      for (size_t i = 0; i < piece.text.size();) {
+        size_t end = i + 1;
+        while (end < piece.text.size() && IsContinuation(static_cast<unsigned char>(piece.text[end]))) ++end;
+        Piece longer = part;
+        longer.text += piece.text.substr(i, end - i);
+        longer.width = PieceWidth(longer);
+        if (line.width + longer.width > wrapWidth && !(part.text.empty() && line.pieces.empty())) {
+          if (!part.text.empty()) append(part);
+          finish();
+          part = Piece{piece.text.substr(i, end - i), piece.color, piece.pixels, 0};
+          part.width = PieceWidth(part);
+        } else {
+          part = longer;
+        }
+        i = end;
+      }
+      if (!part.text.empty()) append(part);
+    }
+  }
+  finish();
+  return shaped;
+}
+
+SDL_Texture* TextCache::Rasterise(const Shaped& shaped, const Text& text, const Gradient* gradient,
+                                  float pixelsPerUnit, size_t& bytes) {
+  int width = std::min(shaped.width, kMaxTextPixels);
+  int height = std::min(shaped.height, kMaxTextPixels);
+  if (width <= 0 || height <= 0 || !fonts_.available()) return nullptr;
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, 0);
+  int y = 0;
+  for (const Line& line : shaped.lines) {
+    int x = text.alignment == "left" ? 0 : text.alignment == "right" ? width - line.width : (width - line.width) / 2;
+    for (const Piece& piece : line.pieces) {
+      TTF_Font* font = fonts_.AtSize(piece.pixels);
+      if (font && !piece.text.empty()) {
+        SDL_Color color{ToByte(piece.color.r), ToByte(piece.color.g), ToByte(piece.color.b), ToByte(piece.color.a)};
+        if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), color)) {
+          SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+          if (argb) BlendOver(block, argb, x, y + line.ascent - TTF_FontAscent(font));
+          SDL_FreeSurface(argb);
+          SDL_FreeSurface(glyphs);
+        }
+      }
+      x += piece.width;
+    }
+    y += line.height;
+  }
+  if (gradient) ApplyGradient(block, *gradient);
+  Color base = gradient ? gradient->top : text.color;
+  if (Luminance(base) > 0.45f && text.color.a > 0.5f) {
+    int offset = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit / 14.0f)));
+    if (SDL_Surface* shadowed = WithShadow(block, offset)) {
+      SDL_FreeSurface(block);
+      block = shadowed;
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    bytes = static_cast<size_t>(block->w) * block->h * 4;
+  }
+  SDL_FreeSurface(block);
+  ++rasterisations_;
+  return texture;
+}
+
+const TextBlock& TextCache::Get(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth) {
+  std::string key = Key(text, gradient, pixelsPerUnit, wrapWidth);
+  auto it = blocks_.find(key);
+  if (it == blocks_.end()) {
+    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth);
+    TextBlock block;
+    block.texture = Rasterise(shaped, text, gradient, pixelsPerUnit, block.bytes);
+    if (block.texture) SDL_QueryTexture(block.texture, nullptr, nullptr, &block.width, &block.height);
+    bytes_ += block.bytes;
+    it = blocks_.emplace(std::move(key), block).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+SDL_Point TextCache::Measure(const Text& text, float pixelsPerUnit, float wrapWidth) {
+  std::string key = Key(text, nullptr, pixelsPerUnit, wrapWidth);
+  auto it = measured_.find(key);
+  if (it == measured_.end()) {
+    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth);
+    it = measured_.emplace(std::move(key), Sizes{{shaped.width, shaped.height}, 0}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.size;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (measured_.size() > 4096) {
+    std::erase_if(measured_, [this](const auto& entry) { return entry.second.lastUsed < frame_ - 1; });
+  }
+  if (bytes_ <= budget_) return;
+  std::vector<std::pair<long long, const std::string*>> byAge;
+  for (const auto& [key, block] : blocks_) byAge.push_back({block.lastUsed, &key});
+  std::sort(byAge.begin(), byAge.end());
+  std::vector<std::string> doomed;
+  size_t bytes = bytes_;
+  for (const auto& [used, key] : byAge) {
+    if (bytes <= budget_ * 3 / 4 || used >= frame_ - 1) break;
+    bytes -= blocks_[*key].bytes;
+    doomed.push_back(*key);
+  }
+  for (const auto& key : doomed) {
+    TextBlock& block = blocks_[key];
+    if (block.texture) SDL_DestroyTexture(block.texture);
+    bytes_ -= block.bytes;
+    blocks_.erase(key);
+  }
+}
+
+}  // namespace zark::engine::sdl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/sdl/Viewport.h"
+
+namespace zark::engine::sdl {
+
+struct WindowOptions {
+  std::string title = "Zark Box";
+  int width = 1600;   // window units (points on a high-DPI screen)
+  int height = 900;
+  bool vsync = true;
+  bool offscreen = false;  // drawn in memory only: no display is needed
+};
+
+// The game's window and its renderer: resizable, high-DPI aware, switching
+// between a window and the desktop's full screen.
+class Window {
+ public:
+  // Opens the window, or gives the reason it cannot be opened.
+  static std::optional<std::string> Open(const WindowOptions& options, std::unique_ptr<Window>& out);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The layout's place in the window as it is now.
+  Viewport viewport() const;
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // The video driver in use; "offscreen" when there is no display.
+  static std::string DriverName();
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace zark::engine::sdl
