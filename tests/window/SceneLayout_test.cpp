@@ -65,6 +65,12 @@ TEST_F(SceneLayoutTest, AnchorsPivotsAndPositionsCountUpwardsAndScaleReachesTheC
   ExpectRect("Canvas/Big/Inner", {1170, 410, 40, 20});
 }
 
+TEST_F(SceneLayoutTest, AnObjectAuthoredWithoutARectCoversItsParent) {
+  Load(R"({"objects": [{"name": "Button", "rect": {"size": [420, 140], "anchor": [1, 0], "pivot": [1, 0]},
+    "children": [{"name": "Label", "text": {"text": "Play"}}]}]})");
+  ExpectRect("Button/Label", {1500, 940, 420, 140});
+}
+
 TEST_F(SceneLayoutTest, AVerticalLayoutStacksShownChildrenAndAFitterSizesToThem) {
   Load(R"({"objects": [{"name": "List", "rect": {"size": [300, 10], "anchor": [0, 1], "pivot": [0, 1]},
     "layout": {"spacing": 10}, "fitter": {"vertical": true}, "children": [

@@ -126,6 +126,10 @@ class Loader {
       o.rect.pivot = ReadVec2(r->value("pivot", Json()), o.rect.pivot);
       o.rect.anchoredPosition = ReadVec2(r->value("position", Json()), o.rect.anchoredPosition);
       o.rect.scale = ReadVec2(r->value("scale", Json()), o.rect.scale);
+    } else if (o.parent() && o.parent()->parent()) {
+      // An object authored without a rect (a button's label, a container)
+      // covers its parent.
+      o.rect.size = o.parent()->rect.size;
     }
     if (const auto w = spec.find("image"); w != spec.end()) {
       Image image;

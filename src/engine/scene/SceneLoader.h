@@ -11,6 +11,7 @@ namespace zark::engine {
 // Builds a scene from its authored JSON: {"objects": [...]} where each object
 // has a name, optional widgets, "children", "components" and, for repeated
 // cards, "count" (the object is made that many times, named "0", "1", ...).
+// An object without a "rect" covers its parent.
 // Components are created first and their fields assigned afterwards, so a
 // field may name any object or component of the file. Returns the problems
 // found, each naming `fileLabel` and the place; empty when the scene is whole.
