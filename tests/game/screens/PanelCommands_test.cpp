@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+
+namespace zark {
+namespace {
+
+using testing::Screens;
+
+const std::string kClick = "sound/ui/click.wav";
+const std::string kBack = "sound/ui/back.wav";
+
+struct SoundCase {
+  const char* command;
+  std::vector<std::string> sounds;
+};
+
+class CommandSounds : public Screens, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(CommandSounds, FollowTheWordsOfTheCommand) {
+  panels().ChangePanel(GetParam().command);
+  EXPECT_EQ(Sounds(), GetParam().sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandSounds,
+                         ::testing::Values(SoundCase{"OpenShop", {kClick}}, SoundCase{"CloseShop", {kBack}},
+                                           SoundCase{"BackToPlayerMinigames", {kBack}},
+                                           SoundCase{"SettingsMenuSwipe", {}},
+                                           SoundCase{"NotACommandButOpen", {kClick}},
+                                           SoundCase{"openshop", {}},
+                                           SoundCase{"CloseAndOpen", {kClick}}));
+
+TEST_F(Screens, ACommandNotInTheTableChangesNoScreen) {
+  panels().ChangePanel("SettingsMenuSwipe");
+  panels().ChangePanel("OpenEverything");
+  EXPECT_TRUE(panels().MainPanel->activeSelf());
+  for (auto* panel : {panels().WayPanel, panels().ShopPanel, panels().ZarkPass, panels().ProfilePanel,
+                      panels().settingsPanel, panels().settingsMenu}) {
+    EXPECT_FALSE(panel->activeSelf()) << panel->name;
+  }
+}
+
+TEST_F(Screens, SoundsOffSilenceTheCommands) {
+  controller().ChangeSetting("Sounds");
+  panels().ChangePanel("OpenShop");
+  EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(Screens, LeavingTheCharactersFromTheSheetRestoresTheListAndSoundsBackTwice) {
+  panels().ChangePanel("OpenCharactersPanel");
+  panels().ChangePanel("OpenDescriptionCharacter");
+  Sounds();
+  panels().ChangePanel("CloseCharactersPanel");
+  EXPECT_FALSE(panels().CharactersPanel->activeSelf());
+  EXPECT_TRUE(panels().MainPanel->activeSelf());
+  EXPECT_TRUE(panels().valueCharacters->activeSelf());
+  EXPECT_TRUE(panels().ScrollViewCharacters->activeSelf());
+  EXPECT_FALSE(panels().ChacterPanelDescription->activeSelf());
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{kBack, kBack}));
+}
+
+TEST_F(Screens, BackWithTheSheetClosedLeavesThePanelAndHidesTheLockedCards) {
+  auto* locked = panels().lockedCharacterContent;
+  auto& card = engine().scene.Instantiate(*panels().CharactersPanel->FindDescendant("CharacterCard"), *locked);
+  card.SetActive(true);
+  panels().ChangePanel("OpenCharactersPanel");
+  panels().ChangePanel("BackDescriptionCharacter");
+  EXPECT_FALSE(panels().CharactersPanel->activeSelf());
+  EXPECT_TRUE(panels().MainPanel->activeSelf());
+  EXPECT_FALSE(card.activeSelf());
+}
+
+TEST_F(Screens, TheSettingsMenuHidesAQuarterSecondAfterClosingEvenIfReopenedMeanwhile) {
+  panels().ChangePanel("OpenSettingsMenu");
+  EXPECT_TRUE(panels().settingsMenu->activeSelf());
+  EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipe");
+  panels().ChangePanel("CloseSettingsMenu");
+  EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipeBack");
+  Frames(0.1);
+  panels().ChangePanel("OpenSettingsMenu");  // still shown: does nothing
+  EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipeBack");
+  Frames(0.2);
+  EXPECT_FALSE(panels().settingsMenu->activeSelf());
+}
+
+TEST_F(Screens, ANotificationShowsItsTextAndPlaysItsAnimation) {
+  panels().ShowNotification(2);
+  EXPECT_TRUE(panels().NotificationText->activeSelf());
+  EXPECT_EQ(panels().NotificationText->text->text, controller().notifications[2]);
+  EXPECT_FALSE(panels().NotificationText->animation->playing.empty());
+  panels().ShowNotification(9);
+  EXPECT_EQ(panels().NotificationText->text->text, controller().notifications[2]) << "an unknown id changes nothing";
+  EXPECT_TRUE(engine().log.Contains("ShowNotification: no notification 9"));
+}
+
+TEST_F(Screens, TheProfileShowsItsStatisticsAndOnlyItsMainView) {
+  record().maxTrophy = 321;
+  record().openedSmallCases = 4;
+  record().openedBigCases = 5;
+  record().openedMegaCases = 6;
+  panels().inChangeNick->SetActive(true);
+  panels().ChangePanel("OpenProfile");
+  auto value = [&](size_t row) { return panels().ProfilePanel->GetChild(0)->GetChild(row)->GetChild(1)->text->text; };
+  EXPECT_EQ(value(3), "321");
+  EXPECT_EQ(value(4), "4");
+  EXPECT_EQ(value(5), "5");
+  EXPECT_EQ(value(6), "6");
+  EXPECT_TRUE(panels().inProfilePanel->activeSelf());
+  EXPECT_FALSE(panels().inChangeNick->activeSelf());
+  EXPECT_FALSE(panels().MainPanel->activeSelf());
+}
+
+TEST_F(Screens, TheSettingsToggleShowsTheStoredChoices) {
+  record().music = false;
+  record().sounds = true;
+  panels().ChangePanel("OpenSettingsPanel");
+  const engine::Color faint{1, 1, 1, 1.0f / 255.0f};
+  EXPECT_EQ(controller().musicBTN->GetChild(0)->image->color, engine::Color::White());
+  EXPECT_EQ(controller().musicBTN->GetChild(1)->image->color, faint);
+  EXPECT_EQ(controller().soundsBTN->GetChild(0)->image->color, faint);
+  EXPECT_EQ(controller().soundsBTN->GetChild(1)->image->color, engine::Color::White());
+}
+
+TEST_F(Screens, TheBonusesMarkShowsOnceTheCommunityRewardIsTaken) {
+  engine::SceneObject* mark = controller().vkBTN->GetChild(3);
+  panels().ChangePanel("OpenBonuses");
+  EXPECT_FALSE(mark->activeSelf());
+  record().vkRewardReceived = true;
+  panels().ChangePanel("OpenBonuses");
+  EXPECT_TRUE(mark->activeSelf());
+}
+
+}  // namespace
+}  // namespace zark
