@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace zark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadText;
+using testing::RunZarkbox;
+using testing::TempDir;
+
+// Every tests/golden/NAME.script runs through the driver with a fresh data
+// folder and a fixed seed; its output must equal NAME.out line for line.
+// ZARKBOX_UPDATE_GOLDEN=1 writes the outputs instead (then read the diff).
+std::vector<fs::path> Scripts() {
+  std::vector<fs::path> scripts;
+  for (const auto& entry : fs::directory_iterator(ZARKBOX_TEST_GOLDEN_DIR)) {
+    if (entry.path().extension() == ".script") scripts.push_back(entry.path());
+  }
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+class GoldenRun : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(GoldenRun, PrintsWhatItPrintedBefore) {
+  const fs::path& script = GetParam();
+  fs::path expected = fs::path(script).replace_extension(".out");
+  TempDir data;
+  // Deployment settings from the environment would change what the game does.
+  ::unsetenv("ZARKBOX_PROBE_URL");
+  ::unsetenv("ZARKBOX_SETTINGS");
+  auto run = RunZarkbox("script --data-dir '" + data.path() + "' --seed 7 '" + script.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  if (const char* update = std::getenv("ZARKBOX_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    testing::WriteText(expected.string(), run.out);
+    GTEST_SKIP() << "wrote " << expected;
+  }
+  ASSERT_TRUE(fs::exists(expected)) << expected << " is missing (run with ZARKBOX_UPDATE_GOLDEN=1)";
+  EXPECT_EQ(run.out, ReadText(expected.string())) << script;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenRun, ::testing::ValuesIn(Scripts()), [](const auto& info) {
+  std::string name = info.param.stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
+
+}  // namespace
+}  // namespace zark
