@@ -121,6 +121,59 @@ TEST_F(SceneLayoutTest, CanvasesPaintByOrderAndTiesKeepTreeOrder) {
   EXPECT_EQ(PaintOrder(), (std::vector<std::string>{"Overlay", "Canvas", "Panel", "Dim", "Above", "Popup", "PopupButton"}));
 }
 
+// A road three screens wide in a full-width view: it moves within its
+// reach, clips to the view, and what lies outside the view takes no tap.
+const char* kRoad = R"({"objects": [{"name": "View", "rect": {"size": [1920, 400]},
+  "scroll": {"content": "Road", "vertical": false}, "children": [
+    {"name": "Title", "rect": {"size": [400, 60], "position": [0, 300]}, "text": {"text": "Road"}},
+    {"name": "Road", "rect": {"size": [5760, 300], "anchor": [0, 0.5], "pivot": [0, 0.5]}, "children": [
+      {"name": "Far", "rect": {"size": [200, 200], "anchor": [0, 0.5], "position": [4000, 0]}, "image": {}, "button": {}}]}]}]})";
+
+TEST_F(SceneLayoutTest, AScrollAreaMovesItsContentWithinReachAndClipsIt) {
+  Load(kRoad);
+  SceneObject& view = *engine_.scene.Find("View");
+  ExpectRect("View/Road", {0, 390, 5760, 300});
+  EXPECT_EQ(RectOf("View/Road/Far").x, 3900);
+  EXPECT_EQ(layout_.TargetAt(3950, 540), nullptr);  // off the view
+
+  layout_.Scroll(view, -3000, 500);  // dragged left (and down, which this road ignores)
+  layout_.Build(engine_.scene.root(), &measurer_);
+  EXPECT_EQ(view.scroll->offset, (Vec2{-3000, 0}));
+  EXPECT_EQ(RectOf("View/Road/Far").x, 900);
+  EXPECT_EQ(layout_.TargetAt(950, 540), engine_.scene.Find("View/Road/Far"));
+  EXPECT_EQ(layout_.ScrollAreaAt(950, 540), &view);
+  // The title is the view's own: it stays, and is not clipped.
+  ExpectRect("View/Title", {760, 210, 400, 60});
+  FRect clip = layout_.Find(engine_.scene.Find("View/Road/Far"))->clip;
+  EXPECT_EQ(clip.y, 340);
+  EXPECT_EQ(clip.h, 400);
+
+  layout_.Scroll(view, -9000, 0);  // past the end: the road's end meets the view's edge
+  layout_.Build(engine_.scene.root(), &measurer_);
+  EXPECT_EQ(view.scroll->offset.x, -3840);
+  layout_.Scroll(view, 99999, 0);
+  layout_.Build(engine_.scene.root(), &measurer_);
+  EXPECT_EQ(view.scroll->offset.x, 0);
+}
+
+TEST_F(SceneLayoutTest, ContentThatFitsItsScrollAreaStaysPut) {
+  Load(R"({"objects": [{"name": "View", "rect": {"size": [800, 600]}, "scroll": {"content": "List"}, "children": [
+    {"name": "List", "rect": {"size": [800, 10], "anchor": [0.5, 1], "pivot": [0.5, 1]}, "layout": {}, "fitter": {},
+     "children": [{"name": "A", "rect": {"size": [800, 200]}}, {"name": "B", "rect": {"size": [800, 200]}}]}]}]})");
+  SceneObject& view = *engine_.scene.Find("View");
+  layout_.Scroll(view, 0, -300);
+  layout_.Build(engine_.scene.root(), &measurer_);
+  EXPECT_EQ(view.scroll->offset, (Vec2{0, 0}));
+  // Grown past the view, the list scrolls up as far as its last card.
+  engine_.scene.Find("View/List")->AddChild(std::make_unique<SceneObject>("C")).rect.size = {800, 500};
+  layout_.Build(engine_.scene.root(), &measurer_);
+  layout_.Scroll(view, 0, -5000);
+  layout_.Build(engine_.scene.root(), &measurer_);
+  EXPECT_EQ(view.scroll->offset, (Vec2{0, 300}));
+  // Its top, 300 above the view, leaves the card after two others at 340.
+  ExpectRect("View/List/C", {560, 340, 800, 500});
+}
+
 // Taps land on the topmost graphic and go up to its button; a picture above
 // a button takes the tap; hidden objects take nothing.
 struct HitCase {

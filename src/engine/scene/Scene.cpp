@@ -22,6 +22,7 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& from) {
   to->animation = from.animation;
   to->particles = from.particles;
   to->audio = from.audio;
+  to->scroll = from.scroll;
   to->verticalLayout = from.verticalLayout;
   to->sizeFitter = from.sizeFitter;
   to->canvas = from.canvas;

@@ -87,7 +87,7 @@ class Loader {
   static const std::set<std::string>& KnownKeys() {
     static const std::set<std::string> keys = {
         "name",      "count",     "tag",    "shown",  "rect",     "image",    "text",
-        "slider",    "button",    "input",  "animation", "particles", "audio", "layout",
+        "slider",    "button",    "input",  "animation", "particles", "audio", "scroll", "layout",
         "fitter",    "canvas",    "gradient", "children", "components"};
     return keys;
   }
@@ -115,6 +115,9 @@ class Loader {
     }
     if (spec.contains("components")) Components(spec["components"], object, here);
     if (spec.contains("children")) Objects(spec["children"], object, here + ".children");
+    if (object.scroll && !object.FindChild(object.scroll->content)) {
+      Problem(here, "scroll: no child named \"" + object.scroll->content + "\" to scroll");
+    }
   }
 
   void Widgets(const Json& spec, SceneObject& o) {
@@ -199,6 +202,13 @@ class Loader {
     if (const auto w = spec.find("audio"); w != spec.end()) {
       o.audio = AudioSource{w->value("clip", std::string()), w->value("loop", false), w->value("playOnAwake", false),
                             w->value("volume", 1.0f)};
+    }
+    if (const auto w = spec.find("scroll"); w != spec.end()) {
+      ScrollRect scroll;
+      scroll.content = w->value("content", std::string());
+      scroll.horizontal = w->value("horizontal", true);
+      scroll.vertical = w->value("vertical", true);
+      o.scroll = scroll;
     }
     if (const auto w = spec.find("layout"); w != spec.end()) o.verticalLayout = VerticalLayout{w->value("spacing", 0.0f)};
     if (const auto w = spec.find("fitter"); w != spec.end()) {

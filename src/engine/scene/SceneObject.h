@@ -32,6 +32,7 @@ class SceneObject {
   std::optional<Animation> animation;
   std::optional<ParticleEffect> particles;
   std::optional<AudioSource> audio;
+  std::optional<ScrollRect> scroll;
   std::optional<VerticalLayout> verticalLayout;
   std::optional<SizeFitter> sizeFitter;
   std::optional<Canvas> canvas;

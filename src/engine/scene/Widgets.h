@@ -127,6 +127,17 @@ struct AudioSource {
   float volume = 1.0f;
 };
 
+// Lets the player drag (or wheel) one child of the object, `content`, within
+// the object's rect, which also clips it: the trophy road, long lists. The
+// offset is the content's displacement from its authored place; the window
+// keeps the content covering the rect.
+struct ScrollRect {
+  std::string content;  // the name of the child that scrolls
+  bool horizontal = true;
+  bool vertical = true;
+  Vec2 offset;
+};
+
 struct VerticalLayout {
   float spacing = 0.0f;
 };

@@ -1,10 +1,16 @@
 #include "engine/sdl/PointerInput.h"
 
+#include <cmath>
 #include <string>
 
 namespace zark::engine::sdl {
 
 namespace {
+
+// How far a press may wander, in reference units, and still be a tap.
+constexpr float kDragStart = 14.0f;
+// How far one wheel notch scrolls, in reference units.
+constexpr float kWheelStep = 120.0f;
 
 size_t CodePoints(const std::string& text) {
   size_t count = 0;
@@ -33,6 +39,11 @@ void PointerInput::Focus(SceneObject* field) {
 }
 
 void PointerInput::Down(const SceneLayout& layout, float x, float y) {
+  down_ = true;
+  dragging_ = false;
+  downX_ = lastX_ = x;
+  downY_ = lastY_ = y;
+  scrollArea_ = layout.ScrollAreaAt(x, y);
   SceneObject* target = layout.TargetAt(x, y);
   if (target && target->inputField && target->activeInHierarchy()) {
     Focus(target);
@@ -47,10 +58,29 @@ void PointerInput::Down(const SceneLayout& layout, float x, float y) {
 }
 
 void PointerInput::Move(const SceneLayout& layout, float x, float y) {
-  if (pressed_) pressedInside_ = layout.TargetAt(x, y) == pressed_;
+  if (!down_) return;
+  if (scrollArea_ && !dragging_ && std::hypot(x - downX_, y - downY_) > kDragStart) {
+    dragging_ = true;
+    if (pressed_) {
+      scene_.PointerUp(*pressed_);
+      pressed_ = nullptr;
+    }
+    changed_ = true;
+  }
+  if (dragging_) {
+    layout.Scroll(*scrollArea_, x - lastX_, y - lastY_);
+    changed_ = true;
+  } else if (pressed_) {
+    pressedInside_ = layout.TargetAt(x, y) == pressed_;
+  }
+  lastX_ = x;
+  lastY_ = y;
 }
 
 void PointerInput::Up(const SceneLayout& layout, float x, float y) {
+  down_ = false;
+  dragging_ = false;
+  scrollArea_ = nullptr;
   if (!pressed_) return;
   SceneObject* pressed = pressed_;
   pressed_ = nullptr;
@@ -58,6 +88,18 @@ void PointerInput::Up(const SceneLayout& layout, float x, float y) {
   bool onButton = layout.TargetAt(x, y) == pressed;
   scene_.PointerUp(*pressed);
   if (onButton) scene_.Click(*pressed);
+  changed_ = true;
+}
+
+void PointerInput::Wheel(const SceneLayout& layout, float x, float y, float notchesX, float notchesY) {
+  SceneObject* area = layout.ScrollAreaAt(x, y);
+  if (!area) return;
+  // A road that only runs sideways takes the ordinary wheel sideways.
+  if (!area->scroll->vertical) {
+    notchesX -= notchesY;
+    notchesY = 0.0f;
+  }
+  layout.Scroll(*area, -notchesX * kWheelStep, notchesY * kWheelStep);
   changed_ = true;
 }
 
@@ -104,6 +146,10 @@ void PointerInput::TypeText(const char* utf8) {
 
 void PointerInput::Forget(const SceneLayout& layout) {
   if (pressed_ && !layout.Find(pressed_)) pressed_ = nullptr;
+  if (scrollArea_ && !layout.Find(scrollArea_)) {
+    scrollArea_ = nullptr;
+    dragging_ = false;
+  }
   if (focused_ && !layout.Find(focused_)) Focus(nullptr);
 }
 

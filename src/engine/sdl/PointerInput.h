@@ -19,8 +19,10 @@ struct KeyBindings {
 };
 
 // The player's hands: a press and release on the same button is a tap
-// (mouse or one finger at a time), a press on an input field starts typing
-// into it, and the keys of KeyBindings press their buttons.
+// (mouse or one finger at a time), a press that moves further than a
+// fingertip drags the scroll area under it instead (the button is let go
+// without a tap), the wheel scrolls, a press on an input field starts
+// typing into it, and the keys of KeyBindings press their buttons.
 class PointerInput {
  public:
   PointerInput(Scene& scene, KeyBindings keys) : scene_(scene), keys_(std::move(keys)) {}
@@ -29,6 +31,8 @@ class PointerInput {
   void Down(const SceneLayout& layout, float x, float y);
   void Up(const SceneLayout& layout, float x, float y);
   void Move(const SceneLayout& layout, float x, float y);
+  // Wheel notches (up and right positive) with the pointer at (x, y).
+  void Wheel(const SceneLayout& layout, float x, float y, float notchesX, float notchesY);
   // A key; returns true when it asked for the full screen to be toggled.
   bool Key(const SceneLayout& layout, const SDL_KeyboardEvent& key);
   void TypeText(const char* utf8);
@@ -48,6 +52,13 @@ class PointerInput {
   KeyBindings keys_;
   SceneObject* pressed_ = nullptr;
   bool pressedInside_ = false;
+  bool down_ = false;
+  SceneObject* scrollArea_ = nullptr;
+  bool dragging_ = false;
+  float downX_ = 0.0f;
+  float downY_ = 0.0f;
+  float lastX_ = 0.0f;
+  float lastY_ = 0.0f;
   SceneObject* focused_ = nullptr;
   bool changed_ = false;
 };

@@ -12,6 +12,16 @@ bool IsGraphic(const SceneObject& o) {
          o.button;
 }
 
+FRect Intersect(const FRect& a, const FRect& b) {
+  float x0 = std::max(a.x, b.x);
+  float y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w);
+  float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
 }  // namespace
 
 void SceneLayout::Build(SceneObject& root, TextMeasurer* measurer) {
@@ -20,8 +30,10 @@ void SceneLayout::Build(SceneObject& root, TextMeasurer* measurer) {
   items_.clear();
   index_.clear();
   sizes_.clear();
-  Frame screen{{0.0f, 0.0f, kReferenceWidth, kReferenceHeight}, {1.0f, 1.0f}, {1.0f, 1.0f}, 1.0f};
-  for (const auto& child : root.children()) Visit(*child, screen, 0, nullptr);
+  reach_.clear();
+  FRect screen{0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
+  Frame whole{screen, screen, {1.0f, 1.0f}, {1.0f, 1.0f}, 1.0f};
+  for (const auto& child : root.children()) Visit(*child, whole, 0, nullptr, {});
   std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
   for (auto& layer : layers_) {
     for (auto& item : layer.items) {
@@ -64,12 +76,7 @@ Vec2 SceneLayout::EffectiveSize(const SceneObject& o) {
   return size;
 }
 
-void SceneLayout::Visit(SceneObject& o, const Frame& parent, size_t layer, const Slot* slot) {
-  if (!o.activeSelf()) return;
-  if (o.canvas && o.canvas->sortOrder != layers_[layer].order) {
-    layers_.push_back(Layer{o.canvas->sortOrder, {}});
-    layer = layers_.size() - 1;
-  }
+SceneLayout::Frame SceneLayout::Place(const SceneObject& o, const Frame& parent, const Slot* slot, Vec2 shift) {
   const RectTransform& rt = o.rect;
   AnimationPose pose = o.animation ? o.animation->pose : AnimationPose{};
   Vec2 size = EffectiveSize(o);
@@ -85,10 +92,11 @@ void SceneLayout::Visit(SceneObject& o, const Frame& parent, size_t layer, const
     qx = parent.rect.x + rt.anchor.x * parent.rect.w + rt.anchoredPosition.x * parent.scale.x;
     qy = parent.rect.y + (1.0f - rt.anchor.y) * parent.rect.h - rt.anchoredPosition.y * parent.scale.y;
   }
-  qx += pose.offset.x * parent.scale.x;
-  qy -= pose.offset.y * parent.scale.y;
+  qx += (pose.offset.x + shift.x) * parent.scale.x;
+  qy -= (pose.offset.y + shift.y) * parent.scale.y;
 
   Frame frame;
+  frame.clip = parent.clip;
   frame.scale = {baseScale.x * pose.scale.x, baseScale.y * pose.scale.y};
   frame.rect.w = size.x * std::fabs(frame.scale.x);
   frame.rect.h = size.y * std::fabs(frame.scale.y);
@@ -97,31 +105,76 @@ void SceneLayout::Visit(SceneObject& o, const Frame& parent, size_t layer, const
   frame.restScale = {parent.restScale.x * rt.scale.x, parent.restScale.y * rt.scale.y};
   frame.opacity = parent.opacity * pose.tint.a;
   FollowSlider(o, parent, frame);
+  return frame;
+}
 
+void SceneLayout::Visit(SceneObject& o, const Frame& parent, size_t layer, const Slot* slot, Vec2 shift) {
+  if (!o.activeSelf()) return;
+  if (o.canvas && o.canvas->sortOrder != layers_[layer].order) {
+    layers_.push_back(Layer{o.canvas->sortOrder, {}});
+    layer = layers_.size() - 1;
+  }
+  Frame frame = Place(o, parent, slot, shift);
+  AnimationPose pose = o.animation ? o.animation->pose : AnimationPose{};
   DrawItem item;
   item.object = &o;
   item.rect = frame.rect;
+  item.clip = frame.clip;
   item.scale = frame.scale;
   item.restScale = frame.restScale;
   item.opacity = frame.opacity;
   item.tint = {pose.tint.r, pose.tint.g, pose.tint.b, 1.0f};
   layers_[layer].items.push_back(item);
+  VisitChildren(o, frame, layer);
+}
 
-  if (!o.verticalLayout) {
-    for (const auto& child : o.children()) Visit(*child, frame, layer, nullptr);
+void SceneLayout::VisitChildren(SceneObject& o, const Frame& frame, size_t layer) {
+  if (o.verticalLayout) {
+    // Children stack from the top, centred across; their own positions are
+    // the layout's to set, animations still move them.
+    float cursor = frame.rect.y;
+    for (const auto& child : o.children()) {
+      if (!child->activeSelf()) continue;
+      Vec2 childSize = EffectiveSize(*child);
+      float w = childSize.x * std::fabs(frame.scale.x * child->rect.scale.x);
+      float h = childSize.y * std::fabs(frame.scale.y * child->rect.scale.y);
+      Slot childSlot{frame.rect.x + (frame.rect.w - w) * 0.5f, cursor};
+      Visit(*child, frame, layer, &childSlot, {});
+      cursor += h + o.verticalLayout->spacing * std::fabs(frame.scale.y);
+    }
     return;
   }
-  // Children stack from the top, centred across; their own positions are
-  // the layout's to set, animations still move them.
-  float cursor = frame.rect.y;
   for (const auto& child : o.children()) {
-    if (!child->activeSelf()) continue;
-    Vec2 childSize = EffectiveSize(*child);
-    float w = childSize.x * std::fabs(frame.scale.x * child->rect.scale.x);
-    float h = childSize.y * std::fabs(frame.scale.y * child->rect.scale.y);
-    Slot childSlot{frame.rect.x + (frame.rect.w - w) * 0.5f, cursor};
-    Visit(*child, frame, layer, &childSlot);
-    cursor += h + o.verticalLayout->spacing * std::fabs(frame.scale.y);
+    if (!o.scroll || child->name != o.scroll->content || !child->activeSelf()) {
+      Visit(*child, frame, layer, nullptr, {});
+      continue;
+    }
+    // The content keeps covering the area: its offset stays within what
+    // its size allows, and it shows only inside the area.
+    Frame area = frame;
+    area.clip = Intersect(frame.clip, frame.rect);
+    FRect at = Place(*child, frame, nullptr, {}).rect;
+    Reach reach;
+    auto limits = [](float start, float length, float viewStart, float viewLength, float scale, float& lo,
+                     float& hi) {
+      if (length <= viewLength) return;
+      lo = SafeDivide(viewStart + viewLength - (start + length), scale);
+      hi = SafeDivide(viewStart - start, scale);
+    };
+    ScrollRect& scroll = *o.scroll;
+    if (scroll.horizontal) limits(at.x, at.w, frame.rect.x, frame.rect.w, frame.scale.x, reach.min.x, reach.max.x);
+    // y is up in the content's units: moving it up shows what lies below.
+    if (scroll.vertical) {
+      float lo = 0.0f;
+      float hi = 0.0f;
+      limits(at.y, at.h, frame.rect.y, frame.rect.h, frame.scale.y, lo, hi);
+      reach.min.y = -hi;
+      reach.max.y = -lo;
+    }
+    scroll.offset.x = std::clamp(scroll.offset.x, reach.min.x, reach.max.x);
+    scroll.offset.y = std::clamp(scroll.offset.y, reach.min.y, reach.max.y);
+    reach_[&o] = reach;
+    Visit(*child, area, layer, nullptr, scroll.offset);
   }
 }
 
@@ -147,15 +200,45 @@ const DrawItem* SceneLayout::Find(const SceneObject* object) const {
   return it == index_.end() ? nullptr : &items_[it->second];
 }
 
-SceneObject* SceneLayout::TargetAt(float x, float y) const {
+const DrawItem* SceneLayout::TopmostGraphicAt(float x, float y) const {
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    if (!IsGraphic(*it->object) || !it->rect.Contains(x, y)) continue;
-    for (SceneObject* o = it->object; o; o = o->parent()) {
-      if (o->button || o->inputField) return o;
-    }
-    return nullptr;  // a picture above every button takes the press
+    if (IsGraphic(*it->object) && it->rect.Contains(x, y) && it->clip.Contains(x, y)) return &*it;
   }
   return nullptr;
+}
+
+SceneObject* SceneLayout::TargetAt(float x, float y) const {
+  const DrawItem* graphic = TopmostGraphicAt(x, y);
+  for (SceneObject* o = graphic ? graphic->object : nullptr; o; o = o->parent()) {
+    if (o->button || o->inputField) return o;
+  }
+  return nullptr;  // a picture above every button takes the press
+}
+
+SceneObject* SceneLayout::ScrollAreaAt(float x, float y) const {
+  if (const DrawItem* graphic = TopmostGraphicAt(x, y)) {
+    for (SceneObject* o = graphic->object; o; o = o->parent()) {
+      if (o->scroll && reach_.count(o)) return o;
+    }
+    return nullptr;  // something else is drawn over any area there
+  }
+  // Between the cards of a road there is nothing to hold, but the road still moves.
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (it->object->scroll && reach_.count(it->object) && it->rect.Contains(x, y) && it->clip.Contains(x, y)) {
+      return it->object;
+    }
+  }
+  return nullptr;
+}
+
+void SceneLayout::Scroll(SceneObject& area, float dx, float dy) const {
+  auto it = reach_.find(&area);
+  const DrawItem* item = Find(&area);
+  if (it == reach_.end() || !item || !area.scroll) return;
+  ScrollRect& scroll = *area.scroll;
+  const Reach& reach = it->second;
+  if (scroll.horizontal) scroll.offset.x = std::clamp(scroll.offset.x + SafeDivide(dx, item->scale.x), reach.min.x, reach.max.x);
+  if (scroll.vertical) scroll.offset.y = std::clamp(scroll.offset.y - SafeDivide(dy, item->scale.y), reach.min.y, reach.max.y);
 }
 
 SceneObject* SceneLayout::TopmostButton(const std::function<bool(const SceneObject&)>& accept) const {

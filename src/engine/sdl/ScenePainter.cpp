@@ -35,6 +35,18 @@ Color ButtonTint(const SceneObject& o, const PointerState& pointer) {
   return Color::White();
 }
 
+// Where an item may draw: its rect, with room for a label's overflow and
+// shadow; particle effects fly anywhere.
+FRect Reach(const DrawItem& item) {
+  if (item.object->particles) return {-1e9f, -1e9f, 2e9f, 2e9f};
+  float pad = item.object->text ? item.rect.h * 0.5f + 8.0f : 2.0f;
+  return {item.rect.x - pad, item.rect.y - pad, item.rect.w + 2 * pad, item.rect.h + 2 * pad};
+}
+
+bool Overlaps(const FRect& a, const FRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
@@ -51,11 +63,25 @@ void ScenePainter::Paint(const SceneLayout& layout, const Viewport& viewport, do
   SDL_SetRenderDrawColor(renderer_, 6, 5, 14, 255);
   SDL_RenderClear(renderer_);
   FRect area = viewport.pixelArea();
-  SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
-                static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-  // The bars beside the layout stay clear of anything drawn past its edge.
-  SDL_RenderSetClipRect(renderer_, &clip);
-  for (const DrawItem& item : layout.items()) PaintItem(item, viewport, now, pointer);
+  // The bars beside the layout stay clear of anything drawn past its edge,
+  // and a scroll area's content stays inside the area.
+  FRect clip{-1.0f, -1.0f, -1.0f, -1.0f};
+  for (const DrawItem& item : layout.items()) {
+    if (!Overlaps(Reach(item), item.clip)) continue;
+    if (item.clip.x != clip.x || item.clip.y != clip.y || item.clip.w != clip.w || item.clip.h != clip.h) {
+      clip = item.clip;
+      FRect px = viewport.ToPixels(clip);
+      float x0 = std::max(px.x, area.x);
+      float y0 = std::max(px.y, area.y);
+      float x1 = std::min(px.x + px.w, area.x + area.w);
+      float y1 = std::min(px.y + px.h, area.y + area.h);
+      SDL_Rect pixels{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                      std::max(0, static_cast<int>(std::ceil(x1 - std::floor(x0)))),
+                      std::max(0, static_cast<int>(std::ceil(y1 - std::floor(y0))))};
+      SDL_RenderSetClipRect(renderer_, &pixels);
+    }
+    PaintItem(item, viewport, now, pointer);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

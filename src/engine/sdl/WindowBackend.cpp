@@ -210,6 +210,19 @@ void WindowBackend::PumpEvents() {
         Pointer(event.type, event.tfinger.x * w, event.tfinger.y * h);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        int mx = 0;
+        int my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float x = 0.0f;
+        float y = 0.0f;
+        float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        if (window_->viewport().WindowToReference(static_cast<float>(mx), static_cast<float>(my), x, y)) {
+          input_->Wheel(layout(), x, y, sign * event.wheel.preciseX, sign * event.wheel.preciseY);
+        }
+        if (input_->TakeChanged()) layoutStale_ = true;
+        break;
+      }
       case SDL_KEYDOWN:
         if (input_->Key(layout(), event.key)) window_->ToggleFullscreen();
         if (input_->TakeChanged()) layoutStale_ = true;
