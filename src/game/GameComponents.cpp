@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
@@ -23,6 +24,7 @@ std::unique_ptr<engine::Component> Make() {
 const engine::ComponentFactory& GameComponents() {
   static const engine::ComponentFactory factory = {
       {"Controller", Make<Controller>},
+      {"CaseDropManager", Make<CaseDropManager>},
       {"PlayerDataList", Make<PlayerDataList>},
       {"PanelsController", Make<PanelsController>},
       {"LanguagesManager1", Make<LanguagesManager1>},

@@ -13,4 +13,11 @@ void AdNetwork::SetAutoCache(bool interstitial, bool rewardedVideo) {
   autoCacheRewardedVideo_ = rewardedVideo;
 }
 
+bool AdNetwork::ShowInterstitial() {
+  if (!interstitialLoaded_) return false;
+  interstitialLoaded_ = false;
+  ++interstitialsShown_;
+  return true;
+}
+
 }  // namespace zark::platform

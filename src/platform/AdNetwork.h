@@ -12,6 +12,9 @@ class AdNetwork {
   void SetAutoCache(bool interstitial, bool rewardedVideo);
   void LoadInterstitial() { interstitialLoaded_ = initialized_; }
   void LoadRewardedVideo() { rewardedVideoLoaded_ = initialized_; }
+  // Shows the loaded interstitial; false when none is loaded.
+  bool ShowInterstitial();
+  int interstitialsShown() const { return interstitialsShown_; }
 
   bool initialized() const { return initialized_; }
   bool interstitialLoaded() const { return interstitialLoaded_; }
@@ -25,6 +28,7 @@ class AdNetwork {
   bool autoCacheRewardedVideo_ = true;
   bool interstitialLoaded_ = false;
   bool rewardedVideoLoaded_ = false;
+  int interstitialsShown_ = 0;
 };
 
 }  // namespace zark::platform

@@ -217,7 +217,7 @@ class Loader {
     if (const auto w = spec.find("canvas"); w != spec.end()) o.canvas = Canvas{w->value("order", 0)};
     if (const auto w = spec.find("gradient"); w != spec.end()) {
       o.gradient = Gradient{ReadColor(w->value("top", Json()), Color::White()),
-                            ReadColor(w->value("bottom", Json()), Color::White())};
+                            ReadColor(w->value("bottom", Json()), Color::White()), w->value("enabled", true)};
     }
   }
 

@@ -154,6 +154,7 @@ struct Canvas {
 struct Gradient {
   Color top = Color::White();
   Color bottom = Color::White();
+  bool enabled = true;  // switched off, the text keeps its own colour
 };
 
 }  // namespace zark::engine

@@ -40,6 +40,7 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("musicBTN", musicBTN);
   binder.Field("soundsBTN", soundsBTN);
   binder.Field("rateGameButton", rateGameButton);
+  binder.Field("videoBG", videoBG);
   binder.Field("fillStructs", fillStructs);
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);

@@ -36,6 +36,7 @@ class Controller : public engine::Component, public Catalogue {
   engine::SceneObject* musicBTN = nullptr;
   engine::SceneObject* soundsBTN = nullptr;
   engine::SceneObject* rateGameButton = nullptr;
+  engine::SceneObject* videoBG = nullptr;  // the main screen's animated background
   engine::SceneObject* vkBTN = nullptr;  // the community-reward button; child 3 its "taken" mark
   bool fillStructs = false;  // runs the development export at start-up
 

@@ -1,0 +1,155 @@
+#include "game/boxes/CaseDropManager.h"
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "game/hud/ValuesManager.h"
+#include "game/screens/PanelsController.h"
+#include "game/screens/ScreenAccess.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+constexpr int32_t kBigBoxPrice = 30;
+constexpr int32_t kMegaBoxPrice = 80;
+constexpr int kNotEnoughGems = 2;
+}  // namespace
+
+void CaseDropManager::Bind(engine::Binder& b) {
+  b.Field("controller", controller);
+  b.Field("playerDataList", playerDataList);
+  b.Field("panelsController", panelsController);
+  b.Field("valuesManager", valuesManager);
+  b.Field("DropCasePanel", DropCasePanel);
+  b.Field("Backgrounds", Backgrounds);
+  b.Field("BackgroundCase", BackgroundCase);
+  b.Field("CoinsBackground", CoinsBackground);
+  b.Field("CountItem", CountItem);
+  b.Field("cards", cards);
+  b.Field("ZarkerDropped", ZarkerDropped);
+  b.Field("GadgetOrStarPowerBackground", GadgetOrStarPowerBackground);
+  b.Field("BackgroundPowerPoint", BackgroundPowerPoint);
+  b.Field("GemsBackGround", GemsBackGround);
+  b.Field("lastZarkerAnim", lastZarkerAnim);
+  b.Field("Animation", Animation);
+  b.Field("DescriptionPanel", DescriptionPanel);
+  b.Field("DroppedColor", DroppedColor);
+  b.Field("BackgroundPanelRare", BackgroundPanelRare);
+  b.Field("BackgroundRare", BackgroundRare);
+  b.Field("canUpgraded", canUpgraded);
+  b.Field("cantUpgraded", cantUpgraded);
+  b.Field("OtherRareBackground", OtherRareBackground);
+  b.Field("ChromaticBackground", ChromaticBackground);
+  b.Field("ChromaticBG", ChromaticBG);
+  b.Field("gadgetBG", gadgetBG);
+  b.Field("spBG", spBG);
+  b.Field("boxDrop", boxDrop);
+  b.Field("boxOpen", boxOpen);
+  b.Field("characterRolling", characterRolling);
+  b.Field("commonZarkerDropped", commonZarkerDropped);
+  b.Field("RareZarkerDropped", RareZarkerDropped);
+  b.Field("EpicZarkerDropped", EpicZarkerDropped);
+  b.Field("LegendaryZarkerDropped", LegendaryZarkerDropped);
+  b.Field("GadgetOrSpDrop", GadgetOrSpDrop);
+  b.Field("PowerSound1", PowerSound1);
+  b.Field("PowerSound2", PowerSound2);
+  b.Field("PowerSound3", PowerSound3);
+  b.Field("coinsDropped", coinsDropped);
+  b.Field("GemsDrop", GemsDrop);
+  b.Field("EndOfDrop", EndOfDrop);
+  b.Handler("DefaultCaseDrop", &CaseDropManager::DefaultCaseDrop);
+  b.Handler("BigCaseDrop", &CaseDropManager::BigCaseDrop);
+  b.Handler("MegaCaseDrop", &CaseDropManager::MegaCaseDrop);
+  b.Handler("NextDrop", &CaseDropManager::NextDrop);
+  b.Handler("AnimationCaseOpen", &CaseDropManager::AnimationCaseOpen);
+}
+
+PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0); }
+
+DropRoller CaseDropManager::Roller() { return DropRoller(*this, record(), *controller, engine().random); }
+
+void CaseDropManager::DropSystem() { Roller().DropSystem(); }
+
+void CaseDropManager::CheckUnlockedChars() { Roller().CheckUnlockedChars(); }
+
+void CaseDropManager::Play(engine::SceneObject* source) {
+  if (source) engine().PlaySound(*source);
+}
+
+void CaseDropManager::PlayClip(engine::SceneObject* object, const std::string& clip) {
+  if (object) engine().animator.Play(*object, clip);
+}
+
+void CaseDropManager::Refresh() {
+  fistClick = true;
+  for (engine::SceneObject* card : cards) {
+    SetShown(card, false);
+    ShowEveryChild(card, false);
+  }
+  for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
+  nowStage = 0;
+  Roller().ResetForBox();
+}
+
+bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
+  PlayerData& p = record();
+  if (gemPrice > 0 && p.gems < gemPrice) {
+    if (panelsController) panelsController->ShowNotification(kNotEnoughGems);
+    return false;
+  }
+  SetShown(panelsController ? panelsController->MainPanel : nullptr, false);
+  SetShown(controller->videoBG, false);
+  p.gems -= gemPrice;
+  Play(boxDrop);
+  ++countOpenedBoxes;
+  switch (kind) {
+    case BoxType::SmallBox: ++p.openedSmallCases; break;
+    case BoxType::BigBox: ++p.openedBigCases; break;
+    case BoxType::MegaBox: ++p.openedMegaCases; break;
+  }
+  boxType = kind;
+  SetShown(CountItem ? CountItem->parent() : nullptr, false);
+  Refresh();
+  Roller().FillSlots(kind);
+  AnimationOpenCase();
+  return true;
+}
+
+// Pass progress is counted in 32-bit floats: a hundred small boxes make
+// 0.9999993, not 1.
+void CaseDropManager::DefaultCaseDrop() {
+  if (OpenBox(BoxType::SmallBox, 0)) record().nowZarkPassProgress += 0.01f;
+}
+
+void CaseDropManager::BigCaseDrop() {
+  if (OpenBox(BoxType::BigBox, kBigBoxPrice)) record().nowZarkPassProgress += 0.02f;
+}
+
+void CaseDropManager::MegaCaseDrop() {
+  if (OpenBox(BoxType::MegaBox, kMegaBoxPrice)) record().nowZarkPassProgress += 0.05f;
+}
+
+void CaseDropManager::ShowOpeningScene(bool checkRange) {
+  for (engine::SceneObject* picture : BackgroundCase) SetShown(picture, false);
+  canClick = true;
+  SetText(CountItem, std::to_string(static_cast<int>(droppedItems.size()) - 1));
+  if (!Backgrounds.empty() && Backgrounds[0]) {
+    Backgrounds[0]->SetActive(true);
+    engine().animator.PlayDefault(*Backgrounds[0]);
+  }
+  SetShown(DropCasePanel, true);
+  PlayClip(DropCasePanel, "BackgroundCase");
+  for (size_t i = 0; i < 3 && i < CoinsBackground.size(); ++i) SetShown(CoinsBackground[i], false);
+  const auto kind = static_cast<size_t>(boxType);
+  // The unchecked variant trusts boxType; both still never read past the arrays.
+  if (checkRange && kind > 2) return;
+  if (kind < BackgroundCase.size()) SetShown(BackgroundCase[kind], true);
+  if (kind < CoinsBackground.size()) SetShown(CoinsBackground[kind], true);
+}
+
+void CaseDropManager::AnimationOpenCase() { ShowOpeningScene(true); }
+
+void CaseDropManager::AnimationCaseOpen() { ShowOpeningScene(false); }
+
+}  // namespace zark

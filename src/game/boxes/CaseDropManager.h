@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component/Component.h"
+#include "engine/core/Color.h"
+#include "game/boxes/DropRollState.h"
+#include "game/boxes/DropRoller.h"
+#include "game/catalogue/CatalogueRecords.h"
+
+namespace zark {
+
+class Controller;
+class PanelsController;
+class PlayerDataList;
+class ValuesManager;
+
+// Opens the boxes and reveals their items, tap by tap, on the box panel;
+// rewards of the trophy road, the pass and the power-point allocation use
+// the same reveal (queue one item, set canClick, skipCards and the return
+// target, then call NextDrop).
+class CaseDropManager : public engine::Component, public DropRollState {
+ public:
+  // References.
+  Controller* controller = nullptr;
+  PlayerDataList* playerDataList = nullptr;
+  PanelsController* panelsController = nullptr;
+  ValuesManager* valuesManager = nullptr;
+
+  // The box panel and its views; entries and children are addressed by index.
+  engine::SceneObject* DropCasePanel = nullptr;
+  std::vector<engine::SceneObject*> Backgrounds;      // 0 box, 1 power points, 2 summary, 3 gems, 4 coins, 5-6 item, 8 character
+  std::vector<engine::SceneObject*> BackgroundCase;   // the box picture per box kind
+  std::vector<engine::SceneObject*> CoinsBackground;  // 0-2 coin picture per box kind, 3 caption
+  engine::SceneObject* CountItem = nullptr;           // its parent is the counter
+  std::vector<engine::SceneObject*> cards;            // summary cards: children coins, power points, item, character
+  std::vector<engine::SceneObject*> ZarkerDropped;
+  std::vector<engine::SceneObject*> GadgetOrStarPowerBackground;
+  std::vector<engine::SceneObject*> BackgroundPowerPoint;
+  std::vector<engine::SceneObject*> GemsBackGround;
+  engine::SceneObject* lastZarkerAnim = nullptr;
+  engine::SceneObject* Animation = nullptr;
+  engine::SceneObject* DescriptionPanel = nullptr;
+
+  engine::Color DroppedColor;
+  std::vector<engine::Color> BackgroundPanelRare;  // by rarity value
+  std::vector<engine::Color> BackgroundRare;       // by rarity value
+  engine::Color canUpgraded;
+  engine::Color cantUpgraded;
+  Picture OtherRareBackground;
+  Picture ChromaticBackground;
+  Picture ChromaticBG;
+  Picture gadgetBG;
+  Picture spBG;
+
+  // Sound sources.
+  engine::SceneObject* boxDrop = nullptr;
+  engine::SceneObject* boxOpen = nullptr;
+  engine::SceneObject* characterRolling = nullptr;
+  engine::SceneObject* commonZarkerDropped = nullptr;
+  engine::SceneObject* RareZarkerDropped = nullptr;
+  engine::SceneObject* EpicZarkerDropped = nullptr;
+  engine::SceneObject* LegendaryZarkerDropped = nullptr;
+  engine::SceneObject* GadgetOrSpDrop = nullptr;
+  engine::SceneObject* PowerSound1 = nullptr;
+  engine::SceneObject* PowerSound2 = nullptr;
+  engine::SceneObject* PowerSound3 = nullptr;
+  engine::SceneObject* coinsDropped = nullptr;
+  engine::SceneObject* GemsDrop = nullptr;
+  engine::SceneObject* EndOfDrop = nullptr;
+
+  // Reveal state.
+  int32_t countOpenedBoxes = 0;  // boxes since the last interstitial
+  bool fistClick = true;
+  int32_t nowStage = 0;
+  bool canClick = false;
+  bool rareOrSuperRareDropped = false;
+  bool skipCards = false;
+  bool trophyRoad = false;
+  bool zarkPass = false;
+
+  void Bind(engine::Binder& binder) override;
+
+  void DefaultCaseDrop();
+  void BigCaseDrop();
+  void MegaCaseDrop();
+  void Refresh();
+  void DropSystem();
+  void CheckUnlockedChars();
+  void AnimationOpenCase();
+  void AnimationCaseOpen();
+
+  // The tap of the box panel.
+  void NextDrop();
+  void ZarkerAnimator(int indexInStructure);
+
+ private:
+  DropRoller Roller();
+  PlayerData& record();
+  // Charges, counts and fills a box; false when it cannot be paid.
+  bool OpenBox(BoxType kind, int32_t gemPrice);
+  void ShowOpeningScene(bool checkRange);
+
+  void RevealFirst();
+  void RevealCharacter(const DroppedItemDB& item);
+  void RevealItem(const DroppedItemDB& item, bool starPower);
+  void RevealPowerPoints(const DroppedItemDB& item);
+  void RevealCoins(const DroppedItemDB& item);
+  void RevealGems(const DroppedItemDB& item);
+  void ShowSummary();
+  void Close();
+  engine::SceneObject* ShowCard(int child);
+  std::string Text(const std::string& key);
+  void Play(engine::SceneObject* source);
+  void PlayClip(engine::SceneObject* object, const std::string& clip);
+
+  engine::Sequence AnimationTimer(int indexInStructure);
+  engine::Sequence ColorBackground();
+};
+
+}  // namespace zark
