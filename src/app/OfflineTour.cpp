@@ -40,6 +40,14 @@ class Tour {
     }
   }
 
+  // Names a picture taken earlier as the next screenshot.
+  void Keep(const fs::path& taken, const std::string& name) {
+    fs::path file = folder_ / (std::to_string(++shots_) + "-" + name + ".png");
+    std::error_code error;
+    fs::rename(taken, file, error);
+    out_ << "  " << file.filename().string() << "\n";
+  }
+
   // Taps the topmost drawn button that calls this handler; false when none is shown.
   bool TapButton(const std::string& component, const std::string& method, const std::string& arg = "") {
     engine::SceneObject* button = window_.layout().TopmostButton(
@@ -62,13 +70,16 @@ class Tour {
     if (TapButton("CaseDropManager", "DefaultCaseDrop")) {
       Wait(1.0);
       Shot("box-opened");
+      // Enter and Space tap through the reveal; the summary is the screen
+      // the last tap leaves.
       for (int taps = 0; taps < 16 && window_.layout().TopmostButton(keys_.isAdvanceButton); ++taps) {
-        window_.PressKey(SDLK_SPACE);
+        if (taps > 0) window_.SaveScreenshot((folder_ / "summary.png").string());
+        window_.PressKey(taps % 2 ? SDLK_RETURN : SDLK_SPACE);
         Wait(1.6);
         if (taps == 0) Shot("box-first-item");
       }
-      Shot("box-done");
-      Wait(0.5);
+      if (fs::exists(folder_ / "summary.png")) Keep(folder_ / "summary.png", "box-summary");
+      Shot("back-on-the-main-screen");
     } else {
       Skip("opening a box");
     }

@@ -125,6 +125,14 @@ int TextCache::PieceWidth(const Piece& piece) {
 }
 
 TextCache::Shaped TextCache::Shape(const Text& text, float pixelsPerUnit, float wrapWidth) {
+  Shaped shaped = ShapeAtSize(text, pixelsPerUnit, wrapWidth);
+  for (float shrink = 0.92f; shaped.brokeAWord && shrink > 0.69f; shrink *= 0.92f) {
+    shaped = ShapeAtSize(text, pixelsPerUnit * shrink, wrapWidth);
+  }
+  return shaped;
+}
+
+TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth) {
   std::vector<Piece> pieces;
   std::vector<Unit> units;
   for (const TextRun& run : ParseRichText(text.text, text.color, text.fontSize)) {
@@ -198,6 +206,7 @@ TextCache::Shaped TextCache::Shape(const Text& text, float pixelsPerUnit, float 
         continue;
       }
       // A word wider than the label breaks between its letters.
+      shaped.brokeAWord = true;
       Piece part{std::string(), piece.color, piece.pixels, 0};
       for (size_t i = 0; i < piece.text.size();) {
         size_t end = i + 1;

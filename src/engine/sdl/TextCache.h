@@ -62,13 +62,17 @@ class TextCache {
     std::vector<Line> lines;
     int width = 0;
     int height = 0;
+    bool brokeAWord = false;
   };
   struct Sizes {
     SDL_Point size;
     long long lastUsed = 0;
   };
 
+  // Shapes the label; a word too wide for the label shrinks the whole
+  // label a little (to 70% at most) before it is broken between letters.
   Shaped Shape(const Text& text, float pixelsPerUnit, float wrapWidth);
+  Shaped ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth);
   int PieceWidth(const Piece& piece);
   SDL_Texture* Rasterise(const Shaped& shaped, const Text& text, const Gradient* gradient, float pixelsPerUnit,
                          size_t& bytes);
