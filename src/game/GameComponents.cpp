@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
@@ -25,6 +26,7 @@ const engine::ComponentFactory& GameComponents() {
   static const engine::ComponentFactory factory = {
       {"Controller", Make<Controller>},
       {"CaseDropManager", Make<CaseDropManager>},
+      {"BoxOddsPanel", Make<BoxOddsPanel>},
       {"PlayerDataList", Make<PlayerDataList>},
       {"PanelsController", Make<PanelsController>},
       {"LanguagesManager1", Make<LanguagesManager1>},

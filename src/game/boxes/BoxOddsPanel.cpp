@@ -1,0 +1,86 @@
+#include "game/boxes/BoxOddsPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "game/boxes/BoxOdds.h"
+#include "game/localisation/LanguagesManager1.h"
+#include "game/screens/ScreenAccess.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+
+struct Line {
+  std::string label;
+  std::string value;
+};
+
+std::string Percent(double p) { return fmt::format("{:.4f} %", 100.0 * p); }
+
+}  // namespace
+
+void BoxOddsPanel::Bind(engine::Binder& b) {
+  b.Field("controller", controller);
+  b.Field("playerDataList", playerDataList);
+  b.Field("OddsPanel", OddsPanel);
+  b.Field("Title", Title);
+  b.Field("Rows", Rows);
+  b.Handler("ShowOdds", &BoxOddsPanel::ShowOdds);
+  b.Handler("CloseOdds", &BoxOddsPanel::CloseOdds);
+}
+
+void BoxOddsPanel::ShowOdds(const std::string& box) {
+  BoxType kind;
+  std::string titleKey;
+  if (box == "small") {
+    kind = BoxType::SmallBox;
+    titleKey = "ODDS_TITLE_SMALL";
+  } else if (box == "big") {
+    kind = BoxType::BigBox;
+    titleKey = "ODDS_TITLE_BIG";
+  } else if (box == "mega") {
+    kind = BoxType::MegaBox;
+    titleKey = "ODDS_TITLE_MEGA";
+  } else {
+    engine().log.Write("ShowOdds: no box kind \"" + box + "\"");
+    return;
+  }
+  const Controller& c = *controller;
+  auto text = [&](const std::string& key) {
+    return c.languagesManager ? c.languagesManager->GetTraduction(key).value_or("") : std::string();
+  };
+  const BoxOdds odds = ComputeBoxOdds(kind, playerDataList->playerData.at(0), c);
+
+  std::vector<Line> lines;
+  for (int r = 1; r < 7; ++r) {
+    if (odds.roll.character[r] > 0) lines.push_back({c.charactersRarity[r], Percent(odds.roll.character[r])});
+  }
+  lines.push_back({c.phrases[7], Percent(odds.roll.starPower)});
+  lines.push_back({c.phrases[6], Percent(odds.roll.gadget)});
+  lines.push_back({text("POWERPOINTS"), Percent(odds.roll.powerPoints)});
+  if (odds.roll.nothing > 0) lines.push_back({text("ODDS_NOTHING"), Percent(odds.roll.nothing)});
+  lines.push_back({text("ODDS_ANY_CHARACTER"), Percent(odds.atLeastOneCharacter)});
+  lines.push_back({text("ODDS_EXPECTED_ITEMS"), fmt::format("{:.2f}", odds.expectedItems)});
+
+  SetText(Title, text(titleKey));
+  if (Rows) {
+    for (size_t i = 0; i < Rows->childCount(); ++i) {
+      engine::SceneObject* row = Rows->GetChild(i);
+      const bool used = i < lines.size();
+      SetShown(row, used);
+      if (!used) continue;
+      SetText(ChildOf(row, 0), lines[i].label);
+      SetText(ChildOf(row, 1), lines[i].value);
+    }
+    if (lines.size() > Rows->childCount()) engine().log.Write("ShowOdds: the panel has too few rows");
+  }
+  SetShown(OddsPanel, true);
+}
+
+void BoxOddsPanel::CloseOdds() { SetShown(OddsPanel, false); }
+
+}  // namespace zark

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component/Component.h"
+
+namespace zark {
+
+class Controller;
+class PlayerDataList;
+
+// Shows, before a box is bought, the exact odds of what it holds for the
+// player's collection: each outcome of a slot and the box as a whole.
+class BoxOddsPanel : public engine::Component {
+ public:
+  Controller* controller = nullptr;
+  PlayerDataList* playerDataList = nullptr;
+  engine::SceneObject* OddsPanel = nullptr;
+  engine::SceneObject* Title = nullptr;  // a text label
+  engine::SceneObject* Rows = nullptr;   // rows of two labels: child 0 the outcome, child 1 its odds
+
+  void Bind(engine::Binder& binder) override;
+
+  // "small", "big" or "mega".
+  void ShowOdds(const std::string& box);
+  void CloseOdds();
+};
+
+}  // namespace zark

@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "game/boxes/BoxOdds.h"
+#include "game/boxes/BoxOddsPanel.h"
+#include "game/boxes/CaseDropManager.h"
+#include "game/startup/Controller.h"
+#include "support/TestGame.h"
+
+namespace zark {
+namespace {
+
+class OddsPanelTest : public ::testing::Test {
+ protected:
+  OddsPanelTest() {
+    game.Start();
+    panel = game.engine().scene.Get<BoxOddsPanel>();
+  }
+  std::vector<std::pair<std::string, std::string>> ShownRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& row : panel->Rows->children()) {
+      if (row->activeSelf()) rows.emplace_back(row->GetChild(0)->text->text, row->GetChild(1)->text->text);
+    }
+    return rows;
+  }
+
+  testing::TempDir dir;
+  testing::TestGame game{dir.path()};
+  BoxOddsPanel* panel = nullptr;
+};
+
+TEST_F(OddsPanelTest, TheInfoButtonOfABoxShowsItsOddsBeforeAnythingIsBought) {
+  const PlayerData before = game.record();
+  game.engine().scene.Click(*game.engine().scene.Find("Canvas/MainPanel/Boxes/MegaBox/Odds"));
+  EXPECT_TRUE(panel->OddsPanel->activeSelf());
+  EXPECT_EQ(game.record(), before) << "looking at the odds buys nothing";
+  EXPECT_FALSE(game.engine().scene.Get<CaseDropManager>()->DropCasePanel->activeSelf());
+
+  const Controller& c = game.game().controller();
+  BoxOdds odds = ComputeBoxOdds(BoxType::MegaBox, game.record(), c);
+  auto rows = ShownRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].first, c.charactersRarity[1]);
+  EXPECT_EQ(rows[0].second, fmt::format("{:.4f} %", 100 * odds.roll.character[1]));
+  EXPECT_EQ(rows.back().second, fmt::format("{:.2f}", odds.expectedItems));
+
+  game.engine().scene.Click(*game.engine().scene.Find("Canvas/OddsPanel/Sheet/Close"));
+  EXPECT_FALSE(panel->OddsPanel->activeSelf());
+}
+
+TEST_F(OddsPanelTest, TheShopsBoxesShowTheirOddsTooAndTheyFollowTheCollection) {
+  auto& scene = game.engine().scene;
+  scene.Find("Canvas/ShopPanel")->SetActive(true);
+  scene.Click(*scene.Find("Canvas/ShopPanel/Boxes/SmallBox/Odds"));
+  auto fresh = ShownRows();
+  for (auto& character : game.record().characterDB_) character.earned = true;
+  panel->ShowOdds("small");
+  auto everything = ShownRows();
+  EXPECT_NE(fresh, everything);
+  for (const auto& [label, value] : everything) {
+    for (int r = 1; r < 7; ++r) EXPECT_NE(label, game.game().controller().charactersRarity[r]) << "no character left to drop";
+  }
+}
+
+TEST_F(OddsPanelTest, AnUnknownBoxKindIsLoggedAndShowsNothing) {
+  panel->ShowOdds("giant");
+  EXPECT_FALSE(panel->OddsPanel->activeSelf());
+  EXPECT_TRUE(game.engine().log.Contains("ShowOdds: no box kind \"giant\""));
+}
+
+}  // namespace
+}  // namespace zark
