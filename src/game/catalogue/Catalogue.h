@@ -27,6 +27,7 @@ struct Catalogue {
   std::vector<std::string> languagesIndexes;              // offered language codes
   std::vector<battlesTypes> battlesTypes_;                // indexed by selectedBattleType
   std::vector<Picture> profileIco;                        // selectable profile icons
+  std::vector<std::string> nicks;                         // made-up players' nicknames on the battle board
 
   int CharacterCount() const;
 };

@@ -258,6 +258,7 @@ const std::vector<TableFile>& TableFiles() {
       {"profile.json", [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "profileIco", "", c.profileIco); }},
       {"languages.json",
        [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "languagesIndexes", "", c.languagesIndexes); }},
+      {"nicknames.json", [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "nicks", "", c.nicks); }},
   };
   return files;
 }
@@ -307,6 +308,9 @@ class RuleChecker {
     }
     Count("profile.json", "profileIco", c_.profileIco.size(), 1, SIZE_MAX);
     Count("languages.json", "languagesIndexes", c_.languagesIndexes.size(), 1, SIZE_MAX);
+    for (size_t i = 0; i < c_.nicks.size(); ++i) {
+      if (c_.nicks[i].empty()) Problem("nicknames.json", "nicks[" + std::to_string(i) + "]", "is empty");
+    }
     Rewards("trophy_road.json", "trophyRoadItems", c_.trophyRoadItems, false);
     Rewards("pass.json", "ZarkPassItems", c_.ZarkPassItems, true);
     Rewards("pass.json", "ZarkPassItemsReward", c_.ZarkPassItemsReward, true);
