@@ -145,18 +145,32 @@ void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SD
   const float dx[4] = {full.x, full.x + edge, full.x + full.w - edge, full.x + full.w};
   const float dy[4] = {full.y, full.y + edge, full.y + full.h - edge, full.y + full.h};
   float right = full.x + full.w * fill;
+  // One batch of nine quads: a draw call per slice would cost more than the slices.
+  SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  SDL_Vertex vertices[36];
+  int indices[54];
+  int quads = 0;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float x0 = dx[col];
       float x1 = std::min(dx[col + 1], right);
-      if (x1 <= x0) continue;
+      if (x1 <= x0 || dy[row + 1] <= dy[row]) continue;
       float part = (x1 - x0) / (dx[col + 1] - dx[col]);
-      SDL_Rect src{sx[col], sy[row], std::max(1, static_cast<int>(std::lround((sx[col + 1] - sx[col]) * part))),
-                   sy[row + 1] - sy[row]};
-      SDL_FRect piece{x0, dy[row], x1 - x0, dy[row + 1] - dy[row]};
-      SDL_RenderCopyF(renderer_, texture, &src, &piece);
+      float u0 = static_cast<float>(sx[col]) / tw;
+      float u1 = (sx[col] + (sx[col + 1] - sx[col]) * part) / tw;
+      float v0 = static_cast<float>(sy[row]) / th;
+      float v1 = static_cast<float>(sy[row + 1]) / th;
+      SDL_Vertex* v = vertices + quads * 4;
+      v[0] = {{x0, dy[row]}, tint, {u0, v0}};
+      v[1] = {{x1, dy[row]}, tint, {u1, v0}};
+      v[2] = {{x1, dy[row + 1]}, tint, {u1, v1}};
+      v[3] = {{x0, dy[row + 1]}, tint, {u0, v1}};
+      const int corners[6] = {0, 1, 2, 0, 2, 3};
+      for (int k = 0; k < 6; ++k) indices[quads * 6 + k] = quads * 4 + corners[k];
+      ++quads;
     }
   }
+  if (quads > 0) SDL_RenderGeometry(renderer_, texture, vertices, quads * 4, indices, quads * 6);
 }
 
 void ScenePainter::PaintPlaceholder(const SDL_FRect& dst, Color color) {

@@ -1,0 +1,160 @@
+// Frame time of the window on its busiest screens: one frame is the
+// engine's step, the layout, the painting and the present, at 1920x1080 in
+// an offscreen window (SDL_VIDEODRIVER=offscreen; the renderer is whatever
+// SDL picks there, SDL_RENDER_DRIVER chooses another).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Session.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/Game.h"
+#include "game/screens/PanelsController.h"
+
+namespace {
+
+using namespace zark;
+namespace fs = std::filesystem;
+
+engine::sdl::WindowOptions FullHd() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::sdl::WindowOptions window;
+  window.width = 1920;
+  window.height = 1080;
+  window.vsync = false;
+  window.offscreen = true;
+  return window;
+}
+
+// The real game with one panel open.
+class OpenPanel {
+ public:
+  explicit OpenPanel(const std::string& command) {
+    dir_ = fs::temp_directory_path() / ("zarkbox-frame-bench-" + std::to_string(std::rand()));
+    session_ = app::Session::Open({dir_.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, FullHd()});
+    if (!session_) return;
+    session_->engine().log.SetEchoToStderr(false);
+    session_->platform().systemLanguage = [] { return std::string("English"); };
+    session_->game().Start();
+    session_->engine().scene.Invoke("PanelsController", "ChangePanel", {command, nullptr});
+    // Lists fill a frame or a few after the panel opens.
+    session_->engine().Advance(1.0);
+  }
+  ~OpenPanel() {
+    session_.reset();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  app::Session* session() { return session_.get(); }
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<app::Session> session_;
+};
+
+void Frames(benchmark::State& state, app::Session& session) {
+  engine::Engine& engine = session.engine();
+  engine::sdl::WindowBackend& window = *session.window();
+  window.Present();  // every label rasterised once, as after the panel's first frame
+  for (auto _ : state) {
+    engine.RunFrame(engine::Engine::kFrameSeconds);
+    window.Present();
+  }
+  const auto& layout = window.layout();
+  state.counters["objects"] = static_cast<double>(layout.items().size());
+  state.counters["labels"] = static_cast<double>(window.texts()->blockCount());
+}
+
+void BM_TrophyRoadFrame(benchmark::State& state) {
+  OpenPanel road("OpenWay");
+  if (!road.session()) return state.SkipWithError("the game could not be opened");
+  if (state.range(0)) {
+    // Halfway along the road, where the cards of both ends are out of view.
+    engine::SceneObject* panel = road.session()->engine().scene.Get<PanelsController>()->WayPanel;
+    if (!panel || !panel->scroll) return state.SkipWithError("the trophy road is not a scroll area in this scene");
+    panel->scroll->offset.x = -10000;
+  }
+  Frames(state, *road.session());
+}
+BENCHMARK(BM_TrophyRoadFrame)->Arg(0)->Arg(1)->ArgName("scrolled")->Unit(benchmark::kMillisecond);
+
+void BM_CharactersListFrame(benchmark::State& state) {
+  OpenPanel list("OpenCharactersPanel");
+  if (!list.session()) return state.SkipWithError("the game could not be opened");
+  Frames(state, *list.session());
+}
+BENCHMARK(BM_CharactersListFrame)->Unit(benchmark::kMillisecond);
+
+// A wall of N cards all in view, each a framed picture with an icon, a
+// name, a level and a progress bar: the worst a list can ask.
+void BM_CardWallFrame(benchmark::State& state) {
+  auto cards = static_cast<int>(state.range(0));
+  int columns = 17;
+  float width = 1920.0f / columns;
+  float height = 1080.0f / ((cards + columns - 1) / columns);
+  nlohmann::json card = {
+      {"count", static_cast<unsigned>(cards)},
+      {"rect", {{"size", {width - 8, height - 8}}, {"anchor", {0, 1}}, {"pivot", {0, 1}}}},
+      {"image", {{"sprite", "art/ui/card.png"}}},
+      {"button", nlohmann::json::object()},
+      {"children",
+       {{{"name", "Icon"}, {"rect", {{"size", {width * 0.6, width * 0.6}}, {"position", {0, height * 0.12}}}},
+         {"image", {{"sprite", "art/characters/placeholder.png"}}}},
+        {{"name", "Name"}, {"rect", {{"size", {width - 12, 24}}, {"position", {0, -height * 0.22}}}},
+         {"text", {{"text", "<color=#71C4EC>ZARKER</color>"}, {"size", 18}}}},
+        {{"name", "Level"}, {"rect", {{"size", {40, 24}}, {"position", {-width * 0.3, height * 0.38}}}},
+         {"text", {{"text", "9"}, {"size", 20}}}},
+        {{"name", "Bar"},
+         {"rect", {{"size", {width - 24, 12}}, {"position", {0, -height * 0.38}}}},
+         {"slider", {{"value", 0.6}}}}}}};
+  nlohmann::json doc = {{"objects", {{{"name", "Wall"}, {"rect", {{"size", {1920, 1080}}}}, {"children", {card}}}}}};
+
+  engine::HeadlessBackend record;
+  std::unique_ptr<engine::sdl::WindowBackend> window;
+  if (auto error = engine::sdl::WindowBackend::Open(FullHd(), {}, record, window)) {
+    return state.SkipWithError(error->c_str());
+  }
+  engine::DataFolder folders{fs::temp_directory_path().string() + "/", ZARKBOX_BENCH_CONTENT_DIR};
+  engine::Engine engine(folders, *window);
+  engine.log.SetEchoToStderr(false);
+  auto problems = engine::LoadScene(doc, "wall", engine.scene, {});
+  if (!problems.empty()) return state.SkipWithError(problems[0].c_str());
+  engine::SceneObject* wall = engine.scene.Find("Wall");
+  for (int i = 0; i < cards; ++i) {
+    engine::SceneObject* c = wall->GetChild(static_cast<size_t>(i));
+    c->rect.anchoredPosition = {(i % columns) * width + 4, -(i / columns) * height - 4};
+    c->FindChild("Name")->text->text = "<color=#71C4EC>ZARKER " + std::to_string(i) + "</color>";
+  }
+  window->Attach(engine);
+  window->Present();
+  for (auto _ : state) {
+    engine.RunFrame(engine::Engine::kFrameSeconds);
+    window->Present();
+  }
+  state.counters["objects"] = static_cast<double>(window->layout().items().size());
+}
+BENCHMARK(BM_CardWallFrame)->Arg(85)->Arg(255)->ArgName("cards")->Unit(benchmark::kMillisecond);
+
+// A label that changes every frame (a counter running up) costs a new
+// rasterisation each frame; the rest of the screen stays cached.
+void BM_MainScreenWithARunningCounter(benchmark::State& state) {
+  OpenPanel main("None");
+  if (!main.session()) return state.SkipWithError("the game could not be opened");
+  engine::SceneObject* coins = main.session()->engine().scene.Find("Canvas/MainPanel/TopBar/Coins/Value");
+  if (!coins || !coins->text) return state.SkipWithError("no coin counter on the main screen");
+  engine::Engine& engine = main.session()->engine();
+  engine::sdl::WindowBackend& window = *main.session()->window();
+  int value = 1000;
+  for (auto _ : state) {
+    coins->text->text = std::to_string(++value);
+    engine.RunFrame(engine::Engine::kFrameSeconds);
+    window.Present();
+  }
+}
+BENCHMARK(BM_MainScreenWithARunningCounter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
