@@ -4,6 +4,7 @@
 
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "window/WindowGame.h"
 
 namespace zark {
 namespace {
@@ -12,6 +13,7 @@ using testing::RunZarkbox;
 using testing::TempDir;
 
 TEST(ScreenshotCommand, WithTheWindowTheDriverWritesTheFrameAsAPng) {
+  testing::UseSoftwareVideo();
   TempDir dir;
   std::string shot = dir.File("main.png");
   auto run = RunZarkbox("script --window --data-dir '" + dir.File("data") + "' --seed 3",
@@ -36,6 +38,7 @@ TEST(ScreenshotCommand, HeadlessTheDriverSaysTheWindowIsNeededAndStops) {
 }
 
 TEST(ScreenshotCommand, AnUnwritableFileIsALineError) {
+  testing::UseSoftwareVideo();
   TempDir dir;
   auto run = RunZarkbox("script --window --data-dir '" + dir.path() + "'", "screenshot /nonexistent/dir/x.png\n");
   EXPECT_EQ(run.exitCode, 2);

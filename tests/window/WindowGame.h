@@ -14,13 +14,22 @@
 
 namespace zark::testing {
 
+// Offscreen windows drawn by SDL's software renderer, for this process and
+// the programs it starts: no GL driver is loaded, so none of its memory is
+// left for the sanitizers to report at exit. Set variables are kept.
+inline void UseSoftwareVideo() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
 // The real game with the project's content in an offscreen window of its
 // own, with its own data folder, on a device set to English.
 class WindowGame {
  public:
   explicit WindowGame(int width = 1280, int height = 720) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseSoftwareVideo();
     engine::sdl::WindowOptions window;
     window.width = width;
     window.height = height;
