@@ -69,18 +69,22 @@ FontLibrary::~FontLibrary() {
   if (started_) TTF_Quit();
 }
 
-TTF_Font* FontLibrary::AtSize(int pixels) {
+TTF_Font* FontLibrary::AtSize(int pixels, int outline) {
   if (path_.empty()) return nullptr;
   pixels = std::clamp(pixels, 4, 512);
-  auto it = fonts_.find(pixels);
+  outline = std::clamp(outline, 0, 32);
+  auto it = fonts_.find({pixels, outline});
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(path_.c_str(), pixels);
   if (!font && !reportedFailure_) {
     reportedFailure_ = true;
     log_.Write("Fonts: cannot open " + path_ + ": " + TTF_GetError());
   }
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[pixels] = font;
+  if (font) {
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font, outline);
+  }
+  fonts_[{pixels, outline}] = font;
   return font;
 }
 

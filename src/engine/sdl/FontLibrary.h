@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
+#include <utility>
 #include <string>
 
 namespace zark::engine {
@@ -23,9 +24,9 @@ class FontLibrary {
 
   bool available() const { return !path_.empty(); }
   const std::string& path() const { return path_; }
-  // The face at `pixels` (clamped to a sane range); nullptr when no face
-  // could be opened.
-  TTF_Font* AtSize(int pixels);
+  // The face at `pixels` (clamped to a sane range), its glyphs grown by an
+  // `outline` of that many pixels; nullptr when no face could be opened.
+  TTF_Font* AtSize(int pixels, int outline = 0);
 
   // Where the face is: the setting when it names a readable file, else the
   // fontconfig match for the DejaVu face, else its usual Debian path;
@@ -35,7 +36,7 @@ class FontLibrary {
  private:
   std::string path_;
   Log& log_;
-  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
   bool started_ = false;
   bool reportedFailure_ = false;
 };

@@ -181,8 +181,7 @@ void ParticlePainter::Rays(const ParticleEffect& e, const FRect& a, double now, 
   SDL_SetTextureBlendMode(rays_, SDL_BLENDMODE_BLEND);
 }
 
-void ParticlePainter::Backdrop(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity,
-                               unsigned seed) {
+void ParticlePainter::BackdropSky(const FRect& a, double now, float opacity) {
   // Night sky to violet, the colours breathing slowly.
   float breathe = 0.5f + 0.5f * static_cast<float>(std::sin(now * 0.35));
   Color top{0.07f, 0.06f + 0.02f * breathe, 0.22f, opacity};
@@ -194,8 +193,21 @@ void ParticlePainter::Backdrop(const ParticleEffect& e, const FRect& a, float un
                         vertex(a.x, a.y + a.h, bottom)};
   const int corners[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, quad, 4, corners, 6);
+}
 
-  // Large soft lights drifting on slow loops.
+SDL_Rect ParticlePainter::BackdropCrop(int width, int height, double now) {
+  // A slow zoom between 104% and 110% wandering across the picture.
+  double zoom = 1.07 + 0.03 * std::sin(now * 0.11);
+  double w = width / zoom;
+  double h = height / zoom;
+  double cx = width * 0.5 + (width - w) * 0.5 * std::sin(now * 0.043);
+  double cy = height * 0.5 + (height - h) * 0.5 * std::cos(now * 0.061);
+  return {static_cast<int>(cx - w * 0.5), static_cast<int>(cy - h * 0.5), static_cast<int>(w), static_cast<int>(h)};
+}
+
+void ParticlePainter::Backdrop(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity,
+                               unsigned seed) {
+  // Large soft lights drifting on slow loops, light from above, motes rising.
   static const Color kLights[] = {{0.95f, 0.35f, 0.75f, 1}, {0.25f, 0.75f, 1.0f, 1}, {1.0f, 0.75f, 0.3f, 1},
                                   {0.55f, 0.4f, 1.0f, 1},   {0.3f, 0.95f, 0.8f, 1}};
   SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_ADD);
@@ -205,13 +217,13 @@ void ParticlePainter::Backdrop(const ParticleEffect& e, const FRect& a, float un
     float y = a.y + a.h * (0.5f + 0.38f * static_cast<float>(std::cos(now * speed * 1.3 + i * 2.3)));
     float size = (700.0f + 500.0f * Hash(seed, i, 2)) * unit;
     Color c = kLights[i];
-    c = {c.r * e.color.r, c.g * e.color.g, c.b * e.color.b, 0.22f * opacity};
+    c = {c.r * e.color.r, c.g * e.color.g, c.b * e.color.b, 0.16f * opacity * e.color.a};
     Sprite(dot_, x, y, size, size * 0.8f, 0.0, c);
   }
   SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
-  FRect high{a.x, a.y - a.h * 0.35f, a.w, a.h};
-  Rays(ParticleEffect{true, "rays", {0.6f, 0.5f, 1.0f, 0.35f}, 0.0}, high, now, opacity);
-  Rise(ParticleEffect{true, "rise", {0.85f, 0.8f, 1.0f, 1.0f}, 0.0}, a, unit, now, opacity, seed);
+  FRect high{a.x, a.y - a.h * 0.45f, a.w, a.h};
+  Rays(ParticleEffect{true, "rays", {0.7f, 0.6f, 1.0f, 0.3f * e.color.a}, 0.0}, high, now, opacity);
+  Rise(ParticleEffect{true, "rise", {0.9f, 0.85f, 1.0f, e.color.a}, 0.0}, a, unit, now, opacity, seed);
 }
 
 }  // namespace zark::engine::sdl

@@ -21,8 +21,12 @@ class ParticlePainter {
   // `area` in pixels; `unit` pixels per reference unit; `now` game seconds;
   // `seed` keeps two effects of one style from moving as one.
   void Draw(const ParticleEffect& effect, const FRect& area, float unit, double now, float opacity, unsigned seed);
-  // Whether a style paints under its object's picture rather than over it.
-  static bool PaintsUnder(const ParticleEffect& effect) { return effect.style == "backdrop"; }
+  // The backdrop is lights over its object's picture, which drifts slowly
+  // like a filmed scene; without a picture it paints its own sky under them.
+  static bool IsBackdrop(const ParticleEffect& effect) { return effect.playing && effect.style == "backdrop"; }
+  void BackdropSky(const FRect& area, double now, float opacity);
+  // The part of a `width` x `height` picture a backdrop shows at `now`.
+  static SDL_Rect BackdropCrop(int width, int height, double now);
 
  private:
   void Burst(const ParticleEffect& e, const FRect& a, float unit, double t, float opacity, unsigned seed);

@@ -94,23 +94,22 @@ void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, dou
   float unit = viewport.scale() * std::fabs(item.scale.y);
   unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(o.name));
 
-  if (o.particles && ParticlePainter::PaintsUnder(*o.particles)) {
-    particles_.Draw(*o.particles, px, unit, now, item.opacity, seed);
-  }
+  bool backdrop = o.particles && ParticlePainter::IsBackdrop(*o.particles);
   if (o.image && o.image->enabled) {
     Color color = Times(Times(o.image->color, item.tint), ButtonTint(o, pointer));
     color.a *= item.opacity;
-    PaintImage(item, *o.image, dst, color);
+    PaintImage(item, *o.image, dst, color, backdrop ? &now : nullptr);
+  } else if (backdrop) {
+    particles_.BackdropSky(px, now, item.opacity);
   }
   if (o.slider && o.childCount() < 2) PaintOwnSlider(*o.slider, dst, item.opacity);
   if (o.text && !o.text->text.empty()) PaintText(item, *o.text, dst, viewport.scale());
   if (o.inputField) PaintInput(item, *o.inputField, dst, viewport.scale(), pointer.focused == &o, now);
-  if (o.particles && !ParticlePainter::PaintsUnder(*o.particles)) {
-    particles_.Draw(*o.particles, px, unit, now, item.opacity, seed);
-  }
+  if (o.particles) particles_.Draw(*o.particles, px, unit, now, item.opacity, seed);
 }
 
-void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& full, Color color) {
+void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& full, Color color,
+                              const double* drifting) {
   if (Byte(color.a) == 0) return;
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f) return;
@@ -130,6 +129,12 @@ void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SD
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
   int flip = (item.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
 
+  if (drifting) {
+    SDL_Rect src = ParticlePainter::BackdropCrop(tw, th, *drifting);
+    src.w = std::max(1, static_cast<int>(std::lround(src.w * fill)));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
   if (!IsFrameSprite(image.sprite) || tw < 6 || th < 6) {
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));

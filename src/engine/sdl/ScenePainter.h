@@ -38,7 +38,9 @@ class ScenePainter {
 
  private:
   void PaintItem(const DrawItem& item, const Viewport& viewport, double now, const PointerState& pointer);
-  void PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& dst, Color color);
+  // `drifting`: the game time of a backdrop's picture, which then drifts.
+  void PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& dst, Color color,
+                  const double* drifting);
   void PaintPlaceholder(const SDL_FRect& dst, Color color);
   void PaintOwnSlider(const Slider& slider, const SDL_FRect& dst, float opacity);
   void PaintText(const DrawItem& item, const Text& text, const SDL_FRect& dst, float scale);

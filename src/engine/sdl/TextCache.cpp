@@ -233,35 +233,52 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
 
 SDL_Texture* TextCache::Rasterise(const Shaped& shaped, const Text& text, const Gradient* gradient,
                                   float pixelsPerUnit, size_t& bytes) {
-  int width = std::min(shaped.width, kMaxTextPixels);
-  int height = std::min(shaped.height, kMaxTextPixels);
-  if (width <= 0 || height <= 0 || !fonts_.available()) return nullptr;
+  if (shaped.width <= 0 || shaped.height <= 0 || !fonts_.available()) return nullptr;
+  int rim = Rim(text, gradient, pixelsPerUnit);
+  bool rimmed = rim > 0;
+  int width = std::min(shaped.width + 2 * rim, kMaxTextPixels);
+  int height = std::min(shaped.height + 2 * rim, kMaxTextPixels);
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return nullptr;
+  SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block || !fill) {
+    SDL_FreeSurface(block);
+    SDL_FreeSurface(fill);
+    return nullptr;
+  }
   SDL_FillRect(block, nullptr, 0);
-  int y = 0;
+  SDL_FillRect(fill, nullptr, 0);
+  auto draw = [](SDL_Surface* into, TTF_Font* font, const std::string& utf8, SDL_Color color, int x, int y) {
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), color);
+    if (!glyphs) return;
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      BlendOver(into, argb, x, y);
+      SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(glyphs);
+  };
+  int y = rim;
   for (const Line& line : shaped.lines) {
-    int x = text.alignment == "left" ? 0 : text.alignment == "right" ? width - line.width : (width - line.width) / 2;
+    int inner = width - 2 * rim;
+    int x = rim + (text.alignment == "left" ? 0 : text.alignment == "right" ? inner - line.width : (inner - line.width) / 2);
     for (const Piece& piece : line.pieces) {
       TTF_Font* font = fonts_.AtSize(piece.pixels);
       if (font && !piece.text.empty()) {
+        int top = y + line.ascent - TTF_FontAscent(font);
         SDL_Color color{ToByte(piece.color.r), ToByte(piece.color.g), ToByte(piece.color.b), ToByte(piece.color.a)};
-        if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), color)) {
-          SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-          if (argb) BlendOver(block, argb, x, y + line.ascent - TTF_FontAscent(font));
-          SDL_FreeSurface(argb);
-          SDL_FreeSurface(glyphs);
+        draw(fill, font, piece.text, color, x, top);
+        if (TTF_Font* outlined = rimmed ? fonts_.AtSize(piece.pixels, rim) : nullptr) {
+          draw(block, outlined, piece.text, {16, 14, 40, ToByte(0.9f * piece.color.a)}, x - rim, top - rim);
         }
       }
       x += piece.width;
     }
     y += line.height;
   }
-  if (gradient) ApplyGradient(block, *gradient);
-  Color base = gradient ? gradient->top : text.color;
-  if (Luminance(base) > 0.45f && text.color.a > 0.5f) {
-    int offset = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit / 14.0f)));
-    if (SDL_Surface* shadowed = WithShadow(block, offset)) {
+  if (gradient) ApplyGradient(fill, *gradient);
+  BlendOver(block, fill, 0, 0);
+  SDL_FreeSurface(fill);
+  if (rimmed) {
+    if (SDL_Surface* shadowed = WithShadow(block, rim)) {
       SDL_FreeSurface(block);
       block = shadowed;
     }
@@ -276,11 +293,20 @@ SDL_Texture* TextCache::Rasterise(const Shaped& shaped, const Text& text, const 
   return texture;
 }
 
+int TextCache::Rim(const Text& text, const Gradient* gradient, float pixelsPerUnit) {
+  // Light labels get a dark rim and a drop shadow, so they read on any
+  // picture, white cards included.
+  Color base = gradient ? gradient->top : text.color;
+  if (Luminance(base) <= 0.45f || text.color.a <= 0.5f) return 0;
+  return std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit / 16.0f)));
+}
+
 const TextBlock& TextCache::Get(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth) {
   std::string key = Key(text, gradient, pixelsPerUnit, wrapWidth);
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
-    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth);
+    // The rim stays inside the label's width.
+    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * Rim(text, gradient, pixelsPerUnit));
     TextBlock block;
     block.texture = Rasterise(shaped, text, gradient, pixelsPerUnit, block.bytes);
     if (block.texture) SDL_QueryTexture(block.texture, nullptr, nullptr, &block.width, &block.height);
@@ -295,8 +321,9 @@ SDL_Point TextCache::Measure(const Text& text, float pixelsPerUnit, float wrapWi
   std::string key = Key(text, nullptr, pixelsPerUnit, wrapWidth);
   auto it = measured_.find(key);
   if (it == measured_.end()) {
-    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth);
-    it = measured_.emplace(std::move(key), Sizes{{shaped.width, shaped.height}, 0}).first;
+    int rim = Rim(text, nullptr, pixelsPerUnit);
+    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * rim);
+    it = measured_.emplace(std::move(key), Sizes{{shaped.width + 2 * rim, shaped.height + 2 * rim}, 0}).first;
   }
   it->second.lastUsed = frame_;
   return it->second.size;

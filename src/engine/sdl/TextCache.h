@@ -76,6 +76,8 @@ class TextCache {
   int PieceWidth(const Piece& piece);
   SDL_Texture* Rasterise(const Shaped& shaped, const Text& text, const Gradient* gradient, float pixelsPerUnit,
                          size_t& bytes);
+  // The dark rim of a light label, in pixels; 0 for a dark one.
+  static int Rim(const Text& text, const Gradient* gradient, float pixelsPerUnit);
   static std::string Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth);
 
   SDL_Renderer* renderer_;
