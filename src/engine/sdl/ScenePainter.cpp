@@ -211,7 +211,8 @@ void ScenePainter::PaintText(const DrawItem& item, const Text& text, const SDL_F
   float rest = scale * std::fabs(item.restScale.y);
   float grow = item.restScale.y != 0.0f ? std::fabs(item.scale.y / item.restScale.y) : 1.0f;
   float wrap = grow > 0.0f ? dst.w / grow : dst.w;
-  const TextBlock& block = texts_.Get(text, item.object->gradient ? &*item.object->gradient : nullptr, rest, wrap);
+  const auto& gradient = item.object->gradient;
+  const TextBlock& block = texts_.Get(text, gradient && gradient->enabled ? &*gradient : nullptr, rest, wrap);
   if (!block.texture) return;
   float w = block.width * grow;
   float h = block.height * grow;
