@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/storage/Files.h"
+#include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
 #include "window/WindowGame.h"
 
@@ -149,6 +150,29 @@ TEST_F(GameWindowTest, F11AndAltEnterSwitchTheFullScreen) {
   EXPECT_NE(window.fullscreen(), before);
   game_.window().PressKey(SDLK_RETURN, KMOD_LALT);
   EXPECT_EQ(window.fullscreen(), before);
+}
+
+TEST_F(GameWindowTest, TheMusicPlaysWhileTheSettingIsOnAndStopsWhenItIsSwitchedOff) {
+  engine::SceneObject* music = game_.session().game().controller().Music;
+  ASSERT_NE(music, nullptr);
+  engine::SceneObject* theme = nullptr;
+  for (const auto& child : music->children()) {
+    if (child->audio && child->audio->playOnAwake && child->audio->loop) theme = child.get();
+  }
+  ASSERT_NE(theme, nullptr) << "the scene's music has a looping theme";
+  engine::sdl::Audio* audio = game_.window().audio();
+  ASSERT_TRUE(audio && audio->available());
+  EXPECT_TRUE(audio->IsSounding(*theme));
+
+  auto toggle = [&] {
+    game_.engine().scene.Invoke("Controller", "ChangeSetting", {"Music", nullptr});
+    game_.window().Present();
+  };
+  toggle();
+  EXPECT_FALSE(game_.session().game().record().music);
+  EXPECT_FALSE(audio->IsSounding(*theme));
+  toggle();
+  EXPECT_TRUE(audio->IsSounding(*theme));
 }
 
 // Lifecycle events reach the game as a pause or a quit, and both save.
