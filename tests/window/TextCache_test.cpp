@@ -95,6 +95,23 @@ TEST_F(TextCacheTest, LongTextWrapsInsideItsWidthAndAWordTooLongBreaksBetweenLet
   EXPECT_GT(cache_->Get(Label("one\ntwo"), nullptr, 1.0f, 2000).height, wide.height * 3 / 2);
 }
 
+TEST_F(TextCacheTest, ALabelBreaksItsLinesAlikeInEveryWindowSize) {
+  Text label = Label("Lantern Relay and more", 34);
+  label.color = {0.1f, 0.1f, 0.2f, 1};  // dark: no rim to allow for
+  Text oneLine = label;
+  oneLine.wrap = false;
+  const TextBlock& natural = cache_->Get(oneLine, nullptr, 1.0f, 0);
+  // Just wide enough for one line in the layout's own size; in a window at
+  // 40% of it, hinting makes small letters relatively wider, yet the line
+  // breaks where the layout says: nowhere.
+  float width = static_cast<float>(natural.width);
+  for (float scale : {1.0f, 0.8333f, 0.4f}) {
+    const TextBlock& drawn = cache_->Get(label, nullptr, scale, width * scale, 1.0f);
+    EXPECT_LT(drawn.height, natural.height * scale * 1.5f) << "at " << scale;
+    EXPECT_NEAR(drawn.width, natural.width * scale, natural.width * scale * 0.15f) << "at " << scale;
+  }
+}
+
 TEST_F(TextCacheTest, MarkupColoursAndTheGradientReachThePixels) {
   Show(cache_->Get(Label("<color=#FF3030>REDREDRED</color>", 60), nullptr, 1.0f, 800));
   SDL_Color red = MeanLit(0, 80);

@@ -53,7 +53,7 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, TextureCache& textures, TextC
     : renderer_(renderer), textures_(textures), texts_(texts), particles_(renderer) {}
 
 Vec2 ScenePainter::Measurer::Measure(const Text& text, float width) {
-  SDL_Point size = texts_.Measure(text, scale_, width * scale_);
+  SDL_Point size = texts_.Measure(text, scale_, width * scale_, 1.0f);
   return {size.x / scale_, size.y / scale_};
 }
 
@@ -212,7 +212,8 @@ void ScenePainter::PaintText(const DrawItem& item, const Text& text, const SDL_F
   float grow = item.restScale.y != 0.0f ? std::fabs(item.scale.y / item.restScale.y) : 1.0f;
   float wrap = grow > 0.0f ? dst.w / grow : dst.w;
   const auto& gradient = item.object->gradient;
-  const TextBlock& block = texts_.Get(text, gradient && gradient->enabled ? &*gradient : nullptr, rest, wrap);
+  const TextBlock& block = texts_.Get(text, gradient && gradient->enabled ? &*gradient : nullptr, rest, wrap,
+                                      std::fabs(item.restScale.y));
   if (!block.texture) return;
   float w = block.width * grow;
   float h = block.height * grow;

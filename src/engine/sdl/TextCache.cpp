@@ -98,7 +98,8 @@ TextCache::~TextCache() {
   }
 }
 
-std::string TextCache::Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth) {
+std::string TextCache::Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
+                           float breakScale) {
   std::string key = text.text;
   key += '\x1f';
   auto add = [&key](float v) {
@@ -107,6 +108,7 @@ std::string TextCache::Key(const Text& text, const Gradient* gradient, float pix
   };
   add(text.color.r), add(text.color.g), add(text.color.b), add(text.color.a);
   add(text.fontSize * pixelsPerUnit);
+  add(breakScale);
   add(text.wrap ? std::floor(wrapWidth) : -1.0f);
   key += text.alignment;
   if (gradient) {
@@ -124,19 +126,55 @@ int TextCache::PieceWidth(const Piece& piece) {
   return w;
 }
 
-TextCache::Shaped TextCache::Shape(const Text& text, float pixelsPerUnit, float wrapWidth) {
-  Shaped shaped = ShapeAtSize(text, pixelsPerUnit, wrapWidth);
+TextCache::Shaped TextCache::Shape(const Text& text, float pixelsPerUnit, float wrapWidth, float breakScale) {
+  if (breakScale <= 0.0f) breakScale = pixelsPerUnit;
+  float toBreak = breakScale / pixelsPerUnit;
+  Shaped shaped = ShapeAtSize(text, breakScale, wrapWidth * toBreak, 1.0f);
   for (float shrink = 0.92f; shaped.brokeAWord && shrink > 0.69f; shrink *= 0.92f) {
-    shaped = ShapeAtSize(text, pixelsPerUnit * shrink, wrapWidth);
+    shaped = ShapeAtSize(text, breakScale, wrapWidth * toBreak, shrink);
   }
+  if (breakScale != pixelsPerUnit) Rescale(shaped, text, pixelsPerUnit);
   return shaped;
 }
 
-TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth) {
+void TextCache::LineMetrics(Line& line, int emptyPixels) {
+  line.width = 0;
+  line.ascent = 0;
+  line.height = 0;
+  for (const Piece& piece : line.pieces) {
+    TTF_Font* font = fonts_.AtSize(piece.pixels);
+    line.height = std::max(line.height, font ? TTF_FontLineSkip(font) : piece.pixels);
+    line.ascent = std::max(line.ascent, font ? TTF_FontAscent(font) : piece.pixels);
+    line.width += piece.width;
+  }
+  if (line.pieces.empty()) {
+    TTF_Font* font = fonts_.AtSize(emptyPixels);
+    line.height = font ? TTF_FontLineSkip(font) : emptyPixels;
+    line.ascent = font ? TTF_FontAscent(font) : emptyPixels;
+  }
+}
+
+void TextCache::Rescale(Shaped& shaped, const Text& text, float pixelsPerUnit) {
+  shaped.width = 0;
+  shaped.height = 0;
+  int emptyPixels = std::max(1, static_cast<int>(std::lround(text.fontSize * shaped.shrink * pixelsPerUnit)));
+  for (Line& line : shaped.lines) {
+    for (Piece& piece : line.pieces) {
+      piece.pixels = std::max(1, static_cast<int>(std::lround(piece.units * pixelsPerUnit)));
+      piece.width = PieceWidth(piece);
+    }
+    LineMetrics(line, emptyPixels);
+    shaped.width = std::max(shaped.width, line.width);
+    shaped.height += line.height;
+  }
+}
+
+TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth, float shrink) {
   std::vector<Piece> pieces;
   std::vector<Unit> units;
   for (const TextRun& run : ParseRichText(text.text, text.color, text.fontSize)) {
-    int pixels = std::max(1, static_cast<int>(std::lround(run.size * pixelsPerUnit)));
+    float fontUnits = run.size * shrink;
+    int pixels = std::max(1, static_cast<int>(std::lround(fontUnits * pixelsPerUnit)));
     size_t i = 0;
     while (i < run.text.size()) {
       char c = run.text[i];
@@ -147,7 +185,7 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
           ++end;
         }
       }
-      pieces.push_back({kind == Unit::Break ? std::string() : run.text.substr(i, end - i), run.color, pixels, 0});
+      pieces.push_back({kind == Unit::Break ? std::string() : run.text.substr(i, end - i), run.color, fontUnits, pixels, 0});
       // A word that goes on in the next run (a colour change mid-word) stays one word.
       if (kind == Unit::Word && !units.empty() && units.back().kind == Unit::Word && i == 0) {
         units.back().pieces.push_back(pieces.size() - 1);
@@ -159,27 +197,22 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
   }
   for (auto& piece : pieces) piece.width = PieceWidth(piece);
 
-  int basePixels = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+  int basePixels = std::max(1, static_cast<int>(std::lround(text.fontSize * shrink * pixelsPerUnit)));
   bool wraps = text.wrap && wrapWidth > 0.0f;
+  wrapWidth += 0.5f;  // a line exactly as wide as the label fits, give or take rounding
   Shaped shaped;
+  shaped.shrink = shrink;
   Line line;
   std::vector<Piece> spaces;  // held until the next word shows they fit
   auto finish = [&] {
     spaces.clear();
-    if (line.pieces.empty()) {
-      TTF_Font* font = fonts_.AtSize(basePixels);
-      line.height = font ? TTF_FontLineSkip(font) : basePixels;
-      line.ascent = font ? TTF_FontAscent(font) : basePixels;
-    }
+    LineMetrics(line, basePixels);
     shaped.width = std::max(shaped.width, line.width);
     shaped.height += line.height;
     shaped.lines.push_back(std::move(line));
     line = Line{};
   };
   auto append = [&](const Piece& piece) {
-    TTF_Font* font = fonts_.AtSize(piece.pixels);
-    line.height = std::max(line.height, font ? TTF_FontLineSkip(font) : piece.pixels);
-    line.ascent = std::max(line.ascent, font ? TTF_FontAscent(font) : piece.pixels);
     line.width += piece.width;
     line.pieces.push_back(piece);
   };
@@ -207,7 +240,7 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
       }
       // A word wider than the label breaks between its letters.
       shaped.brokeAWord = true;
-      Piece part{std::string(), piece.color, piece.pixels, 0};
+      Piece part{std::string(), piece.color, piece.units, piece.pixels, 0};
       for (size_t i = 0; i < piece.text.size();) {
         size_t end = i + 1;
         while (end < piece.text.size() && IsContinuation(static_cast<unsigned char>(piece.text[end]))) ++end;
@@ -217,7 +250,7 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
         if (line.width + longer.width > wrapWidth && !(part.text.empty() && line.pieces.empty())) {
           if (!part.text.empty()) append(part);
           finish();
-          part = Piece{piece.text.substr(i, end - i), piece.color, piece.pixels, 0};
+          part = Piece{piece.text.substr(i, end - i), piece.color, piece.units, piece.pixels, 0};
           part.width = PieceWidth(part);
         } else {
           part = longer;
@@ -301,12 +334,13 @@ int TextCache::Rim(const Text& text, const Gradient* gradient, float pixelsPerUn
   return std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit / 16.0f)));
 }
 
-const TextBlock& TextCache::Get(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth) {
-  std::string key = Key(text, gradient, pixelsPerUnit, wrapWidth);
+const TextBlock& TextCache::Get(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
+                                float breakScale) {
+  std::string key = Key(text, gradient, pixelsPerUnit, wrapWidth, breakScale);
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
     // The rim stays inside the label's width.
-    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * Rim(text, gradient, pixelsPerUnit));
+    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * Rim(text, gradient, pixelsPerUnit), breakScale);
     TextBlock block;
     block.texture = Rasterise(shaped, text, gradient, pixelsPerUnit, block.bytes);
     if (block.texture) SDL_QueryTexture(block.texture, nullptr, nullptr, &block.width, &block.height);
@@ -317,12 +351,12 @@ const TextBlock& TextCache::Get(const Text& text, const Gradient* gradient, floa
   return it->second;
 }
 
-SDL_Point TextCache::Measure(const Text& text, float pixelsPerUnit, float wrapWidth) {
-  std::string key = Key(text, nullptr, pixelsPerUnit, wrapWidth);
+SDL_Point TextCache::Measure(const Text& text, float pixelsPerUnit, float wrapWidth, float breakScale) {
+  std::string key = Key(text, nullptr, pixelsPerUnit, wrapWidth, breakScale);
   auto it = measured_.find(key);
   if (it == measured_.end()) {
     int rim = Rim(text, nullptr, pixelsPerUnit);
-    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * rim);
+    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * rim, breakScale);
     it = measured_.emplace(std::move(key), Sizes{{shaped.width + 2 * rim, shaped.height + 2 * rim}, 0}).first;
   }
   it->second.lastUsed = frame_;

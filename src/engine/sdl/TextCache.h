@@ -34,10 +34,13 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The label at `pixelsPerUnit` pixels per font unit, wrapped at
-  // `wrapWidth` pixels when it wraps.
-  const TextBlock& Get(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth);
+  // `wrapWidth` pixels when it wraps. Its lines break as they would at
+  // `breakScale` pixels per unit (the layout's own size), so a label
+  // breaks alike in every window; 0 breaks at the drawn size.
+  const TextBlock& Get(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
+                       float breakScale = 0.0f);
   // The label's size in pixels without rasterising it.
-  SDL_Point Measure(const Text& text, float pixelsPerUnit, float wrapWidth);
+  SDL_Point Measure(const Text& text, float pixelsPerUnit, float wrapWidth, float breakScale = 0.0f);
 
   // Called once a frame: drops blocks beyond the budget, oldest first.
   void EndFrame();
@@ -49,6 +52,7 @@ class TextCache {
   struct Piece {
     std::string text;
     Color color;
+    float units = 0.0f;  // font size in the label's units
     int pixels = 0;
     int width = 0;
   };
@@ -63,6 +67,7 @@ class TextCache {
     int width = 0;
     int height = 0;
     bool brokeAWord = false;
+    float shrink = 1.0f;
   };
   struct Sizes {
     SDL_Point size;
@@ -71,14 +76,18 @@ class TextCache {
 
   // Shapes the label; a word too wide for the label shrinks the whole
   // label a little (to 70% at most) before it is broken between letters.
-  Shaped Shape(const Text& text, float pixelsPerUnit, float wrapWidth);
-  Shaped ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth);
+  Shaped Shape(const Text& text, float pixelsPerUnit, float wrapWidth, float breakScale);
+  Shaped ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth, float shrink);
+  // The same lines at another size.
+  void Rescale(Shaped& shaped, const Text& text, float pixelsPerUnit);
+  void LineMetrics(Line& line, int emptyPixels);
   int PieceWidth(const Piece& piece);
   SDL_Texture* Rasterise(const Shaped& shaped, const Text& text, const Gradient* gradient, float pixelsPerUnit,
                          size_t& bytes);
   // The dark rim of a light label, in pixels; 0 for a dark one.
   static int Rim(const Text& text, const Gradient* gradient, float pixelsPerUnit);
-  static std::string Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth);
+  static std::string Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
+                         float breakScale);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
