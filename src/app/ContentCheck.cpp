@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/check/AssetCheck.h"
+#include "app/check/CatalogueRules.h"
+#include "app/check/LanguageCheck.h"
+#include "app/check/SceneCounts.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
@@ -11,9 +15,14 @@
 
 namespace zark::app {
 
+namespace {
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
+}  // namespace
+
 std::vector<std::string> CheckContent(const std::string& contentFolder) {
   Catalogue catalogue;
   std::vector<std::string> problems = LoadCatalogue(contentFolder, catalogue);
+  const bool catalogueLoaded = problems.empty();
 
   // The scene is built in an engine of its own that never touches a data folder.
   engine::HeadlessBackend backend;
@@ -31,8 +40,12 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
     problems.push_back(scenePath + ": not valid JSON");
     return problems;
   }
-  auto sceneProblems = engine::LoadScene(doc, scenePath, engine.scene, GameComponents());
-  problems.insert(problems.end(), sceneProblems.begin(), sceneProblems.end());
+  Append(problems, engine::LoadScene(doc, scenePath, engine.scene, GameComponents()));
+  if (!catalogueLoaded) return problems;
+  Append(problems, CheckAuthoredCatalogue(catalogue, folder));
+  Append(problems, CheckLanguages(folder, catalogue, doc, scenePath));
+  Append(problems, CheckAssets(folder, catalogue, doc, scenePath));
+  Append(problems, CheckSceneCounts(engine.scene, catalogue, scenePath));
   return problems;
 }
 

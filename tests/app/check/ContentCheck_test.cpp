@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/ContentCheck.h"
+#include "support/TempDir.h"
+
+namespace zark {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+TEST(ContentCheck, TheGamesContentIsClean) {
+  auto problems = app::CheckContent(ZARKBOX_TEST_CONTENT_DIR);
+  std::string all;
+  for (const auto& p : problems) all += p + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+}
+
+// A copy of the game's content that a test may break: the tables, language
+// files and scene are copied, the art and sound folders linked.
+class ContentCopy {
+ public:
+  ContentCopy() {
+    const fs::path source = ZARKBOX_TEST_CONTENT_DIR;
+    for (const char* folder : {"catalogue", "Languages", "scene"}) fs::copy(source / folder, fs::path(dir.path()) / folder, fs::copy_options::recursive);
+    for (const char* folder : {"art", "sound"}) fs::create_directory_symlink(source / folder, fs::path(dir.path()) / folder);
+  }
+  std::string folder() const { return dir.path(); }
+  std::string Path(const std::string& file) const { return dir.path() + file; }
+  void EditJson(const std::string& file, const std::function<void(Json&)>& change) {
+    Json doc = Json::parse(testing::ReadText(Path(file)));
+    change(doc);
+    testing::WriteText(Path(file), doc.dump(2));
+  }
+  // Drops the line of `key` from a language file.
+  void DropKey(const std::string& file, const std::string& key) {
+    std::string text = testing::ReadText(Path(file));
+    size_t at = text.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    text.erase(at, text.find('\n', at + 1) - at);
+    testing::WriteText(Path(file), text);
+  }
+  void Append(const std::string& file, const std::string& text) { testing::WriteText(Path(file), testing::ReadText(Path(file)) + text); }
+
+ private:
+  testing::TempDir dir;
+};
+
+struct BrokenContent {
+  const char* name;
+  std::function<void(ContentCopy&)> breakIt;
+  const char* file;      // the file the problem must name
+  const char* expected;  // the entry and the fault
+};
+
+void PrintTo(const BrokenContent& c, std::ostream* os) { *os << c.name; }
+
+class ContentCheckFinds : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(ContentCheckFinds, TheProblemWithItsFileAndEntry) {
+  ContentCopy content;
+  GetParam().breakIt(content);
+  auto problems = app::CheckContent(content.folder());
+  const std::string file = content.Path(GetParam().file);
+  bool found = false;
+  std::string all;
+  for (const auto& p : problems) {
+    all += p + "\n";
+    found = found || (p.starts_with(file) && p.find(GetParam().expected) != std::string::npos);
+  }
+  EXPECT_TRUE(found) << "wanted \"" << GetParam().expected << "\" in " << file << "; got:\n" << all;
+}
+
+Json& Character(Json& d, int g, int j) { return d["zarkersDatabase"][g]["zarkerInfo_"][j]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ContentCheckFinds,
+    ::testing::Values(
+        BrokenContent{"CatalogueKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/fr.txt", "RARECHARACTERNAME2"); }, "Languages/fr.txt",
+                      "key [RARECHARACTERNAME2] is missing; the catalogue's texts read it"},
+        BrokenContent{"SuperKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/ru.txt", "CHROMATICCHARACTERSUPER63"); }, "Languages/ru.txt",
+                      "key [CHROMATICCHARACTERSUPER63] is missing"},
+        BrokenContent{"KeyTwice", [](ContentCopy& c) { c.Append("Languages/ru.txt", "PHRASES0=ещё раз\n"); }, "Languages/ru.txt",
+                      "key [PHRASES0] is defined more than once"},
+        BrokenContent{"LabelKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/en.txt", "UI_PLAY"); }, "Languages/en.txt",
+                      "key [UI_PLAY] is missing; the label at "},
+        BrokenContent{"DirectKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/ru.txt", "LEVEL"); }, "Languages/ru.txt",
+                      "key [LEVEL] is missing; the screens read it"},
+        BrokenContent{"OfferedWithoutFile", [](ContentCopy& c) { c.EditJson("catalogue/languages.json", [](Json& d) { d["languagesIndexes"].push_back("it"); }); },
+                      "catalogue/languages.json", "\"it\" has no language file"},
+        BrokenContent{"NotUtf8", [](ContentCopy& c) { c.Append("Languages/fr.txt", "UI_EXTRA=caf\xe9\n"); }, "Languages/fr.txt", "not valid UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ContentCheckFinds,
+    ::testing::Values(
+        BrokenContent{"PictureMissing",
+                      [](ContentCopy& c) { c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 0, 0)["smallIco"] = "art/characters/nobody.png"; }); },
+                      "catalogue/characters.json", "zarkersDatabase[0].zarkerInfo_[0] (\"pebble\").smallIco: art/characters/nobody.png does not exist"},
+        BrokenContent{"SkinPictureOutsideContent",
+                      [](ContentCopy& c) { c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 3, 1)["skins"][2]["skinIco"] = "../outside.png"; }); },
+                      "catalogue/characters.json", ".skins[2].skinIco: \"../outside.png\" is not a plain path inside the content folder"},
+        BrokenContent{"VoiceNamedAsPicture",
+                      [](ContentCopy& c) { c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 6, 3)["onStartSound"][0] = "art/ui/coin.png"; }); },
+                      "catalogue/characters.json", "(\"kaleido\").onStartSound[0]: \"art/ui/coin.png\" is not named as a .wav sound"},
+        BrokenContent{"SoundThatIsNoWav",
+                      [](ContentCopy& c) {
+                        fs::create_directories(c.Path("extra"));
+                        testing::WriteText(c.Path("extra/fake.wav"), "RIFF but not really");
+                        c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 0, 0)["onStartSound"][0] = "extra/fake.wav"; });
+                      },
+                      "catalogue/characters.json", "extra/fake.wav is not a 16-bit PCM WAV sound"},
+        BrokenContent{"PictureThatIsNoPng",
+                      [](ContentCopy& c) {
+                        fs::create_directories(c.Path("extra"));
+                        testing::WriteText(c.Path("extra/fake.png"), "not a picture");
+                        c.EditJson("catalogue/ranks.json", [](Json& d) { d["zarkerRanksSettings_"][7]["icoRank"] = "extra/fake.png"; });
+                      },
+                      "catalogue/ranks.json", "zarkerRanksSettings_[7].icoRank: extra/fake.png is not a PNG picture"},
+        BrokenContent{"SceneSoundMissing",
+                      [](ContentCopy& c) {
+                        c.EditJson("scene/main.json", [](Json& d) {
+                          d["objects"].push_back({{"name", "Extra"}, {"audio", {{"clip", "sound/ui/missing.wav"}}}});
+                        });
+                      },
+                      "scene/main.json", "Extra audio.clip: sound/ui/missing.wav does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ContentCheckFinds,
+    ::testing::Values(
+        BrokenContent{"ShortPassLanes",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/pass.json", [](Json& d) {
+                          d["ZarkPassItems"].erase(0);
+                          d["ZarkPassItemsReward"].erase(0);
+                        });
+                      },
+                      "catalogue/pass.json", "ZarkPassItems: has 73 levels, needs exactly 74"},
+        BrokenContent{"FinalPassRewardNotAPassCharacter",
+                      [](ContentCopy& c) { c.EditJson("catalogue/pass.json", [](Json& d) { d["ZarkPassItemsReward"][73] = {{"type_", "MegaBox"}}; }); },
+                      "catalogue/pass.json", "ZarkPassItemsReward[73]: the final bought-lane reward must be a pass character"},
+        BrokenContent{"PassCharacterNeverGiven",
+                      [](ContentCopy& c) { c.EditJson("catalogue/pass.json", [](Json& d) { d["ZarkPassItemsReward"][36] = {{"type_", "BigBox"}}; }); },
+                      "catalogue/characters.json", "(\"vesper\"): is a pass character that no pass level gives"},
+        BrokenContent{"CommonCharacterOffTheRoad",
+                      [](ContentCopy& c) { c.EditJson("catalogue/trophy_road.json", [](Json& d) { d["trophyRoadItems"][8] = {{"type_", "Coins"}, {"count", 100}}; }); },
+                      "catalogue/characters.json", "zarkersDatabase[0].zarkerInfo_[2] (\"fennel\"): is given by 0 trophy-road rewards, needs exactly one"},
+        BrokenContent{"RoadWithoutMegaBoxes",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/trophy_road.json", [](Json& d) {
+                          for (Json& item : d["trophyRoadItems"]) {
+                            if (item["type_"] == "MegaBox") item = {{"type_", "BigBox"}};
+                          }
+                        });
+                      },
+                      "catalogue/trophy_road.json", "trophyRoadItems: has no MegaBox reward"},
+        BrokenContent{"SurvivalTypeForSix",
+                      [](ContentCopy& c) { c.EditJson("catalogue/battle_types.json", [](Json& d) { d["battlesTypes_"][8]["maxPlayers"] = 6; }); },
+                      "catalogue/battle_types.json", "battlesTypes_[8]: is a survival type and needs maxPlayers 10"},
+        BrokenContent{"PricedDefaultSkin",
+                      [](ContentCopy& c) { c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 2, 1)["skins"][0]["cost"] = 100; }); },
+                      "catalogue/characters.json", "(\"gusto\").skins[0]: the default skin must cost nothing"},
+        BrokenContent{"FreeExtraSkin",
+                      [](ContentCopy& c) { c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 2, 1)["skins"][1]["cost"] = 0; }); },
+                      "catalogue/characters.json", "(\"gusto\").skins[1]: a skin beyond the default needs a price"},
+        BrokenContent{"RatingAboveFive",
+                      [](ContentCopy& c) { c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 4, 2)["defence"] = 6; }); },
+                      "catalogue/characters.json", "(\"grimble\").defence: is 6, ratings run 0 to 5"},
+        BrokenContent{"TooManyVoiceClips",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/characters.json", [](Json& d) { Character(d, 5, 0)["onStartSound"].push_back("sound/voice/zephyra_0.wav"); });
+                      },
+                      "catalogue/characters.json", "(\"zephyra\").onStartSound: has 4, needs 0 to 3"},
+        BrokenContent{"SmallBoxGroup",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/characters.json", [](Json& d) {
+                          auto& group = d["zarkersDatabase"][4]["zarkerInfo_"];
+                          group.erase(group.size() - 1);
+                        });
+                      },
+                      "catalogue/characters.json", "zarkersDatabase[4]: has 3 characters, needs at least 4"},
+        BrokenContent{"LongNickname",
+                      [](ContentCopy& c) { c.EditJson("catalogue/nicknames.json", [](Json& d) { d["nicks"][5] = "AVeryLongPlayerNickname"; }); },
+                      "catalogue/nicknames.json", "nicks[5]: \"AVeryLongPlayerNickname\" is longer than 16 characters"},
+        BrokenContent{"TooFewNicknames",
+                      [](ContentCopy& c) { c.EditJson("catalogue/nicknames.json", [](Json& d) { d["nicks"].erase(0); }); },
+                      "catalogue/nicknames.json", "nicks: has 200 nicknames, needs exactly 201"},
+        BrokenContent{"FewProfileIcons",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/profile.json", [](Json& d) {
+                          while (d["profileIco"].size() > 11) d["profileIco"].erase(d["profileIco"].size() - 1);
+                        });
+                      },
+                      "catalogue/profile.json", "profileIco: has 11 icons, needs at least 12"},
+        BrokenContent{"LanguageCodeTheDeviceCannotPick",
+                      [](ContentCopy& c) { c.EditJson("catalogue/languages.json", [](Json& d) { d["languagesIndexes"][2] = "FR"; }); },
+                      "catalogue/languages.json", "languagesIndexes[2]: \"FR\" is not two lower-case letters"},
+        BrokenContent{"UpgradeThatGetsCheaper",
+                      [](ContentCopy& c) { c.EditJson("catalogue/power_levels.json", [](Json& d) { d["zarkerPowerPointsDBs"][9]["needMoney"] = 10; }); },
+                      "catalogue/power_levels.json", "zarkerPowerPointsDBs[9]: must cost more than the level before it"},
+        BrokenContent{"RarityColoursAlike",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/rarities.json", [](Json& d) { d["rarityZarkersDBs"][3]["rarityColor"] = d["rarityZarkersDBs"][1]["rarityColor"]; });
+                      },
+                      "catalogue/rarities.json", "rarityZarkersDBs[1] and [3]: colours are only 0 apart with normal vision"},
+        BrokenContent{"RarityColoursAlikeForDeuteranopes",
+                      [](ContentCopy& c) {
+                        c.EditJson("catalogue/rarities.json", [](Json& d) {
+                          d["rarityZarkersDBs"][4]["rarityColor"] = {0.80, 0.45, 0.10, 1};
+                          d["rarityZarkersDBs"][1]["rarityColor"] = {0.86, 0.30, 0.12, 1};
+                        });
+                      },
+                      "catalogue/rarities.json", "rarityZarkersDBs[1] and [4]: colours are only 3 apart with deuteranopia"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zark
