@@ -126,12 +126,14 @@ int TextCache::PieceWidth(const Piece& piece) {
   return w;
 }
 
-TextCache::Shaped TextCache::Shape(const Text& text, float pixelsPerUnit, float wrapWidth, float breakScale) {
+TextCache::Shaped TextCache::Shape(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
+                                   float breakScale) {
   if (breakScale <= 0.0f) breakScale = pixelsPerUnit;
-  float toBreak = breakScale / pixelsPerUnit;
-  Shaped shaped = ShapeAtSize(text, breakScale, wrapWidth * toBreak, 1.0f);
+  // The rim stays inside the label's width.
+  float wrap = wrapWidth * breakScale / pixelsPerUnit - 2.0f * Rim(text, gradient, breakScale);
+  Shaped shaped = ShapeAtSize(text, breakScale, wrap, 1.0f);
   for (float shrink = 0.92f; shaped.brokeAWord && shrink > 0.69f; shrink *= 0.92f) {
-    shaped = ShapeAtSize(text, breakScale, wrapWidth * toBreak, shrink);
+    shaped = ShapeAtSize(text, breakScale, wrap, shrink);
   }
   if (breakScale != pixelsPerUnit) Rescale(shaped, text, pixelsPerUnit);
   return shaped;
@@ -339,8 +341,7 @@ const TextBlock& TextCache::Get(const Text& text, const Gradient* gradient, floa
   std::string key = Key(text, gradient, pixelsPerUnit, wrapWidth, breakScale);
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
-    // The rim stays inside the label's width.
-    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * Rim(text, gradient, pixelsPerUnit), breakScale);
+    Shaped shaped = Shape(text, gradient, pixelsPerUnit, wrapWidth, breakScale);
     TextBlock block;
     block.texture = Rasterise(shaped, text, gradient, pixelsPerUnit, block.bytes);
     if (block.texture) SDL_QueryTexture(block.texture, nullptr, nullptr, &block.width, &block.height);
@@ -356,7 +357,7 @@ SDL_Point TextCache::Measure(const Text& text, float pixelsPerUnit, float wrapWi
   auto it = measured_.find(key);
   if (it == measured_.end()) {
     int rim = Rim(text, nullptr, pixelsPerUnit);
-    Shaped shaped = Shape(text, pixelsPerUnit, wrapWidth - 2.0f * rim, breakScale);
+    Shaped shaped = Shape(text, nullptr, pixelsPerUnit, wrapWidth, breakScale);
     it = measured_.emplace(std::move(key), Sizes{{shaped.width + 2 * rim, shaped.height + 2 * rim}, 0}).first;
   }
   it->second.lastUsed = frame_;

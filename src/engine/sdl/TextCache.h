@@ -76,7 +76,7 @@ class TextCache {
 
   // Shapes the label; a word too wide for the label shrinks the whole
   // label a little (to 70% at most) before it is broken between letters.
-  Shaped Shape(const Text& text, float pixelsPerUnit, float wrapWidth, float breakScale);
+  Shaped Shape(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth, float breakScale);
   Shaped ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth, float shrink);
   // The same lines at another size.
   void Rescale(Shaped& shaped, const Text& text, float pixelsPerUnit);
