@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
   auto* play = app.add_subcommand("play", "play the game");
   AddSessionOptions(*play, options);
   std::string screenshots = "zarkbox-screenshots";
-  play->add_option("--screenshots", screenshots, "without a display: where the scripted session's screenshots go");
+  play->add_option("--screenshots", screenshots, "without a display: where the scripted session's screenshots go")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
   std::string scriptFile;
   auto* script = app.add_subcommand("script", "run the game headless, driven by commands");
