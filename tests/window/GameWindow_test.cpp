@@ -112,6 +112,29 @@ INSTANTIATE_TEST_SUITE_P(MainScreen, GameWindowTaps,
                                            TapCase{"OpenShop", &PanelsController::ShopPanel},
                                            TapCase{"OpenProfile", &PanelsController::ProfilePanel}));
 
+TEST_F(GameWindowTest, AFingerTapWorksLikeAClickAndASecondFingerIsIgnored) {
+  engine::SceneObject* button = DrawnButton(game_, "PanelsController", "ChangePanel", "OpenWay");
+  ASSERT_NE(button, nullptr);
+  const engine::sdl::DrawItem* item = game_.window().layout().Find(button);
+  engine::sdl::FRect at = game_.window().viewport().ToPixels(item->rect);
+  engine::sdl::Viewport vp = game_.window().viewport();
+  auto finger = [&](Uint32 type, SDL_FingerID id, float px, float py) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = px / vp.outputWidth();
+    event.tfinger.y = py / vp.outputHeight();
+    SDL_PushEvent(&event);
+  };
+  // A resting finger elsewhere holds nothing and does not stop the tap.
+  finger(SDL_FINGERDOWN, 1, at.x + 8, at.y + at.h * 0.5f);
+  finger(SDL_FINGERDOWN, 2, 5, 5);
+  finger(SDL_FINGERUP, 2, 5, 5);
+  finger(SDL_FINGERUP, 1, at.x + 8, at.y + at.h * 0.5f);
+  game_.window().PumpEvents();
+  EXPECT_TRUE(game_.panels().WayPanel->activeInHierarchy());
+}
+
 TEST_F(GameWindowTest, ATapOnTheSmallBoxOpensTheBoxPanel) {
   engine::SceneObject* box = DrawnButton(game_, "CaseDropManager", "DefaultCaseDrop");
   if (!box) GTEST_SKIP() << "the scene binds no small-box button to CaseDropManager.DefaultCaseDrop yet";

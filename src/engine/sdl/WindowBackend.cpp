@@ -35,6 +35,8 @@ void WindowBackend::Attach(Engine& engine) {
   painter_ = std::make_unique<ScenePainter>(window_->renderer(), *textures_, *texts_);
   audio_ = std::make_unique<Audio>(engine.folders.contentFolder, engine.log);
   input_ = std::make_unique<PointerInput>(engine.scene, keys_);
+  // Typing is only wanted while an input field has the focus.
+  SDL_StopTextInput();
 }
 
 void WindowBackend::SetTargetFrameRate(int framesPerSecond) {
