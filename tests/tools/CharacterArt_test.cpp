@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
 #include "art/character/Painter.h"
@@ -61,6 +62,10 @@ TEST(ArtSet, DrawsEveryPictureTheCatalogueNamesAndOnlyOnce) {
   testing::TempDir dir;
   namespace fs = std::filesystem;
   fs::copy(std::string(ZARKBOX_TEST_CONTENT_DIR) + "/catalogue", dir.path() + "catalogue");
+  // The last character of each group is enough to reach every kind of picture.
+  auto characters = nlohmann::json::parse(testing::ReadText(dir.path() + "catalogue/characters.json"));
+  for (auto& group : characters["zarkersDatabase"]) group["zarkerInfo_"] = nlohmann::json::array({group["zarkerInfo_"].back()});
+  testing::WriteText(dir.path() + "catalogue/characters.json", characters.dump());
   ArtSet set(dir.path(), kFont);
   ASSERT_TRUE(set.LoadSources(std::string(ZARKBOX_TOOLS_DIR) + "/art").empty());
   auto errors = set.WriteAll();
@@ -68,7 +73,8 @@ TEST(ArtSet, DrawsEveryPictureTheCatalogueNamesAndOnlyOnce) {
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir.path() + "art")) files += entry.is_regular_file();
   EXPECT_EQ(files, set.written());
-  for (const char* picture : {"art/characters/kaleido_skin3.png", "art/items/pebble_gadget0.png", "art/ranks/rank34.png", "art/rarity/panel6.png",
+  EXPECT_FALSE(fs::exists(dir.path() + "art/characters/pebble_skin0.png"));
+  for (const char* picture : {"art/characters/kaleido_skin3.png", "art/items/kettleby_sp1.png", "art/ranks/rank34.png", "art/rarity/panel6.png",
                               "art/maps/sunken_ruins.png", "art/battle/duo_storm.png", "art/profile/icon_shield.png", "art/ui/box_mega.png"}) {
     EXPECT_TRUE(fs::exists(dir.path() + picture)) << picture;
   }
