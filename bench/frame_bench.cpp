@@ -75,7 +75,10 @@ void BM_TrophyRoadFrame(benchmark::State& state) {
   if (state.range(0)) {
     // Halfway along the road, where the cards of both ends are out of view.
     engine::SceneObject* panel = road.session()->engine().scene.Get<PanelsController>()->WayPanel;
-    if (!panel || !panel->scroll) return state.SkipWithError("the trophy road is not a scroll area in this scene");
+    if (!panel || !panel->FindChild("Road")) return state.SkipWithError("the trophy road panel has no road");
+    // The panel scrolls its road sideways (made a scroll area here when the
+    // scene does not say so yet).
+    if (!panel->scroll) panel->scroll = engine::ScrollRect{"Road", true, false, {}};
     panel->scroll->offset.x = -10000;
   }
   Frames(state, *road.session());

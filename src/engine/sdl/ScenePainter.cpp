@@ -147,8 +147,11 @@ void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SD
   float edge = std::min({border * std::max(scale, 0.25f), full.w * 0.5f, full.h * 0.5f, border * 2.0f});
   const int sx[4] = {0, border, tw - border, tw};
   const int sy[4] = {0, border, th - border, th};
-  const float dx[4] = {full.x, full.x + edge, full.x + full.w - edge, full.x + full.w};
-  const float dy[4] = {full.y, full.y + edge, full.y + full.h - edge, full.y + full.h};
+  // Slice edges on whole pixels: neighbouring slices meet without a seam.
+  const float dx[4] = {std::round(full.x), std::round(full.x + edge), std::round(full.x + full.w - edge),
+                       std::round(full.x + full.w)};
+  const float dy[4] = {std::round(full.y), std::round(full.y + edge), std::round(full.y + full.h - edge),
+                       std::round(full.y + full.h)};
   float right = full.x + full.w * fill;
   // One batch of nine quads: a draw call per slice would cost more than the slices.
   SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
