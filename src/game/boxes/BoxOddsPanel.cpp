@@ -56,6 +56,7 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   const BoxOdds odds = ComputeBoxOdds(kind, playerDataList->playerData.at(0), c);
 
   std::vector<Line> lines;
+  lines.push_back({text("ODDS_SLOT_HEADER"), ""});
   for (int r = 1; r < 7; ++r) {
     if (odds.roll.character[r] > 0) lines.push_back({c.charactersRarity[r], Percent(odds.roll.character[r])});
   }
@@ -63,6 +64,7 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   lines.push_back({c.phrases[6], Percent(odds.roll.gadget)});
   lines.push_back({text("POWERPOINTS"), Percent(odds.roll.powerPoints)});
   if (odds.roll.nothing > 0) lines.push_back({text("ODDS_NOTHING"), Percent(odds.roll.nothing)});
+  lines.push_back({text("ODDS_BOX_HEADER"), ""});
   lines.push_back({text("ODDS_ANY_CHARACTER"), Percent(odds.atLeastOneCharacter)});
   lines.push_back({text("ODDS_EXPECTED_ITEMS"), fmt::format("{:.2f}", odds.expectedItems)});
 

@@ -40,8 +40,9 @@ TEST_F(OddsPanelTest, TheInfoButtonOfABoxShowsItsOddsBeforeAnythingIsBought) {
   BoxOdds odds = ComputeBoxOdds(BoxType::MegaBox, game.record(), c);
   auto rows = ShownRows();
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0].first, c.charactersRarity[1]);
-  EXPECT_EQ(rows[0].second, fmt::format("{:.4f} %", 100 * odds.roll.character[1]));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[1].first, c.charactersRarity[1]) << "after the slot heading";
+  EXPECT_EQ(rows[1].second, fmt::format("{:.4f} %", 100 * odds.roll.character[1]));
   EXPECT_EQ(rows.back().second, fmt::format("{:.2f}", odds.expectedItems));
 
   game.engine().scene.Click(*game.engine().scene.Find("Canvas/OddsPanel/Sheet/Close"));
