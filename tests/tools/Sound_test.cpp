@@ -94,7 +94,9 @@ TEST(SoundSet, WritesEveryNamedSoundAsMono16BitPcm) {
   }
   auto a = std::find_if(set.written().begin(), set.written().end(), [](const auto& w) { return w.path == "sound/voice/a_0.wav"; });
   ASSERT_NE(a, set.written().end());
-  EXPECT_NEAR(a->peak, 0.63f, 0.001f);
+  // Voices are set by loudness and never peak above -4 dBFS.
+  EXPECT_LE(a->peak, 0.631f);
+  EXPECT_GT(a->peak, 0.2f);
 }
 
 TEST(SoundSet, NamesWhatItCannotMake) {

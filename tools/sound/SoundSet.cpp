@@ -1,5 +1,6 @@
 #include "sound/SoundSet.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -15,8 +16,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr float kEffectPeak = 0.708f;  // -3 dBFS
-constexpr float kVoicePeak = 0.63f;    // -4 dBFS
+// Short sounds are matched by loudness (RMS), with a ceiling on their peaks,
+// so that a dense buzz and a sparse chime sound about as loud.
+constexpr SoundSet::Level kEffectLevel = {0.158f, 0.708f};  // -16 dBFS RMS, peaks at most -3 dBFS
+constexpr SoundSet::Level kVoiceLevel = {0.112f, 0.63f};    // -19 dBFS RMS, peaks at most -4 dBFS
+
+float Rms(const Signal& s) {
+  double sum = 0;
+  for (float v : s) sum += static_cast<double>(v) * v;
+  return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / s.size()));
+}
 
 std::optional<Json> ReadJson(const std::string& path, std::vector<std::string>& errors) {
   std::ifstream in(path);
@@ -69,13 +78,15 @@ void SoundSet::Save(const std::string& relative, std::vector<float> samples, flo
   WriteNormalised(relative, std::move(samples), errors);
 }
 
-void SoundSet::SaveShort(const std::string& relative, std::vector<float> samples, float peak, std::vector<std::string>& errors) {
+void SoundSet::SaveShort(const std::string& relative, std::vector<float> samples, Level level, std::vector<std::string>& errors) {
   // Short sounds lose their very top and any offset, so that no clip is
   // shrill or thumps; loops keep their filtering per note, which keeps them seamless.
   Biquad::LowPass(9500).Apply(samples);
   Biquad::HighPass(35).Apply(samples);
   Fade(samples, 0.002, 0.01);
-  Save(relative, std::move(samples), peak, errors);
+  const float peak = Peak(samples), rms = Rms(samples);
+  if (peak <= 0 || rms <= 0) return Save(relative, std::move(samples), level.peak, errors);
+  Save(relative, std::move(samples), std::min(level.peak, peak * level.rms / rms), errors);
 }
 
 void SoundSet::WriteNormalised(const std::string& relative, std::vector<float> samples, std::vector<std::string>& errors) {
@@ -99,7 +110,7 @@ std::vector<std::string> SoundSet::WriteAll() {
   for (const auto& [name, recipe] : EffectRecipes()) wanted.insert(name);
   for (const auto& [name, recipe] : MusicRecipes()) wanted.insert(name);
   for (const std::string& name : wanted) {
-    if (auto e = EffectRecipes().find(name); e != EffectRecipes().end()) SaveShort(name, e->second(), kEffectPeak, errors);
+    if (auto e = EffectRecipes().find(name); e != EffectRecipes().end()) SaveShort(name, e->second(), kEffectLevel, errors);
     else if (auto m = MusicRecipes().find(name); m != MusicRecipes().end()) {
       Signal music = m->second();  // the pieces set their own level
       const float level = Peak(music);
@@ -120,7 +131,7 @@ std::vector<std::string> SoundSet::WriteAll() {
       }
       for (size_t n = 0; n < clips.size(); ++n) {
         SaveShort(clips[n].get<std::string>(), VoiceClip(voice->second, Seed(db, static_cast<int>(n)), 2 + static_cast<int>((n + db.size()) % 3)),
-             kVoicePeak, errors);
+             kVoiceLevel, errors);
       }
     }
   }

@@ -26,9 +26,14 @@ class SoundSet {
   };
   const std::vector<Written>& written() const { return written_; }
 
+  // A target loudness (RMS) with a ceiling on the peaks, both 0..1.
+  struct Level {
+    float rms, peak;
+  };
+
  private:
   void Save(const std::string& relative, std::vector<float> samples, float peak, std::vector<std::string>& errors);
-  void SaveShort(const std::string& relative, std::vector<float> samples, float peak, std::vector<std::string>& errors);
+  void SaveShort(const std::string& relative, std::vector<float> samples, Level level, std::vector<std::string>& errors);
   void WriteNormalised(const std::string& relative, std::vector<float> samples, std::vector<std::string>& errors);
 
   std::string folder_;
