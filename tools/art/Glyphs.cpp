@@ -435,8 +435,9 @@ const std::map<std::string, Draw>& Drawings() {
 const std::map<std::string, Glyph>& GlyphTable() {
   static const std::map<std::string, Glyph> table = [] {
     std::map<std::string, Glyph> t;
-    for (const auto& [name, draw] : Drawings()) {
-      t[name] = [draw](Canvas& canvas, const Frame& frame, Rgba colour, Rgba ink) { draw(Pen{canvas, frame, colour, ink}); };
+    for (const auto& entry : Drawings()) {
+      const auto& draw = entry.second;
+      t[entry.first] = [draw](Canvas& canvas, const Frame& frame, Rgba colour, Rgba ink) { draw(Pen{canvas, frame, colour, ink}); };
     }
     return t;
   }();
