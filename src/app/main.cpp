@@ -114,5 +114,7 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::cout << "Zark Box: no display found, so instead a short scripted session plays offscreen; screenshots go to "
             << std::filesystem::absolute(screenshots, ignored).string() << "\n";
+  // Screenshots need no sound; a machine without a display seldom has a sound device either.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   return zark::app::RunOfflineTour(options, screenshots, std::cout);
 }
