@@ -32,7 +32,7 @@ const std::vector<std::string>& DirectlyReadKeys() {
   static const std::vector<std::string> keys = {"LEVEL",           "COINS",          "POWERPOINTS",    "GEMS",
                                                 "STRENGTH",        "PHRASES10",      "RARITYOFCHARACTER0",
                                                 "ODDS_TITLE_SMALL", "ODDS_TITLE_BIG", "ODDS_TITLE_MEGA", "ODDS_NOTHING",
-                                                "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS"};
+                                                "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER"};
   return keys;
 }
 
