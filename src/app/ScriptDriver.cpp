@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include "engine/core/ShortestFloat.h"
+
 #include <charconv>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -15,7 +17,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ColorJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+using engine::ShortestFloat;
+
+Json ColorJson(const engine::Color& c) {
+  return Json::array({ShortestFloat(c.r), ShortestFloat(c.g), ShortestFloat(c.b), ShortestFloat(c.a)});
+}
 
 Json ObjectJson(const engine::SceneObject& o) {
   Json j = Json::object();
@@ -25,8 +31,8 @@ Json ObjectJson(const engine::SceneObject& o) {
   j["text"] = o.text ? Json(o.text->text) : Json(nullptr);
   j["color"] = o.image ? ColorJson(o.image->color) : o.text ? ColorJson(o.text->color) : Json(nullptr);
   j["sprite"] = o.image ? Json(o.image->sprite) : Json(nullptr);
-  j["slider"] = o.slider ? Json(o.slider->value) : Json(nullptr);
-  j["fill"] = o.image ? Json(o.image->fillAmount) : Json(nullptr);
+  j["slider"] = o.slider ? Json(ShortestFloat(o.slider->value)) : Json(nullptr);
+  j["fill"] = o.image ? Json(ShortestFloat(o.image->fillAmount)) : Json(nullptr);
   Json children = Json::array();
   for (const auto& c : o.children()) children.push_back(c->name);
   j["children"] = children;

@@ -1,9 +1,9 @@
 #include "game/state/RecordJson.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+
+#include "engine/core/ShortestFloat.h"
 
 namespace zark {
 
@@ -79,14 +79,7 @@ void VisitRecord(Record& p, Visitor&& v) {
   v("canReceiveTrophyRoadStage", p.canReceiveTrophyRoadStage);
 }
 
-// A float written with the fewest digits that read back to the same float
-// (0.02f is written 0.02, not 0.019999999552965164).
-double ShortestFloat(float value) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  *end = '\0';
-  return std::strtod(text, nullptr);
-}
+using engine::ShortestFloat;
 
 OrderedJson ToJson(int32_t v) { return v; }
 OrderedJson ToJson(float v) { return ShortestFloat(v); }
