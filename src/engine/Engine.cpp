@@ -27,8 +27,8 @@ void Engine::Advance(double seconds) {
   for (long long i = 0; i < frames; ++i) RunFrame(kFrameSeconds);
 }
 
-void Engine::PlaySound(const SceneObject& source) {
-  if (source.audio && source.activeInHierarchy()) backend.PlaySound(source.audio->clip);
+void Engine::PlaySound(const SceneObject* source) {
+  if (source && source->audio && source->activeInHierarchy()) backend.PlaySound(source->audio->clip);
 }
 
 }  // namespace zark::engine

@@ -45,8 +45,9 @@ class Engine {
   // Virtual time: whole frames of kFrameSeconds covering `seconds`.
   void Advance(double seconds);
 
-  // Plays the clip of an object's sound source when the object is shown.
-  void PlaySound(const SceneObject& source);
+  // Plays the clip of an object's sound source when the object is shown;
+  // a missing object or one without a sound source plays nothing.
+  void PlaySound(const SceneObject* source);
 
  private:
   double time_ = 0.0;

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "game/boxes/BoxOdds.h"
-#include "game/localisation/LanguagesManager1.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -49,26 +48,23 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
     engine().log.Write("ShowOdds: no box kind \"" + box + "\"");
     return;
   }
-  const Controller& c = *controller;
-  auto text = [&](const std::string& key) {
-    return c.languagesManager ? c.languagesManager->GetTraduction(key).value_or("") : std::string();
-  };
+  Controller& c = *controller;
   const BoxOdds odds = ComputeBoxOdds(kind, playerDataList->playerData.at(0), c);
 
   std::vector<Line> lines;
-  lines.push_back({text("ODDS_SLOT_HEADER"), ""});
+  lines.push_back({c.Text("ODDS_SLOT_HEADER"), ""});
   for (int r = 1; r < 7; ++r) {
     if (odds.roll.character[r] > 0) lines.push_back({c.charactersRarity[r], Percent(odds.roll.character[r])});
   }
   lines.push_back({c.phrases[7], Percent(odds.roll.starPower)});
   lines.push_back({c.phrases[6], Percent(odds.roll.gadget)});
-  lines.push_back({text("POWERPOINTS"), Percent(odds.roll.powerPoints)});
-  if (odds.roll.nothing > 0) lines.push_back({text("ODDS_NOTHING"), Percent(odds.roll.nothing)});
-  lines.push_back({text("ODDS_BOX_HEADER"), ""});
-  lines.push_back({text("ODDS_ANY_CHARACTER"), Percent(odds.atLeastOneCharacter)});
-  lines.push_back({text("ODDS_EXPECTED_ITEMS"), fmt::format("{:.2f}", odds.expectedItems)});
+  lines.push_back({c.Text("POWERPOINTS"), Percent(odds.roll.powerPoints)});
+  if (odds.roll.nothing > 0) lines.push_back({c.Text("ODDS_NOTHING"), Percent(odds.roll.nothing)});
+  lines.push_back({c.Text("ODDS_BOX_HEADER"), ""});
+  lines.push_back({c.Text("ODDS_ANY_CHARACTER"), Percent(odds.atLeastOneCharacter)});
+  lines.push_back({c.Text("ODDS_EXPECTED_ITEMS"), fmt::format("{:.2f}", odds.expectedItems)});
 
-  SetText(Title, text(titleKey));
+  SetText(Title, c.Text(titleKey));
   if (Rows) {
     for (size_t i = 0; i < Rows->childCount(); ++i) {
       engine::SceneObject* row = Rows->GetChild(i);

@@ -73,10 +73,6 @@ void CaseDropManager::DropSystem() { Roller().DropSystem(); }
 
 void CaseDropManager::CheckUnlockedChars() { Roller().CheckUnlockedChars(); }
 
-void CaseDropManager::Play(engine::SceneObject* source) {
-  if (source) engine().PlaySound(*source);
-}
-
 void CaseDropManager::PlayClip(engine::SceneObject* object, const std::string& clip) {
   if (object) engine().animator.Play(*object, clip);
 }
@@ -101,7 +97,7 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   SetShown(panelsController ? panelsController->MainPanel : nullptr, false);
   SetShown(controller->videoBG, false);
   p.gems -= gemPrice;
-  Play(boxDrop);
+  engine().PlaySound(boxDrop);
   ++countOpenedBoxes;
   switch (kind) {
     case BoxType::SmallBox: ++p.openedSmallCases; break;

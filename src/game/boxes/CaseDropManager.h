@@ -111,8 +111,6 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void ShowSummary();
   void Close();
   engine::SceneObject* ShowCard(int child);
-  std::string Text(const std::string& key);
-  void Play(engine::SceneObject* source);
   void PlayClip(engine::SceneObject* object, const std::string& clip);
 
   engine::Sequence AnimationTimer(int indexInStructure);

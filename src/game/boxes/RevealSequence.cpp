@@ -2,7 +2,6 @@
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
-#include "game/localisation/LanguagesManager1.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
@@ -35,10 +34,6 @@ engine::SceneObject* Descend(engine::SceneObject* object, std::initializer_list<
 
 }  // namespace
 
-std::string CaseDropManager::Text(const std::string& key) {
-  return controller->languagesManager ? controller->languagesManager->GetTraduction(key).value_or("") : std::string();
-}
-
 engine::SceneObject* CaseDropManager::ShowCard(int child) {
   engine::SceneObject* card = nowStage >= 0 ? At(cards, static_cast<size_t>(nowStage)) : nullptr;
   SetShown(card, true);
@@ -49,7 +44,7 @@ engine::SceneObject* CaseDropManager::ShowCard(int child) {
 
 void CaseDropManager::NextDrop() {
   if (fistClick) {
-    Play(boxOpen);
+    engine().PlaySound(boxOpen);
     fistClick = false;
   }
   engine::SceneObject* summary = At(Backgrounds, 2);
@@ -103,7 +98,7 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   SetImageColor(At(ZarkerDropped, 1), engine::Color::White());
   engine::SceneObject* card = ShowCard(kCardCharacter);
   StartCoroutine(ColorBackground());
-  Play(characterRolling);
+  engine().PlaySound(characterRolling);
 
   SetSprite(Descend(card, {0, 0, 0}), entry->smallIco);
   SetText(Descend(card, {0, 1, 0}), entry->name);
@@ -151,12 +146,12 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
                        : rarity::Common;
   switch (r) {
     case rarity::Rare:
-    case rarity::SuperRare: Play(RareZarkerDropped); break;
+    case rarity::SuperRare: engine().PlaySound(RareZarkerDropped); break;
     case rarity::Epic:
     case rarity::Mythic:
-    case rarity::Chromatic: Play(EpicZarkerDropped); break;
-    case rarity::Legendary: Play(LegendaryZarkerDropped); break;
-    default: Play(commonZarkerDropped); break;
+    case rarity::Chromatic: engine().PlaySound(EpicZarkerDropped); break;
+    case rarity::Legendary: engine().PlaySound(LegendaryZarkerDropped); break;
+    default: engine().PlaySound(commonZarkerDropped); break;
   }
   SetShown(Animation, false);
   co_await engine::Wait{kBeforeDescriptionSeconds};
@@ -227,7 +222,7 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   SetSprite(Descend(card, {0, 0, 0}), entry->smallIco);
   SetSprite(Descend(card, {0, 1, 0}), icon);
   canClick = true;
-  Play(GadgetOrSpDrop);
+  engine().PlaySound(GadgetOrSpDrop);
 }
 
 void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
@@ -249,7 +244,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(ChildOf(card, 1), std::to_string(item.countPowerPoints));
   SetSprite(At(view, 0), entry->smallIco);
   SetText(At(view, 1), entry->name);
-  SetText(At(view, 2), Text("POWERPOINTS"));
+  SetText(At(view, 2), controller->Text("POWERPOINTS"));
   // Towards the next level; a character at the top level has no next one.
   const size_t next = static_cast<size_t>(std::max(c.nowStrength, 0)) + 1;
   const int32_t needed = next < controller->zarkerPowerPointsDBs.size() ? controller->zarkerPowerPointsDBs[next].powerPointsRequired : 0;
@@ -262,9 +257,9 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(At(view, 4), std::to_string(c.nowPowerPoints) + "/" + std::to_string(needed));
   canClick = true;
   switch (engine().random.Range(0, 3)) {
-    case 0: Play(PowerSound1); break;
-    case 1: Play(PowerSound2); break;
-    default: Play(PowerSound3); break;
+    case 0: engine().PlaySound(PowerSound1); break;
+    case 1: engine().PlaySound(PowerSound2); break;
+    default: engine().PlaySound(PowerSound3); break;
   }
 }
 
@@ -276,10 +271,10 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   SetText(ChildOf(view, 3), "x " + std::to_string(item.countMoney));
   engine::SceneObject* card = ShowCard(kCardCoins);
   SetText(Descend(card, {0, 1}), std::to_string(item.countMoney));
-  SetText(At(CoinsBackground, 3), Text("COINS"));
+  SetText(At(CoinsBackground, 3), controller->Text("COINS"));
   record().coins += item.countMoney;
   canClick = true;
-  Play(coinsDropped);
+  engine().PlaySound(coinsDropped);
 }
 
 void CaseDropManager::RevealGems(const DroppedItemDB& item) {
@@ -287,12 +282,12 @@ void CaseDropManager::RevealGems(const DroppedItemDB& item) {
   engine::SceneObject* view = At(Backgrounds, 3);
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
-  SetText(At(GemsBackGround, 1), Text("GEMS"));
+  SetText(At(GemsBackGround, 1), controller->Text("GEMS"));
   record().gems += item.countGems;
   if (valuesManager) valuesManager->UpdateValues();
   SetText(At(GemsBackGround, 4), "x " + std::to_string(item.countGems));
   canClick = true;
-  Play(GemsDrop);
+  engine().PlaySound(GemsDrop);
   // No summary card, though the card index still moves on.
 }
 
@@ -300,7 +295,7 @@ void CaseDropManager::ShowSummary() {
   for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
   PlayClip(DropCasePanel, "FinalBackground");
   SetShown(At(Backgrounds, 2), true);
-  Play(EndOfDrop);
+  engine().PlaySound(EndOfDrop);
   SetShown(controller->videoBG, true);
 }
 

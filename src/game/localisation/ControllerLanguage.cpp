@@ -22,6 +22,10 @@ void FillIndexed(LanguagesManager1& language, const char* keyWord, Texts& texts,
 
 }  // namespace
 
+std::string Controller::Text(const std::string& key) {
+  return languagesManager ? languagesManager->GetTraduction(key).value_or("") : std::string();
+}
+
 void Controller::LoadLanguage() {
   if (!languagesManager) return;
   LanguagesManager1& language = *languagesManager;

@@ -151,14 +151,10 @@ void PanelsController::ChangePanel(const std::string& command) {
 
 void PanelsController::PlayCommandSound(const std::string& command) {
   if (command.find("Open") != std::string::npos) {
-    PlaySound(click);
+    engine().PlaySound(click);
   } else if (command.find("Close") != std::string::npos || command.find("Back") != std::string::npos) {
-    PlaySound(back);
+    engine().PlaySound(back);
   }
-}
-
-void PanelsController::PlaySound(engine::SceneObject* source) {
-  if (source) engine().PlaySound(*source);
 }
 
 void PanelsController::ShowNotification(int id) {

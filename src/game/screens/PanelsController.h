@@ -141,7 +141,6 @@ class PanelsController : public engine::Component {
   static const CommandEntry kCommands[];
 
   void PlayCommandSound(const std::string& command);
-  void PlaySound(engine::SceneObject* source);
 
   void OpenWay();
   void CloseWay();

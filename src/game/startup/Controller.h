@@ -54,6 +54,8 @@ class Controller : public engine::Component, public Catalogue {
   void LoadData();
   void ChangeSetting(const std::string& type);
   void LoadLanguage();
+  // The current language's text of a key; empty (and logged) when it has none.
+  std::string Text(const std::string& key);
   // A button of the language list; its name is the index in languagesIndexes.
   void ChangeLanguage(engine::SceneObject* button);
   void InitAds();
