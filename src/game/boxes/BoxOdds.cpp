@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/boxes/BoxRules.h"
 #include "game/boxes/DropRoller.h"
 
 namespace zark {
@@ -11,7 +12,6 @@ namespace zark {
 namespace {
 
 constexpr double kDraws = DropRollState::kScale + 1.0;
-constexpr double kExtraSlot = 85.0 / 101.0;
 
 // What the roll depends on, as counts: it never matters which candidate is
 // taken, only how many remain.
@@ -33,34 +33,40 @@ struct Branch {
 std::vector<Branch> RollBranches(const Counts& c) {
   const RollOutcome powerPoints = c.powerPoints > 0 ? RollOutcome{RollOutcome::Kind::PowerPoints, 0} : RollOutcome{};
   if (c.lock) return {{1.0, powerPoints}};
-  const DropRollState& t = c.table;
-  double taken = 0;  // values of a already decided by an earlier test
-  auto width = [&](int32_t threshold) {
-    double w = std::max(0.0, threshold + 1.0 - taken);
-    taken = std::max(taken, threshold + 1.0);
-    return w;
-  };
-  using Kind = RollOutcome::Kind;
+  // The draws a and b are independent; each test takes the values of its
+  // draw up to its threshold that no earlier test on that draw took.
+  double takenA = 0, takenB = 0;
+  double aOpen = 1;  // the chance that no test on a has taken it yet
+  double bOpen = 1;  // the same for b
   std::vector<Branch> attempt;
-  attempt.push_back({width(t.LegendaryChance) / kDraws, {Kind::Character, 5}});
-  attempt.push_back({width(t.MificChance) / kDraws, {Kind::Character, 4}});
-  double epic = width(t.EpicChance) / kDraws;
-  attempt.push_back({epic / 2, {Kind::Character, 6}});
-  attempt.push_back({epic / 2, {Kind::Character, 3}});
-  attempt.push_back({width(t.StarPowerChance) / kDraws, {Kind::StarPower, 0}});
-  attempt.push_back({width(t.SuperRareChance) / kDraws, {Kind::Character, 2}});
-  const double rest = (kDraws - taken) / kDraws;
-  const double gadget = t.GadgetChance >= 0 ? (t.GadgetChance + 1.0) / kDraws : 0.0;
-  attempt.push_back({rest * gadget, {Kind::Gadget, 0}});
-  const double rare = width(t.RareChance) / kDraws;
-  attempt.push_back({rare * (1 - gadget), {Kind::Character, 1}});
-  attempt.push_back({(rest - rare) * (1 - gadget), powerPoints});
+  for (const RollTest& test : kRollTests) {
+    double& taken = test.draw == RollTest::Draw::A ? takenA : takenB;
+    const double threshold = c.table.*test.threshold + 1.0;
+    const double width = std::max(0.0, threshold - taken) / kDraws;
+    taken = std::max(taken, threshold);
+    double p;
+    if (test.draw == RollTest::Draw::A) {
+      p = width * bOpen;
+      aOpen -= width;
+    } else {
+      // From the count, not the running difference, so rounding does not build up.
+      aOpen = (kDraws - takenA) / kDraws;
+      p = aOpen * width;
+      bOpen = 1 - takenB / kDraws;
+    }
+    if (test.flipRarity >= 0) {
+      attempt.push_back({p / 2, {RollOutcome::Kind::Character, test.flipRarity}});
+      p /= 2;
+    }
+    attempt.push_back({p, test.outcome});
+  }
+  attempt.push_back({aOpen * bOpen, powerPoints});
 
   auto isVoid = [&](const RollOutcome& o) {
     switch (o.kind) {
-      case Kind::Character: return c.characters[o.rarity] == 0;
-      case Kind::StarPower: return c.starPowers == 0;
-      case Kind::Gadget: return c.gadgets == 0;
+      case RollOutcome::Kind::Character: return c.characters[o.rarity] == 0;
+      case RollOutcome::Kind::StarPower: return c.starPowers == 0;
+      case RollOutcome::Kind::Gadget: return c.gadgets == 0;
       default: return false;
     }
   };
@@ -84,11 +90,6 @@ Counts After(Counts c, const RollOutcome& o) {
   return c;
 }
 
-bool IsSpecial(const RollOutcome& o) {
-  return o.kind == RollOutcome::Kind::Character || o.kind == RollOutcome::Kind::StarPower ||
-         o.kind == RollOutcome::Kind::Gadget;
-}
-
 // An item of a box as the odds see it: coins or a roll's outcome.
 struct Item {
   bool coins = false;
@@ -100,26 +101,24 @@ class Enumerator {
   explicit Enumerator(BoxOdds& odds) : odds_(odds) {}
 
   void SmallOrBig(BoxType kind, int slot, int count, Counts counts, std::vector<Item> items, double p) {
-    const int base = kind == BoxType::SmallBox ? 2 : 3;
+    const int base = RulesOf(kind).baseSlots;
     if (slot >= count) return Leaf(kind, items, p);
     if (count == base) {
-      Slot(kind, slot, base + 1, counts, items, p * kExtraSlot);
-      Slot(kind, slot, base, counts, items, p * (1 - kExtraSlot));
+      Slot(kind, slot, base + 1, counts, items, p * kExtraSlotChance);
+      Slot(kind, slot, base, counts, items, p * (1 - kExtraSlotChance));
     } else {
       Slot(kind, slot, count, counts, items, p);
     }
   }
 
-  void Mega(int slot, int total, int specials, Counts counts, std::vector<Item> items, double p) {
-    if (slot >= total) return Leaf(BoxType::MegaBox, items, p);
+  void Mega(int slot, MegaSlots slots, Counts counts, std::vector<Item> items, double p) {
+    if (slot >= slots.total) return Leaf(BoxType::MegaBox, items, p);
     auto next = [&](Counts c, std::vector<Item> list, double q) {
-      int t = total, s = specials;
-      if (s <= 2 && slot < static_cast<int>(list.size()) && !list[slot].coins && IsSpecial(list[slot].outcome)) {
-        ++t;
-        if (s == 2) c.lock = true;
-        ++s;
+      MegaSlots s = slots;
+      if (slot < static_cast<int>(list.size()) && !list[slot].coins && list[slot].outcome.IsSpecial() && s.AddSpecial()) {
+        c.lock = true;
       }
-      Mega(slot + 1, t, s, c, std::move(list), q);
+      Mega(slot + 1, s, c, std::move(list), q);
     };
     if (slot == 0) {
       items.push_back({true, {}});
@@ -142,7 +141,7 @@ class Enumerator {
       std::vector<Item> list = items;
       Counts next = After(counts, b.outcome);
       if (b.outcome.kind != RollOutcome::Kind::Nothing) list.push_back({false, b.outcome});
-      if (std::any_of(list.begin(), list.end(), [](const Item& i) { return !i.coins && IsSpecial(i.outcome); })) {
+      if (std::any_of(list.begin(), list.end(), [](const Item& i) { return !i.coins && i.outcome.IsSpecial(); })) {
         next.lock = true;
       }
       SmallOrBig(kind, slot + 1, count, next, std::move(list), p * b.probability);
@@ -150,9 +149,9 @@ class Enumerator {
   }
 
   void Leaf(BoxType kind, std::vector<Item> items, double p) {
-    bool locked = std::any_of(items.begin(), items.end(), [](const Item& i) { return !i.coins && IsSpecial(i.outcome); });
-    if (kind == BoxType::SmallBox && locked) {
-      std::erase_if(items, [](const Item& i) { return i.coins || !IsSpecial(i.outcome); });
+    bool locked = std::any_of(items.begin(), items.end(), [](const Item& i) { return !i.coins && i.outcome.IsSpecial(); });
+    if (RulesOf(kind).specialAlone && locked) {
+      std::erase_if(items, [](const Item& i) { return i.coins || !i.outcome.IsSpecial(); });
     }
     bool character = false;
     odds_.expectedItems += p * static_cast<double>(items.size());
@@ -208,10 +207,10 @@ BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& 
   BoxOdds odds;
   odds.roll = OddsOf(RollBranches(counts));
   Enumerator enumerate(odds);
-  if (kind == BoxType::MegaBox) {
-    enumerate.Mega(0, counts.powerPoints < 5 ? counts.powerPoints + 1 : 6, 0, counts, {}, 1.0);
+  if (RulesOf(kind).slotPerSpecial) {
+    enumerate.Mega(0, MegaSlots{MegaStartSlots(counts.powerPoints)}, counts, {}, 1.0);
   } else {
-    enumerate.SmallOrBig(kind, 0, kind == BoxType::SmallBox ? 2 : 3, counts, {}, 1.0);
+    enumerate.SmallOrBig(kind, 0, RulesOf(kind).baseSlots, counts, {}, 1.0);
   }
   return odds;
 }

@@ -11,8 +11,6 @@ namespace {
 constexpr int kMaxLevel = 11;
 constexpr int kStarPowerLevel = 9;
 constexpr int kGadgetLevel = 8;
-constexpr int kSlotDrawMax = 101;  // r in [0, 101)
-constexpr int kExtraSlotBelow = 85;
 
 using Type = DroppedItemDB::type;
 
@@ -35,19 +33,12 @@ RollOutcome OutcomeOf(const DroppedItemDB& item) {
 }
 
 void DropRoller::CheckUnlockedChars() {
-  s_.hasLockedRare = s_.hasLockedSuperRare = s_.hasLockedEpic = s_.hasLockedMythic = s_.hasLockedLegendary = false;
+  for (bool DropRollState::*flag : kLockedFlagOfRarity) s_.*flag = false;
   s_.countLockedZarkers.fill(0);
   for (const auto& c : record_.characterDB_) {
-    int r = static_cast<int>(c.rarity_);
-    if (c.earned || r < 0 || r > 6) continue;
-    switch (c.rarity_) {
-      case rarity::Common:
-      case rarity::Rare: s_.hasLockedRare = true; break;
-      case rarity::SuperRare: s_.hasLockedSuperRare = true; break;
-      case rarity::Epic: s_.hasLockedEpic = true; break;
-      case rarity::Mythic: s_.hasLockedMythic = true; break;
-      default: s_.hasLockedLegendary = true; break;  // Legendary and Chromatic
-    }
+    const int r = static_cast<int>(c.rarity_);
+    if (c.earned || r < 0 || r >= static_cast<int>(kLockedFlagOfRarity.size())) continue;
+    s_.*kLockedFlagOfRarity[r] = true;
     ++s_.countLockedZarkers[r];
   }
 }
@@ -57,13 +48,9 @@ void DropRoller::ResetForBox() {
   CheckUnlockedChars();
   s_.Lock = false;
   s_.droppedItems.clear();
-  s_.RareChance = s_.hasLockedRare ? DropRollState::kRareChance : -1;
-  s_.SuperRareChance = s_.hasLockedSuperRare ? DropRollState::kSuperRareChance : -1;
-  s_.EpicChance = s_.hasLockedEpic ? DropRollState::kEpicChance : -1;
-  s_.MificChance = s_.hasLockedMythic ? DropRollState::kMythicChance : -1;
-  s_.LegendaryChance = s_.hasLockedLegendary ? DropRollState::kLegendaryChance : -1;
-  s_.StarPowerChance = DropRollState::kStarPowerChance;
-  s_.GadgetChance = DropRollState::kGadgetChance;
+  for (const RollTest& test : kRollTests) {
+    s_.*test.threshold = !test.lockedFlag || s_.*test.lockedFlag ? test.chance : -1;
+  }
 }
 
 void DropRoller::DropSystem() {
@@ -73,18 +60,26 @@ void DropRoller::DropSystem() {
 
 bool DropRoller::TryRoll() {
   const int a = random_.Range(0, DropRollState::kScale + 1);
+  std::optional<int> b;
   // While locked every test fails; b is still drawn when its test is reached.
   const bool open = !s_.Lock;
-  if (open && a <= s_.LegendaryChance) return RollCharacter(5);
-  if (open && a <= s_.MificChance) return RollCharacter(4);
-  if (open && a <= s_.EpicChance) return RollCharacter(random_.Range(0, 2) == 1 ? 6 : 3);
-  if (open && a <= s_.StarPowerChance) return RollItem(true);
-  if (open && a <= s_.SuperRareChance) return RollCharacter(2);
-  const int b = random_.Range(0, DropRollState::kScale + 1);
-  if (open && b <= s_.GadgetChance) return RollItem(false);
-  if (open && a <= s_.RareChance) return RollCharacter(1);
+  for (const RollTest& test : kRollTests) {
+    if (test.draw == RollTest::Draw::B && !b) b = random_.Range(0, DropRollState::kScale + 1);
+    const int drawn = test.draw == RollTest::Draw::A ? a : *b;
+    if (open && drawn <= s_.*test.threshold) return Take(test);
+  }
   RollPowerPoints();
   return true;
+}
+
+bool DropRoller::Take(const RollTest& test) {
+  switch (test.outcome.kind) {
+    case RollOutcome::Kind::Character: {
+      const bool flipped = test.flipRarity >= 0 && random_.Range(0, 2) == 1;
+      return RollCharacter(flipped ? test.flipRarity : test.outcome.rarity);
+    }
+    default: return RollItem(test.outcome.kind == RollOutcome::Kind::StarPower);  // the tests give no power points
+  }
 }
 
 int DropRoller::FirstRecordOf(int rarityValue) const {
@@ -197,11 +192,8 @@ void DropRoller::RollPowerPoints() {
   std::vector<DroppedItemDB> candidates = PowerPointCandidateList();
   if (candidates.empty()) return;
   DroppedItemDB item = candidates[random_.Range(0, static_cast<int>(candidates.size()))];
-  switch (s_.boxType) {
-    case BoxType::SmallBox: item.countPowerPoints = random_.Range(4, 16); break;
-    case BoxType::BigBox: item.countPowerPoints = random_.Range(8, 41); break;
-    case BoxType::MegaBox: item.countPowerPoints = random_.Range(15, 121); break;
-  }
+  const BoxRules& rules = RulesOf(s_.boxType);
+  item.countPowerPoints = random_.Range(rules.powerPointMin, rules.powerPointMax);
   s_.historyDroppedPowerPoints.push_back(item);
   s_.droppedItems.push_back(item);
 }
@@ -213,10 +205,10 @@ int DropRoller::StarPowerCandidates() const { return static_cast<int>(ItemCandid
 int DropRoller::GadgetCandidates() const { return static_cast<int>(ItemCandidates(false).size()); }
 int DropRoller::PowerPointCandidates() const { return static_cast<int>(PowerPointCandidateList().size()); }
 
-DroppedItemDB DropRoller::Coins(int min, int max) {
+DroppedItemDB DropRoller::Coins(const BoxRules& rules) {
   DroppedItemDB coins;
   coins.type_ = Type::Coins;
-  coins.countMoney = random_.Range(min, max);
+  coins.countMoney = random_.Range(rules.coinMin, rules.coinMax);
   return coins;
 }
 
@@ -227,13 +219,14 @@ void DropRoller::RollRecorded(std::optional<RollOutcome>& first) {
   first = s_.droppedItems.size() > before ? OutcomeOf(s_.droppedItems.back()) : RollOutcome{};
 }
 
-void DropRoller::FillSmallOrBig(int baseSlots, int coinMin, int coinMax, std::optional<RollOutcome>& first) {
+void DropRoller::FillSmallOrBig(const BoxRules& rules, std::optional<RollOutcome>& first) {
+  const int baseSlots = rules.baseSlots;
   int count = baseSlots;
   for (int i = 0; i < count; ++i) {
     // Before each slot, while the box still has its base size, it may grow by one.
-    if (count == baseSlots && random_.Range(0, kSlotDrawMax) < kExtraSlotBelow) count = baseSlots + 1;
+    if (count == baseSlots && random_.Range(0, kExtraSlotDraws) < kExtraSlotBelow) count = baseSlots + 1;
     if (i == 0) {
-      s_.droppedItems.push_back(Coins(coinMin, coinMax));
+      s_.droppedItems.push_back(Coins(rules));
     } else {
       RollRecorded(first);
     }
@@ -247,19 +240,15 @@ void DropRoller::FillMega(std::optional<RollOutcome>& first) {
   const int canTakePowerPoints = static_cast<int>(std::count_if(
       record_.characterDB_.begin(), record_.characterDB_.end(),
       [](const CharacterDB& c) { return c.earned && c.nowStrength <= kMaxLevel - 1; }));
-  int total = canTakePowerPoints < 5 ? canTakePowerPoints + 1 : 6;
-  int specials = 0;
-  for (int i = 0; i < total; ++i) {
+  MegaSlots slots{MegaStartSlots(canTakePowerPoints)};
+  for (int i = 0; i < slots.total; ++i) {
     if (i == 0) {
-      s_.droppedItems.push_back(Coins(100, 600));
+      s_.droppedItems.push_back(Coins(RulesOf(BoxType::MegaBox)));
     } else {
       RollRecorded(first);
     }
-    // Each of the first three special items earns one more slot.
-    if (specials <= 2 && i < static_cast<int>(s_.droppedItems.size()) && s_.droppedItems[i].IsSpecial()) {
-      ++total;
-      if (specials == 2) s_.Lock = true;
-      ++specials;
+    if (i < static_cast<int>(s_.droppedItems.size()) && s_.droppedItems[i].IsSpecial() && slots.AddSpecial()) {
+      s_.Lock = true;
     }
   }
 }
@@ -277,29 +266,17 @@ void DropRoller::MoveSpecialItemsToEnd() {
 std::optional<RollOutcome> DropRoller::FillSlots(BoxType kind) {
   s_.boxType = kind;
   std::optional<RollOutcome> first;
-  auto anySpecial = [&] {
-    return std::any_of(s_.droppedItems.begin(), s_.droppedItems.end(), [](const auto& d) { return d.IsSpecial(); });
-  };
-  switch (kind) {
-    case BoxType::SmallBox:
-      FillSmallOrBig(2, 10, 51, first);
-      // A small box with a special item holds that item alone.
-      if (s_.Lock && !s_.droppedItems.empty()) std::erase_if(s_.droppedItems, [](const auto& d) { return !d.IsSpecial(); });
-      break;
-    case BoxType::BigBox:
-      FillSmallOrBig(3, 23, 150, first);
-      if (s_.Lock) {
-        MoveSpecialItemsToEnd();
-        MoveSpecialItemsToEnd();
-      }
-      break;
-    case BoxType::MegaBox:
-      FillMega(first);
-      if (anySpecial()) {
-        MoveSpecialItemsToEnd();
-        MoveSpecialItemsToEnd();
-      }
-      break;
+  const BoxRules& rules = RulesOf(kind);
+  if (rules.slotPerSpecial) {
+    FillMega(first);
+  } else {
+    FillSmallOrBig(rules, first);
+  }
+  if (rules.specialAlone) {
+    if (s_.Lock && !s_.droppedItems.empty()) std::erase_if(s_.droppedItems, [](const auto& d) { return !d.IsSpecial(); });
+  } else {
+    MoveSpecialItemsToEnd();
+    MoveSpecialItemsToEnd();
   }
   return first;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/boxes/BoxRules.h"
 #include "game/boxes/DropRollState.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/state/PlayerData.h"
@@ -12,14 +13,6 @@ class Random;
 }
 
 namespace zark {
-
-// What decided one roll: the kind, and the rarity for a character.
-struct RollOutcome {
-  enum class Kind { Character, StarPower, Gadget, PowerPoints, Nothing };
-  Kind kind = Kind::Nothing;
-  int rarity = 0;  // characters only
-  friend bool operator==(const RollOutcome&, const RollOutcome&) = default;
-};
 
 // The roll of one box slot and the filling of a whole box, free of screens:
 // the box component, the odds and the simulation all use it.
@@ -49,6 +42,8 @@ class DropRoller {
  private:
   // One attempt; false when it was void and must be drawn anew.
   bool TryRoll();
+  // What a passed test gives; false when it was void.
+  bool Take(const RollTest& test);
   bool RollCharacter(int rarity);
   bool RollItem(bool starPower);
   void RollPowerPoints();
@@ -59,10 +54,10 @@ class DropRoller {
   std::vector<int32_t> CharacterCandidateList(int rarity) const;
   std::vector<DroppedItemDB> ItemCandidates(bool starPower) const;
   std::vector<DroppedItemDB> PowerPointCandidateList() const;
-  void FillSmallOrBig(int baseSlots, int coinMin, int coinMax, std::optional<RollOutcome>& first);
+  void FillSmallOrBig(const BoxRules& rules, std::optional<RollOutcome>& first);
   void FillMega(std::optional<RollOutcome>& first);
   void RollRecorded(std::optional<RollOutcome>& first);
-  DroppedItemDB Coins(int min, int max);
+  DroppedItemDB Coins(const BoxRules& rules);
   void MoveSpecialItemsToEnd();
 
   DropRollState& s_;
