@@ -14,48 +14,53 @@ namespace zark {
 namespace {
 constexpr float kSettingsMenuSlideSeconds = 0.25f;
 constexpr float kRelayoutDelaySeconds = 0.1f;
+using P = PanelsController;
 }  // namespace
 
-// Tested in this order; the first name equal to the command runs.
-const PanelsController::CommandEntry PanelsController::kCommands[] = {
-    {"OpenWay", &PanelsController::OpenWay},
-    {"CloseWay", &PanelsController::CloseWay},
-    {"OpenShop", &PanelsController::OpenShop},
-    {"CloseShop", &PanelsController::CloseShop},
-    {"OpenCharactersPanel", &PanelsController::OpenCharactersPanel},
-    {"CloseCharactersPanel", &PanelsController::CloseCharactersPanel},
-    {"OpenZarkPass", &PanelsController::OpenZarkPass},
-    {"CloseZarkPass", &PanelsController::CloseZarkPass},
-    {"OpenProfile", &PanelsController::OpenProfile},
-    {"CloseProfile", &PanelsController::CloseProfile},
-    {"OpenChooseMinigame", &PanelsController::OpenChooseMinigame},
-    {"CloseChooseMinigame", &PanelsController::CloseChooseMinigame},
-    {"OpenChangePlayerIco", &PanelsController::OpenChangePlayerIco},
-    {"CloseChangePlayerIco", &PanelsController::CloseChangePlayerIco},
-    {"OpenChangeNickName", &PanelsController::OpenChangeNickName},
-    {"CloseChangeNickName", &PanelsController::CloseChangeNickName},
-    {"OpenChangeColorName", &PanelsController::OpenChangeColorName},
-    {"CloseChangeColorName", &PanelsController::CloseChangeColorName},
-    {"OpenDescriptionCharacter", &PanelsController::OpenDescriptionCharacter},
-    {"BackDescriptionCharacter", &PanelsController::BackDescriptionCharacter},
-    {"OpenSkins", &PanelsController::OpenSkins},
-    {"CloseSkins", &PanelsController::CloseSkins},
-    {"CloseItemsChange", &PanelsController::CloseItemsChange},
-    {"OpenBuyZarkPass", &PanelsController::OpenBuyZarkPass},
-    {"CloseBuyZarkPass", &PanelsController::CloseBuyZarkPass},
-    {"OpenBonuses", &PanelsController::OpenBonuses},
-    {"CloseBonuses", &PanelsController::CloseBonuses},
-    {"OpenSettingsMenu", &PanelsController::OpenSettingsMenu},
-    {"CloseSettingsMenu", &PanelsController::CloseSettingsMenu},
-    {"OpenSettingsPanel", &PanelsController::OpenSettingsPanel},
-    {"CloseSettingsPanel", &PanelsController::CloseSettingsPanel},
-    {"CloseSelectingPowerPoints", &PanelsController::CloseSelectingPowerPoints},
-    {"OpenLanguagesPanel", &PanelsController::OpenLanguagesPanel},
-    {"OpenMinigamesPanel", &PanelsController::OpenMinigamesPanel},
-    {"CloseMinigamesPanel", &PanelsController::CloseMinigamesPanel},
-    {"BackToPlayerMinigames", &PanelsController::BackToPlayerMinigames},
-    {"CloseBoostMinigameTimer", &PanelsController::CloseBoostMinigameTimer},
-    {"CloseMapInfo", &PanelsController::CloseMapInfo},
+// Tested in this order; the first name equal to the command runs. The
+// characters list builds itself, a frame after its panel opens; the
+// minigames hide their own result screen.
+const PanelsController::Command PanelsController::kCommands[] = {
+    {"OpenWay", {&P::WayPanel}, {&P::MainPanel}, &P::RefreshTrophyRoad},
+    {"CloseWay", {&P::MainPanel}, {&P::WayPanel}, nullptr},
+    {"OpenShop", {&P::ShopPanel}, {&P::MainPanel}, nullptr},
+    {"CloseShop", {&P::MainPanel}, {&P::ShopPanel}, nullptr},
+    {"OpenCharactersPanel", {&P::CharactersPanel}, {&P::MainPanel}, nullptr},
+    {"CloseCharactersPanel", {&P::MainPanel}, {&P::CharactersPanel}, &P::LeaveCharacters},
+    {"OpenZarkPass", {&P::ZarkPass}, {&P::MainPanel}, &P::RefreshPass},
+    {"CloseZarkPass", {&P::MainPanel}, {&P::ZarkPass}, &P::HidePassCards},
+    {"OpenProfile", {&P::ProfilePanel, &P::inProfilePanel},
+     {&P::inIconsSelectPanel, &P::inChangeColorNick, &P::inChangeNick, &P::MainPanel},
+     &P::WriteProfileStatistics},
+    {"CloseProfile", {&P::MainPanel}, {&P::ProfilePanel}, nullptr},
+    {"OpenChooseMinigame", {&P::MinigamePanel}, {&P::MainPanel}, nullptr},
+    {"CloseChooseMinigame", {&P::MainPanel}, {&P::MinigamePanel}, nullptr},
+    {"OpenChangePlayerIco", {&P::inIconsSelectPanel}, {&P::inProfilePanel}, &P::BuildIconGrid},
+    {"CloseChangePlayerIco", {&P::inProfilePanel}, {&P::inIconsSelectPanel}, nullptr},
+    {"OpenChangeNickName", {&P::inChangeNick}, {&P::inProfilePanel}, &P::ClearNickField},
+    {"CloseChangeNickName", {&P::inProfilePanel}, {&P::inChangeNick}, nullptr},
+    {"OpenChangeColorName", {&P::inChangeColorNick}, {&P::inProfilePanel}, &P::WriteColourNicks},
+    {"CloseChangeColorName", {&P::inProfilePanel}, {&P::inChangeColorNick}, nullptr},
+    {"OpenDescriptionCharacter", {&P::ChacterPanelDescription}, {&P::valueCharacters, &P::ScrollViewCharacters}, nullptr},
+    {"BackDescriptionCharacter", {}, {}, &P::BackDescriptionCharacter},
+    {"OpenSkins", {&P::skinsPanel}, {}, &P::BuildSkinCards},
+    {"CloseSkins", {}, {&P::skinsPanel}, nullptr},
+    {"CloseItemsChange", {}, {&P::ItemsPanel}, nullptr},
+    {"OpenBuyZarkPass", {&P::zarkPassBuyPan}, {}, nullptr},
+    {"CloseBuyZarkPass", {}, {&P::zarkPassBuyPan}, nullptr},
+    {"OpenBonuses", {&P::bonusesPanel}, {&P::MainPanel}, &P::ShowCommunityTick},
+    {"CloseBonuses", {&P::MainPanel}, {&P::bonusesPanel}, nullptr},
+    {"OpenSettingsMenu", {}, {}, &P::OpenSettingsMenu},
+    {"CloseSettingsMenu", {}, {}, &P::CloseSettingsMenu},
+    {"OpenSettingsPanel", {&P::settingsPanel}, {&P::MainPanel}, &P::ShowSettingsToggles},
+    {"CloseSettingsPanel", {&P::MainPanel}, {&P::settingsPanel}, nullptr},
+    {"CloseSelectingPowerPoints", {&P::MainPanel}, {&P::panelSelectCharacterPowerPoints}, nullptr},
+    {"OpenLanguagesPanel", {&P::inSettingsLanguagePanel}, {&P::inSettingsPanel}, nullptr},
+    {"OpenMinigamesPanel", {&P::minigamesPanel}, {&P::MainPanel}, &P::ProbeNow},
+    {"CloseMinigamesPanel", {&P::MainPanel}, {&P::minigamesPanel}, nullptr},
+    {"BackToPlayerMinigames", {&P::minigamesPanel}, {&P::minigame0, &P::minigame1}, nullptr},
+    {"CloseBoostMinigameTimer", {}, {&P::watchAdsPanel}, nullptr},
+    {"CloseMapInfo", {&P::mapsScrollView}, {&P::mapInfoPanel}, nullptr},
 };
 
 PanelsController::PanelsController() = default;
@@ -132,19 +137,20 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("zarkPassBuy", zarkPassBuy);
   binder.Field("minigame1Click", minigame1Click);
   binder.Field("minigame2Click", minigame2Click);
-  binder.Handler("ChangePanel", &PanelsController::ChangePanel);
-  binder.Handler("ShowNotification", &PanelsController::ShowNotification);
-  binder.Handler("FillTrophyRoad", &PanelsController::FillTrophyRoad);
+  binder.Handler("ChangePanel", &P::ChangePanel);
+  binder.Handler("ShowNotification", &P::ShowNotification);
+  binder.Handler("FillTrophyRoad", &P::FillTrophyRoad);
 }
 
 void PanelsController::Start() { FillTrophyRoad(); }
 
 void PanelsController::ChangePanel(const std::string& command) {
-  for (const auto& entry : kCommands) {
-    if (command == entry.name) {
-      (this->*entry.run)();
-      break;
-    }
+  for (const Command& entry : kCommands) {
+    if (command != entry.name) continue;
+    for (Panel panel : entry.shown) SetShown(this->*panel, true);
+    for (Panel panel : entry.hidden) SetShown(this->*panel, false);
+    if (entry.refresh) (this->*entry.refresh)();
+    break;
   }
   PlayCommandSound(command);
 }
@@ -183,101 +189,28 @@ engine::Sequence PanelsController::updateContent(engine::SceneObject* object) {
   parent->verticalLayout = layout;
 }
 
-// --- The commands -----------------------------------------------------------
+// --- The parts of commands that are more than showing and hiding -----------
 
-void PanelsController::OpenWay() {
-  SetShown(MainPanel, false);
-  SetShown(WayPanel, true);
-  RefreshTrophyRoad();
-}
-void PanelsController::CloseWay() {
-  SetShown(MainPanel, true);
-  SetShown(WayPanel, false);
-}
-void PanelsController::OpenShop() {
-  SetShown(ShopPanel, true);
-  SetShown(MainPanel, false);
-}
-void PanelsController::CloseShop() {
-  SetShown(ShopPanel, false);
-  SetShown(MainPanel, true);
-}
-// The list itself is built by the characters list, one frame later.
-void PanelsController::OpenCharactersPanel() {
-  SetShown(CharactersPanel, true);
-  SetShown(MainPanel, false);
-}
-void PanelsController::CloseCharactersPanel() {
-  SetShown(CharactersPanel, false);
-  SetShown(MainPanel, true);
-  ChangePanel("BackDescriptionCharacter");
-}
-void PanelsController::OpenZarkPass() {
-  SetShown(ZarkPass, true);
-  SetShown(MainPanel, false);
-  RefreshPass();
-}
-void PanelsController::CloseZarkPass() {
-  SetShown(ZarkPass, false);
-  SetShown(MainPanel, true);
+void PanelsController::HidePassCards() {
   if (!zarkPassCommercialContent) return;
   for (size_t i = 0; i < zarkPassCommercialContent->childCount(); ++i) {
     SetShown(zarkPassCommercialContent->GetChild(i), false);
     SetShown(ChildOf(zarkPassFreeContent, i), false);
   }
 }
-void PanelsController::OpenProfile() {
-  SetShown(ProfilePanel, true);
-  SetShown(inProfilePanel, true);
-  for (auto* view : {inIconsSelectPanel, inChangeColorNick, inChangeNick, MainPanel}) SetShown(view, false);
-  WriteProfileStatistics();
-}
-void PanelsController::CloseProfile() {
-  SetShown(ProfilePanel, false);
-  SetShown(MainPanel, true);
-}
-void PanelsController::OpenChooseMinigame() {
-  SetShown(MinigamePanel, true);
-  SetShown(MainPanel, false);
-}
-void PanelsController::CloseChooseMinigame() {
-  SetShown(MinigamePanel, false);
-  SetShown(MainPanel, true);
-}
-void PanelsController::OpenChangePlayerIco() {
-  SetShown(inIconsSelectPanel, true);
-  SetShown(inProfilePanel, false);
-  BuildIconGrid();
-}
-void PanelsController::CloseChangePlayerIco() {
-  SetShown(inIconsSelectPanel, false);
-  SetShown(inProfilePanel, true);
-}
-void PanelsController::OpenChangeNickName() {
-  SetShown(inChangeNick, true);
+void PanelsController::ClearNickField() {
   engine::SceneObject* field = ChildOf(inChangeNick, 1);
   if (field && field->inputField) field->inputField->text.clear();
-  SetShown(inProfilePanel, false);
 }
-void PanelsController::CloseChangeNickName() {
-  SetShown(inChangeNick, false);
-  SetShown(inProfilePanel, true);
-}
-void PanelsController::OpenChangeColorName() {
-  SetShown(inChangeColorNick, true);
-  SetShown(inProfilePanel, false);
+void PanelsController::WriteColourNicks() {
   const std::string& nick = controller->record().account_nick;
   for (size_t i = 0; i < 12; ++i) SetText(ChildOf(ChildOf(inChangeColorNick, i), 0), nick);
 }
-void PanelsController::CloseChangeColorName() {
-  SetShown(inChangeColorNick, false);
-  SetShown(inProfilePanel, true);
+// The community button's mark (its child 3) is a tick: shown once the reward is taken.
+void PanelsController::ShowCommunityTick() {
+  SetShown(ChildOf(controller->vkBTN, 3), controller->record().vkRewardReceived);
 }
-void PanelsController::OpenDescriptionCharacter() {
-  SetShown(valueCharacters, false);
-  SetShown(ScrollViewCharacters, false);
-  SetShown(ChacterPanelDescription, true);
-}
+void PanelsController::LeaveCharacters() { ChangePanel("BackDescriptionCharacter"); }
 void PanelsController::BackDescriptionCharacter() {
   if (ChacterPanelDescription && ChacterPanelDescription->activeSelf()) {
     SetShown(valueCharacters, true);
@@ -289,24 +222,6 @@ void PanelsController::BackDescriptionCharacter() {
     ShowEveryChild(lockedCharacterContent, false);
   }
 }
-void PanelsController::OpenSkins() {
-  SetShown(skinsPanel, true);
-  BuildSkinCards();
-}
-void PanelsController::CloseSkins() { SetShown(skinsPanel, false); }
-void PanelsController::CloseItemsChange() { SetShown(ItemsPanel, false); }
-void PanelsController::OpenBuyZarkPass() { SetShown(zarkPassBuyPan, true); }
-void PanelsController::CloseBuyZarkPass() { SetShown(zarkPassBuyPan, false); }
-// The community button's mark (its child 3) is a tick: shown once the reward is taken.
-void PanelsController::OpenBonuses() {
-  SetShown(bonusesPanel, true);
-  SetShown(ChildOf(controller->vkBTN, 3), controller->record().vkRewardReceived);
-  SetShown(MainPanel, false);
-}
-void PanelsController::CloseBonuses() {
-  SetShown(bonusesPanel, false);
-  SetShown(MainPanel, true);
-}
 void PanelsController::OpenSettingsMenu() {
   if (!settingsMenu || settingsMenu->activeSelf()) return;
   settingsMenu->SetActive(true);
@@ -316,42 +231,6 @@ void PanelsController::CloseSettingsMenu() {
   StartCoroutine(offOBJ(settingsMenu, kSettingsMenuSlideSeconds));
   if (auto* slide = ChildOf(settingsMenu, 0)) engine().animator.Play(*slide, "SettingsMenuSwipeBack");
 }
-void PanelsController::OpenSettingsPanel() {
-  SetShown(settingsPanel, true);
-  SetShown(MainPanel, false);
-  ShowSettingsToggles();
-}
-void PanelsController::CloseSettingsPanel() {
-  SetShown(settingsPanel, false);
-  SetShown(MainPanel, true);
-}
-void PanelsController::CloseSelectingPowerPoints() {
-  SetShown(panelSelectCharacterPowerPoints, false);
-  SetShown(MainPanel, true);
-}
-void PanelsController::OpenLanguagesPanel() {
-  SetShown(inSettingsLanguagePanel, true);
-  SetShown(inSettingsPanel, false);
-}
-void PanelsController::OpenMinigamesPanel() {
-  SetShown(minigamesPanel, true);
-  SetShown(MainPanel, false);
-  StartCoroutine(CheckInternetConnection(0.0f));
-}
-void PanelsController::CloseMinigamesPanel() {
-  SetShown(minigamesPanel, false);
-  SetShown(MainPanel, true);
-}
-// The result screen belongs to the minigames and is hidden by them.
-void PanelsController::BackToPlayerMinigames() {
-  SetShown(minigamesPanel, true);
-  SetShown(minigame0, false);
-  SetShown(minigame1, false);
-}
-void PanelsController::CloseBoostMinigameTimer() { SetShown(watchAdsPanel, false); }
-void PanelsController::CloseMapInfo() {
-  SetShown(mapInfoPanel, false);
-  SetShown(mapsScrollView, true);
-}
+void PanelsController::ProbeNow() { StartCoroutine(CheckInternetConnection(0.0f)); }
 
 }  // namespace zark

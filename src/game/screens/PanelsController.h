@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/component/Component.h"
 #include "engine/core/Color.h"
@@ -133,53 +134,31 @@ class PanelsController : public engine::Component {
   void FillTrophyRoad();
 
  private:
-  using Command = void (PanelsController::*)();
-  struct CommandEntry {
+  // A panel field, as the fields above hold it.
+  using Panel = decltype(&PanelsController::MainPanel);
+  using Refresh = void (PanelsController::*)();
+  // One panel command: the panels it shows, then those it hides, then the
+  // rebuild it runs (if any).
+  struct Command {
     const char* name;
-    Command run;
+    std::vector<Panel> shown;
+    std::vector<Panel> hidden;
+    Refresh refresh;
   };
-  static const CommandEntry kCommands[];
+  static const Command kCommands[];
 
   void PlayCommandSound(const std::string& command);
 
-  void OpenWay();
-  void CloseWay();
-  void OpenShop();
-  void CloseShop();
-  void OpenCharactersPanel();
-  void CloseCharactersPanel();
-  void OpenZarkPass();
-  void CloseZarkPass();
-  void OpenProfile();
-  void CloseProfile();
-  void OpenChooseMinigame();
-  void CloseChooseMinigame();
-  void OpenChangePlayerIco();
-  void CloseChangePlayerIco();
-  void OpenChangeNickName();
-  void CloseChangeNickName();
-  void OpenChangeColorName();
-  void CloseChangeColorName();
-  void OpenDescriptionCharacter();
+  // The parts of commands that are more than showing and hiding.
+  void HidePassCards();
+  void ClearNickField();
+  void WriteColourNicks();
+  void ShowCommunityTick();
+  void LeaveCharacters();
   void BackDescriptionCharacter();
-  void OpenSkins();
-  void CloseSkins();
-  void CloseItemsChange();
-  void OpenBuyZarkPass();
-  void CloseBuyZarkPass();
-  void OpenBonuses();
-  void CloseBonuses();
   void OpenSettingsMenu();
   void CloseSettingsMenu();
-  void OpenSettingsPanel();
-  void CloseSettingsPanel();
-  void CloseSelectingPowerPoints();
-  void OpenLanguagesPanel();
-  void OpenMinigamesPanel();
-  void CloseMinigamesPanel();
-  void BackToPlayerMinigames();
-  void CloseBoostMinigameTimer();
-  void CloseMapInfo();
+  void ProbeNow();
 
   // The rebuilds done when a panel opens.
   void RefreshTrophyRoad();
