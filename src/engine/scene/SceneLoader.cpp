@@ -1,6 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <set>
+#include "engine/scene/AuthoredFields.h"
 
 namespace zark::engine {
 
@@ -12,6 +12,7 @@ struct PendingFields {
   Component* component;
   const Json* fields;
   std::string where;
+  bool tell;  // false for the later copies of a repeated object
 };
 
 class Loader {
@@ -19,32 +20,46 @@ class Loader {
   Loader(const std::string& file, Scene& scene, const ComponentFactory& factory)
       : file_(file), scene_(scene), factory_(factory) {}
 
+  void Document(const Json& doc) {
+    AuthoredFields::Report report = [&](const std::string& what) { Problem("", what); };
+    AuthoredFields fields(doc, "", report);
+    const Json* objects = fields.Raw("objects");
+    fields.ReportUnknownKeys();
+    Objects(*objects, scene_.root(), "objects");
+  }
+
   void Objects(const Json& list, SceneObject& parent, const std::string& where) {
     if (!list.is_array()) return Problem(where, "expected an array of objects");
     for (size_t i = 0; i < list.size(); ++i) {
-      const Json& spec = list[i];
+      const Json& authored = list[i];
       std::string here = where + "[" + std::to_string(i) + "]";
-      if (!spec.is_object()) {
+      if (!authored.is_object()) {
         Problem(here, "expected an object");
         continue;
       }
-      if (spec.contains("count")) {
-        const Json& count = spec["count"];
+      if (authored.contains("count")) {
+        const Json& count = authored["count"];
         if (!count.is_number_unsigned() || count.get<uint64_t>() > 10000) {
           Problem(here, "\"count\" must be a whole number up to 10000");
           continue;
         }
-        for (uint64_t n = 0; n < count.get<uint64_t>(); ++n) Object(spec, parent, std::to_string(n), here);
-      } else if (!spec.contains("name") || !spec["name"].is_string()) {
+        // The copies are made from one authored object: its problems are told once.
+        for (uint64_t n = 0; n < count.get<uint64_t>(); ++n) {
+          muted_ += n == 1;
+          Object(authored, parent, std::to_string(n), here);
+        }
+        if (count.get<uint64_t>() > 1) --muted_;
+      } else if (!authored.contains("name") || !authored["name"].is_string()) {
         Problem(here, "an object needs a \"name\" (or a \"count\")");
       } else {
-        Object(spec, parent, spec["name"].get<std::string>(), here);
+        Object(authored, parent, authored["name"].get<std::string>(), here);
       }
     }
   }
 
   void AssignFields() {
     for (const auto& p : pending_) {
+      muted_ = p.tell ? 0 : 1;
       const Binder* binder = scene_.BindingsOf(*p.component);
       for (const auto& [name, value] : p.fields->items()) {
         const Binder::FieldBinding* field = binder->FindField(name);
@@ -57,198 +72,170 @@ class Loader {
         }
       }
     }
+    muted_ = 0;
   }
 
-  void CheckButtons(const SceneObject& object) {
-    if (object.button) {
-      for (const auto& call : object.button->calls) {
+  void CheckButtons() {
+    for (const SceneObject* object : buttons_) {
+      for (const auto& call : object->button->calls) {
         std::string error;
-        Component* target = scene_.ButtonTarget(object, call.component, error);
+        Component* target = scene_.ButtonTarget(*object, call.component, error);
         if (!call.objectPath.empty() && !scene_.Find(call.objectPath)) {
-          Problem(object.Path(), "button: no object at path \"" + call.objectPath + "\"");
+          Problem(object->Path(), "button: no object at path \"" + call.objectPath + "\"");
         }
         if (!target) {
-          Problem(object.Path(), "button: " + error);
+          Problem(object->Path(), "button: " + error);
         } else if (!scene_.BindingsOf(*target)->FindHandler(call.method)) {
-          Problem(object.Path(), "button: " + call.component + " has no handler " + call.method);
+          Problem(object->Path(), "button: " + call.component + " has no handler " + call.method);
         }
       }
     }
-    for (const auto& child : object.children()) CheckButtons(*child);
   }
 
   std::vector<std::string> problems;
 
  private:
   void Problem(const std::string& where, const std::string& what) {
-    problems.push_back(file_ + ": " + where + ": " + what);
+    if (muted_ == 0) problems.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
   }
 
-  static const std::set<std::string>& KnownKeys() {
-    static const std::set<std::string> keys = {
-        "name",      "count",     "tag",    "shown",  "rect",     "image",    "text",
-        "slider",    "button",    "input",  "animation", "particles", "audio", "scroll", "layout",
-        "fitter",    "canvas",    "gradient", "children", "components"};
-    return keys;
-  }
-
-  static Vec2 ReadVec2(const Json& v, Vec2 fallback) {
-    if (!v.is_array() || v.size() != 2) return fallback;
-    return {v[0].get<float>(), v[1].get<float>()};
-  }
-
-  static Color ReadColor(const Json& v, Color fallback) {
-    if (!v.is_array() || v.size() < 3) return fallback;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
-  }
-
-  void Object(const Json& spec, SceneObject& parent, const std::string& name, const std::string& where) {
+  void Object(const Json& authored, SceneObject& parent, const std::string& name, const std::string& where) {
     SceneObject& object = parent.AddChild(std::make_unique<SceneObject>(name));
     std::string here = where + " (" + object.Path() + ")";
-    for (const auto& [key, value] : spec.items()) {
-      if (!KnownKeys().count(key)) Problem(here, "unknown key \"" + key + "\"");
-    }
-    try {
-      Widgets(spec, object);
-    } catch (const Json::exception& e) {
-      Problem(here, std::string("bad widget value: ") + e.what());
-    }
-    if (spec.contains("components")) Components(spec["components"], object, here);
-    if (spec.contains("children")) Objects(spec["children"], object, here + ".children");
+    AuthoredFields::Report report = [&](const std::string& what) { Problem(here, what); };
+    AuthoredFields fields(authored, "", report);
+    fields.Raw("name");   // read by Objects()
+    fields.Raw("count");  // read by Objects()
+    Widgets(fields, object);
+    fields.Objects("components", [&](AuthoredFields& component) { MakeComponent(component, object, here); });
+    if (const Json* children = fields.Raw("children")) Objects(*children, object, here + ".children");
+    fields.ReportUnknownKeys();
     if (object.scroll && !object.FindChild(object.scroll->content)) {
       Problem(here, "scroll: no child named \"" + object.scroll->content + "\" to scroll");
     }
+    if (object.button && muted_ == 0) buttons_.push_back(&object);
   }
 
-  void Widgets(const Json& spec, SceneObject& o) {
-    o.tag = spec.value("tag", std::string());
-    o.SetActive(spec.value("shown", true));
-    if (const auto r = spec.find("rect"); r != spec.end()) {
-      o.rect.size = ReadVec2(r->value("size", Json()), o.rect.size);
-      o.rect.anchor = ReadVec2(r->value("anchor", Json()), o.rect.anchor);
-      o.rect.pivot = ReadVec2(r->value("pivot", Json()), o.rect.pivot);
-      o.rect.anchoredPosition = ReadVec2(r->value("position", Json()), o.rect.anchoredPosition);
-      o.rect.scale = ReadVec2(r->value("scale", Json()), o.rect.scale);
-    } else if (o.parent() && o.parent()->parent()) {
+  void Widgets(AuthoredFields& in, SceneObject& o) {
+    o.tag = in.Text("tag");
+    o.SetActive(in.Flag("shown", true));
+    bool hasRect = in.Object("rect", [&](AuthoredFields& r) {
+      o.rect.size = r.Pair("size", o.rect.size);
+      o.rect.anchor = r.Pair("anchor", o.rect.anchor);
+      o.rect.pivot = r.Pair("pivot", o.rect.pivot);
+      o.rect.anchoredPosition = r.Pair("position", o.rect.anchoredPosition);
+      o.rect.scale = r.Pair("scale", o.rect.scale);
+    });
+    if (!hasRect && o.parent() && o.parent()->parent()) {
       // An object authored without a rect (a button's label, a container)
       // covers its parent.
       o.rect.size = o.parent()->rect.size;
     }
-    if (const auto w = spec.find("image"); w != spec.end()) {
+    in.Object("image", [&](AuthoredFields& w) {
       Image image;
-      image.sprite = w->value("sprite", std::string());
-      image.color = ReadColor(w->value("color", Json()), image.color);
-      image.enabled = w->value("enabled", true);
-      image.fillAmount = w->value("fill", 1.0f);
+      image.sprite = w.Text("sprite");
+      image.color = w.Colour("color", image.color);
+      image.enabled = w.Flag("enabled", true);
+      image.fillAmount = w.Number("fill", 1.0f);
       o.image = image;
-    }
-    if (const auto w = spec.find("text"); w != spec.end()) {
+    });
+    in.Object("text", [&](AuthoredFields& w) {
       Text text;
-      text.text = w->value("text", std::string());
-      text.color = ReadColor(w->value("color", Json()), text.color);
-      text.fontSize = w->value("size", text.fontSize);
-      text.alignment = w->value("align", text.alignment);
-      text.wrap = w->value("wrap", true);
+      text.text = w.Text("text");
+      text.color = w.Colour("color", text.color);
+      text.fontSize = w.Number("size", text.fontSize);
+      text.alignment = w.Text("align", text.alignment);
+      text.wrap = w.Flag("wrap", true);
       o.text = text;
-    }
-    if (const auto w = spec.find("slider"); w != spec.end()) {
-      o.slider = Slider{w->value("value", 0.0f), w->value("min", 0.0f), w->value("max", 1.0f)};
-    }
-    if (const auto w = spec.find("button"); w != spec.end()) {
+    });
+    in.Object("slider", [&](AuthoredFields& w) {
+      o.slider = Slider{w.Number("value", 0.0f), w.Number("min", 0.0f), w.Number("max", 1.0f)};
+    });
+    in.Object("button", [&](AuthoredFields& w) {
       Button button;
-      button.interactable = w->value("interactable", true);
-      for (const auto& call : w->value("onClick", Json::array())) {
-        std::string target = call.at("call").get<std::string>();
-        size_t dot = target.find('.');
+      button.interactable = w.Flag("interactable", true);
+      w.Objects("onClick", [&](AuthoredFields& call) {
+        std::optional<std::string> target = call.RequiredText("call");
         ButtonCall c;
-        c.component = target.substr(0, dot);
-        c.method = dot == std::string::npos ? std::string() : target.substr(dot + 1);
-        c.arg = call.value("arg", std::string());
-        c.passSelf = call.value("self", false);
-        c.objectPath = call.value("object", std::string());
+        c.arg = call.Text("arg");
+        c.passSelf = call.Flag("self", false);
+        c.objectPath = call.Text("object");
+        if (!target) return;
+        size_t dot = target->find('.');
+        c.component = target->substr(0, dot);
+        c.method = dot == std::string::npos ? std::string() : target->substr(dot + 1);
         button.calls.push_back(c);
-      }
+      });
       o.button = button;
-    }
-    if (const auto w = spec.find("input"); w != spec.end()) {
-      o.inputField = InputField{w->value("text", std::string()), w->value("limit", 0)};
-    }
-    if (const auto w = spec.find("animation"); w != spec.end()) {
+    });
+    in.Object("input", [&](AuthoredFields& w) { o.inputField = InputField{w.Text("text"), w.Integer("limit", 0)}; });
+    in.Object("animation", [&](AuthoredFields& w) {
       Animation animation;
-      animation.defaultClip = w->value("default", std::string());
-      for (const auto& clip : w->value("clips", Json::array())) {
+      animation.defaultClip = w.Text("default");
+      w.Objects("clips", [&](AuthoredFields& clip) {
         AnimationClip c;
-        c.name = clip.at("name").get<std::string>();
-        c.loop = clip.value("loop", false);
-        for (const auto& key : clip.value("keys", Json::array())) {
+        std::optional<std::string> name = clip.RequiredText("name");
+        c.loop = clip.Flag("loop", false);
+        clip.Objects("keys", [&](AuthoredFields& key) {
           AnimationClipKey k;
-          k.time = key.value("time", 0.0f);
-          k.scale = ReadVec2(key.value("scale", Json()), k.scale);
-          k.position = ReadVec2(key.value("position", Json()), k.position);
-          k.color = ReadColor(key.value("color", Json()), k.color);
+          k.time = key.Number("time", 0.0f);
+          k.scale = key.Pair("scale", k.scale);
+          k.position = key.Pair("position", k.position);
+          k.color = key.Colour("color", k.color);
           c.keys.push_back(k);
-        }
+        });
+        if (!name) return;
+        c.name = *name;
         animation.clips.push_back(c);
-      }
+      });
       o.animation = animation;
-    }
-    if (const auto w = spec.find("particles"); w != spec.end()) {
+    });
+    in.Object("particles", [&](AuthoredFields& w) {
       ParticleEffect particles;
-      particles.playing = w->value("playing", false);
-      particles.style = w->value("style", std::string());
-      particles.color = ReadColor(w->value("color", Json()), particles.color);
+      particles.playing = w.Flag("playing", false);
+      particles.style = w.Text("style");
+      particles.color = w.Colour("color", particles.color);
       o.particles = particles;
-    }
-    if (const auto w = spec.find("audio"); w != spec.end()) {
-      o.audio = AudioSource{w->value("clip", std::string()), w->value("loop", false), w->value("playOnAwake", false),
-                            w->value("volume", 1.0f)};
-    }
-    if (const auto w = spec.find("scroll"); w != spec.end()) {
+    });
+    in.Object("audio", [&](AuthoredFields& w) {
+      o.audio = AudioSource{w.Text("clip"), w.Flag("loop", false), w.Flag("playOnAwake", false), w.Number("volume", 1.0f)};
+    });
+    in.Object("scroll", [&](AuthoredFields& w) {
       ScrollRect scroll;
-      scroll.content = w->value("content", std::string());
-      scroll.horizontal = w->value("horizontal", true);
-      scroll.vertical = w->value("vertical", true);
+      scroll.content = w.Text("content");
+      scroll.horizontal = w.Flag("horizontal", true);
+      scroll.vertical = w.Flag("vertical", true);
       o.scroll = scroll;
-    }
-    if (const auto w = spec.find("layout"); w != spec.end()) o.verticalLayout = VerticalLayout{w->value("spacing", 0.0f)};
-    if (const auto w = spec.find("fitter"); w != spec.end()) {
-      o.sizeFitter = SizeFitter{w->value("vertical", true), w->value("horizontal", false)};
-    }
-    if (const auto w = spec.find("canvas"); w != spec.end()) o.canvas = Canvas{w->value("order", 0)};
-    if (const auto w = spec.find("gradient"); w != spec.end()) {
-      o.gradient = Gradient{ReadColor(w->value("top", Json()), Color::White()),
-                            ReadColor(w->value("bottom", Json()), Color::White()), w->value("enabled", true)};
-    }
+    });
+    in.Object("layout", [&](AuthoredFields& w) { o.verticalLayout = VerticalLayout{w.Number("spacing", 0.0f)}; });
+    in.Object("fitter", [&](AuthoredFields& w) {
+      o.sizeFitter = SizeFitter{w.Flag("vertical", true), w.Flag("horizontal", false)};
+    });
+    in.Object("canvas", [&](AuthoredFields& w) { o.canvas = Canvas{w.Integer("order", 0)}; });
+    in.Object("gradient", [&](AuthoredFields& w) {
+      o.gradient = Gradient{w.Colour("top", Color::White()), w.Colour("bottom", Color::White()), w.Flag("enabled", true)};
+    });
   }
 
-  void Components(const Json& list, SceneObject& object, const std::string& where) {
-    if (!list.is_array()) return Problem(where, "\"components\" must be an array");
-    for (const auto& spec : list) {
-      if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
-        Problem(where, "a component needs a \"type\"");
-        continue;
-      }
-      std::string type = spec["type"].get<std::string>();
-      auto make = factory_.find(type);
-      if (make == factory_.end()) {
-        Problem(where, "unknown component type " + type);
-        continue;
-      }
-      Component& component = scene_.AddComponent(object, type, make->second());
-      if (auto fields = spec.find("fields"); fields != spec.end()) {
-        if (fields->is_object()) {
-          pending_.push_back({&component, &*fields, where});
-        } else {
-          Problem(where, type + ": \"fields\" must be an object");
-        }
-      }
-    }
+  void MakeComponent(AuthoredFields& authored, SceneObject& object, const std::string& where) {
+    std::optional<std::string> type = authored.RequiredText("type");
+    const Json* fields = authored.Raw("fields");
+    if (!type) return;
+    auto make = factory_.find(*type);
+    if (make == factory_.end()) return Problem(where, "unknown component type " + *type);
+    Component& component = scene_.AddComponent(object, *type, make->second());
+    if (!fields) return;
+    if (!fields->is_object()) return Problem(where, *type + ": \"fields\" must be an object");
+    // Fields are assigned once every object is made.
+    pending_.push_back({&component, fields, where, muted_ == 0});
   }
 
   const std::string& file_;
   Scene& scene_;
   const ComponentFactory& factory_;
+  int muted_ = 0;  // > 0 while making the second and later copies of a repeated object
   std::vector<PendingFields> pending_;
+  std::vector<const SceneObject*> buttons_;
 };
 
 }  // namespace
@@ -257,9 +244,9 @@ std::vector<std::string> LoadScene(const nlohmann::json& doc, const std::string&
                                    const ComponentFactory& factory) {
   Loader loader(fileLabel, scene, factory);
   if (!doc.is_object() || !doc.contains("objects")) return {fileLabel + ": expected {\"objects\": [...]}"};
-  loader.Objects(doc["objects"], scene.root(), "objects");
+  loader.Document(doc);
   loader.AssignFields();
-  loader.CheckButtons(scene.root());
+  loader.CheckButtons();
   return loader.problems;
 }
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace zark::engine {
+namespace {
+
+class Marker : public Component {
+ public:
+  void Bind(Binder& b) override { b.Handler("Go", &Marker::Go); }
+  void Go() {}
+};
+
+// An authored scene with one fault, and the one problem the loader must tell.
+struct BrokenScene {
+  const char* name;
+  const char* scene;
+  const char* problem;
+  friend void PrintTo(const BrokenScene& s, std::ostream* os) { *os << s.name; }
+};
+
+class SceneLoaderRejects : public ::testing::TestWithParam<BrokenScene> {
+ protected:
+  std::vector<std::string> Load(const char* text) {
+    static const ComponentFactory factory = {{"Marker", [] { return std::make_unique<Marker>(); }}};
+    return LoadScene(nlohmann::json::parse(text), "fixture.json", engine.scene, factory);
+  }
+
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+};
+
+TEST_P(SceneLoaderRejects, WithOneProblemNamingTheFileThePathAndTheKey) {
+  EXPECT_EQ(Load(GetParam().scene), std::vector<std::string>{GetParam().problem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownKeys, SceneLoaderRejects,
+    ::testing::Values(
+        BrokenScene{"FillRenamed", R"({"objects": [{"name": "Bar", "image": {"sprite": "bar.png", "fil": 0.5}}]})",
+                    R"(fixture.json: objects[0] (Bar): image: unknown key "fil")"},
+        BrokenScene{"AlignRenamed", R"({"objects": [{"name": "Title", "text": {"text": "Zark", "alignn": "left"}}]})",
+                    R"(fixture.json: objects[0] (Title): text: unknown key "alignn")"},
+        BrokenScene{"InsideAClip",
+                    R"({"objects": [{"name": "Pulse", "animation": {"default": "beat",
+                        "clips": [{"name": "beat", "lop": true, "keys": [{"time": 0}]}]}}]})",
+                    R"(fixture.json: objects[0] (Pulse): animation.clips[0]: unknown key "lop")"},
+        BrokenScene{"InsideAClipKey",
+                    R"({"objects": [{"name": "Pulse", "animation": {
+                        "clips": [{"name": "beat", "keys": [{"time": 0}, {"tim": 1, "scale": [2, 2]}]}]}}]})",
+                    R"(fixture.json: objects[0] (Pulse): animation.clips[0].keys[1]: unknown key "tim")"},
+        BrokenScene{"InsideAClickEntry",
+                    R"({"objects": [{"name": "Go", "components": [{"type": "Marker"}],
+                        "button": {"onClick": [{"call": "Marker.Go", "args": "x"}]}}]})",
+                    R"(fixture.json: objects[0] (Go): button.onClick[0]: unknown key "args")"},
+        BrokenScene{"InsideAComponentEntry", R"({"objects": [{"name": "Hub", "components": [{"type": "Marker", "feilds": {}}]}]})",
+                    R"(fixture.json: objects[0] (Hub): components[0]: unknown key "feilds")"},
+        BrokenScene{"InsideParticles", R"({"objects": [{"name": "Sparks", "particles": {"style": "burst", "colour": [1, 1, 1]}}]})",
+                    R"(fixture.json: objects[0] (Sparks): particles: unknown key "colour")"},
+        BrokenScene{"InsideTheRect", R"({"objects": [{"name": "Box", "rect": {"size": [10, 10], "positon": [0, 0]}}]})",
+                    R"(fixture.json: objects[0] (Box): rect: unknown key "positon")"},
+        BrokenScene{"OfTheFile", R"({"objects": [], "object": []})", R"(fixture.json: unknown key "object")"},
+        BrokenScene{"OnARepeatedCardOnce", R"({"objects": [{"name": "Cards", "children": [{"count": 5, "colour": 1}]}]})",
+                    R"(fixture.json: objects[0] (Cards).children[0] (Cards/0): unknown key "colour")"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    WrongTypes, SceneLoaderRejects,
+    ::testing::Values(
+        BrokenScene{"SizeOfThreeNumbers", R"({"objects": [{"name": "Box", "rect": {"size": [1, 2, 3]}}]})",
+                    R"(fixture.json: objects[0] (Box): rect.size: expected two numbers)"},
+        BrokenScene{"PositionOfStrings", R"({"objects": [{"name": "Box", "rect": {"position": ["0", "0"]}}]})",
+                    R"(fixture.json: objects[0] (Box): rect.position: expected two numbers)"},
+        BrokenScene{"ColourOfTwoNumbers", R"({"objects": [{"name": "Box", "image": {"color": [1, 1]}}]})",
+                    R"(fixture.json: objects[0] (Box): image.color: expected 3 or 4 numbers (red, green, blue and alpha))"},
+        BrokenScene{"ColourInAClipKey",
+                    R"({"objects": [{"name": "Fade", "animation": {"clips": [{"name": "out", "keys": [{"color": [1, 1, 1, 1, 1]}]}]}}]})",
+                    R"(fixture.json: objects[0] (Fade): animation.clips[0].keys[0].color: expected 3 or 4 numbers (red, green, blue and alpha))"},
+        BrokenScene{"StringForANumber", R"({"objects": [{"name": "Title", "text": {"text": "Zark", "size": "36"}}]})",
+                    R"(fixture.json: objects[0] (Title): text.size: expected a number)"},
+        BrokenScene{"NumberTooLargeForAFloat", R"({"objects": [{"name": "Bar", "slider": {"max": 1e300}}]})",
+                    R"(fixture.json: objects[0] (Bar): slider.max: expected a number)"},
+        BrokenScene{"FractionForAWholeNumber", R"({"objects": [{"name": "Top", "canvas": {"order": 1.5}}]})",
+                    R"(fixture.json: objects[0] (Top): canvas.order: expected a whole number)"},
+        BrokenScene{"WholeNumberPastItsRange", R"({"objects": [{"name": "Nick", "input": {"limit": 2147483648}}]})",
+                    R"(fixture.json: objects[0] (Nick): input.limit: expected a whole number)"},
+        BrokenScene{"NumberForAFlag", R"({"objects": [{"name": "Loop", "audio": {"clip": "a.wav", "loop": 1}}]})",
+                    R"(fixture.json: objects[0] (Loop): audio.loop: expected true or false)"},
+        BrokenScene{"WidgetThatIsNoObject", R"({"objects": [{"name": "Box", "rect": [10, 10]}]})",
+                    R"(fixture.json: objects[0] (Box): rect: expected an object)"},
+        BrokenScene{"ClickEntriesThatAreNoArray", R"({"objects": [{"name": "Go", "button": {"onClick": "Marker.Go"}}]})",
+                    R"(fixture.json: objects[0] (Go): button.onClick: expected an array)"},
+        BrokenScene{"ClipWithoutAName", R"({"objects": [{"name": "Pulse", "animation": {"clips": [{"keys": []}]}}]})",
+                    R"(fixture.json: objects[0] (Pulse): animation.clips[0].name: missing)"},
+        BrokenScene{"ClickWithoutACall", R"({"objects": [{"name": "Go", "button": {"onClick": [{"arg": "x"}]}}]})",
+                    R"(fixture.json: objects[0] (Go): button.onClick[0].call: missing)"},
+        BrokenScene{"ComponentTypeThatIsNoString", R"({"objects": [{"name": "Hub", "components": [{"type": 7}]}]})",
+                    R"(fixture.json: objects[0] (Hub): components[0].type: expected a string)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zark::engine
