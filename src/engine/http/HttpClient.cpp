@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,12 +21,18 @@ struct Transfer {
   std::string body;
   size_t maxBytes = 0;
   bool tooLong = false;
+  bool statusOnly = false;
+  bool stoppedAtBody = false;
   const std::atomic<bool>* cancelled = nullptr;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * count;
+  if (t->statusOnly) {
+    t->stoppedAtBody = true;
+    return 0;  // the status is known by now; the rest is never read
+  }
   if (t->body.size() + bytes > t->maxBytes) {
     t->tooLong = true;
     return 0;  // makes curl stop with a write error
@@ -39,7 +46,13 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return t->cancelled && t->cancelled->load() ? 1 : 0;
 }
 
-long Milliseconds(double seconds) { return static_cast<long>(std::max(1.0, seconds * 1000.0)); }
+// NaN and anything below a millisecond give a millisecond; infinity and
+// anything above the longest limit give that limit (curl reads 0 as none).
+long Milliseconds(double seconds) {
+  double ms = seconds * 1000.0;
+  if (!(ms >= 1.0)) return 1;
+  return static_cast<long>(std::min(ms, HttpRequest::kLongestTimeoutSeconds * 1000.0));
+}
 
 HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* cancelled) {
   std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -52,6 +65,7 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* cancel
   Transfer transfer;
   transfer.maxBytes = request.maxReplyBytes;
   transfer.cancelled = cancelled;
+  transfer.statusOnly = request.statusOnly;
   char errorText[CURL_ERROR_SIZE] = {};
   double connectSeconds = std::min(request.connectTimeoutSeconds, request.timeoutSeconds);
 
@@ -65,7 +79,9 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* cancel
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectSeconds));
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+  if (!request.statusOnly) {
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+  }
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads must not touch signals
   curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
@@ -79,7 +95,7 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* cancel
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   curl_easy_cleanup(curl);
 
-  if (code == CURLE_OK) {
+  if (code == CURLE_OK || (transfer.stoppedAtBody && code == CURLE_WRITE_ERROR)) {
     response.ok = true;
     response.body = std::move(transfer.body);
   } else if (transfer.tooLong || code == CURLE_FILESIZE_EXCEEDED) {
@@ -131,14 +147,23 @@ void HttpClient::Get(const HttpRequest& request, Completion onDone) {
     return true;
   });
   auto done = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread([shared = shared_, done, request, onDone = std::move(onDone)]() mutable {
-    HttpResponse response = Perform(request, &shared->cancelled);
+  auto finish = [shared = shared_, onDone = std::move(onDone)](HttpResponse response) mutable {
     shared->mainThread.Post([shared, response = std::move(response), onDone = std::move(onDone)] {
       if (shared->alive) onDone(response);
     });
-    done->store(true);
-  });
-  shared_->workers.push_back({std::move(thread), std::move(done)});
+  };
+  auto start = std::make_shared<decltype(finish)>(std::move(finish));
+  try {
+    std::thread thread([shared = shared_, done, request, start] {
+      (*start)(Perform(request, &shared->cancelled));
+      done->store(true);
+    });
+    shared_->workers.push_back({std::move(thread), std::move(done)});
+  } catch (const std::system_error& e) {
+    HttpResponse failed;
+    failed.error = std::string("the request could not be started: ") + e.what();
+    (*start)(std::move(failed));
+  }
 }
 
 HttpResponse HttpClient::Fetch(const HttpRequest& request) { return Perform(request, nullptr); }

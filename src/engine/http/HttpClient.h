@@ -8,12 +8,18 @@ namespace zark::engine {
 
 class MainThreadQueue;
 
-// What one GET asks for. Times are real seconds; both limits are always set.
+// What one GET asks for. Times are real seconds; both limits are always set,
+// each held between a millisecond and kLongestTimeoutSeconds.
 struct HttpRequest {
+  static constexpr double kLongestTimeoutSeconds = 600.0;
+
   std::string url;
   double timeoutSeconds = 10.0;        // the whole transfer
   double connectTimeoutSeconds = 5.0;  // at most the whole transfer's limit
   size_t maxReplyBytes = 1u << 20;     // a longer reply is an error
+  // Set: the transfer ends at the first byte of the body, which is never
+  // read, so a reply of any length counts by its status alone.
+  bool statusOnly = false;
 };
 
 // How a GET ended. `error` is empty on success (a 2xx or 3xx answer).
@@ -26,6 +32,7 @@ struct HttpResponse {
 
 // GET requests over plain HTTP or HTTPS on libcurl, each on a worker thread
 // of its own; the completion runs on the frame loop, through `mainThread`.
+// A worker that cannot be started is an error like any other.
 // TLS peers and host names are verified. Destroying the client cancels the
 // requests in flight and drops their completions, so none runs after it.
 class HttpClient {

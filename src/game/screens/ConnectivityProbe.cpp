@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/http/HttpClient.h"
+#include "engine/settings/TimeoutSetting.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
@@ -8,11 +9,13 @@ namespace zark {
 
 namespace {
 constexpr double kDefaultProbeTimeoutSeconds = 5.0;
-constexpr size_t kProbeReplyBytes = 256u << 10;  // only success or failure matters
+constexpr double kLongestProbeTimeoutSeconds = 60.0;
 }  // namespace
 
 engine::Sequence PanelsController::CheckInternetConnection(float seconds) {
   co_await engine::Wait{seconds};
+  // Every opening of the panel asks; the probe in flight answers them all.
+  if (probing_) co_return;
   auto url = engine().settings.Get("probeUrl");
   if (!url || url->empty()) {
     // Nothing to ask: the same answer as an unreachable page.
@@ -25,19 +28,20 @@ engine::Sequence PanelsController::CheckInternetConnection(float seconds) {
   if (!http_) http_ = std::make_unique<engine::HttpClient>(engine().mainThread);
   engine::HttpRequest request;
   request.url = *url;
-  request.timeoutSeconds = engine().settings.GetNumber("probeTimeoutSeconds", kDefaultProbeTimeoutSeconds);
-  if (!(request.timeoutSeconds > 0.0)) request.timeoutSeconds = kDefaultProbeTimeoutSeconds;
+  request.timeoutSeconds = engine::TimeoutSetting(engine().settings, "probeTimeoutSeconds",
+                                                  kDefaultProbeTimeoutSeconds, kLongestProbeTimeoutSeconds,
+                                                  engine().log);
   request.connectTimeoutSeconds = request.timeoutSeconds;
-  request.maxReplyBytes = kProbeReplyBytes;
+  request.statusOnly = true;  // only success or failure matters
   std::string address = engine::HttpClient::LoggableAddress(*url);
+  probing_ = true;
   http_->Get(request, [this, address](const engine::HttpResponse& response) {
+    probing_ = false;
     if (!response.ok) engine().log.Write("Connectivity probe to " + address + " failed: " + response.error);
     ApplyProbeResult(response);
   });
 }
 
-// Each completion decides on its own: with several probes in flight the
-// last to finish wins.
 void PanelsController::ApplyProbeResult(const engine::HttpResponse& response) {
   engine().log.Write(response.ok ? "Success" : "Error");
   controller->internetIsConnected = response.ok;

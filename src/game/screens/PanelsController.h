@@ -172,6 +172,7 @@ class PanelsController : public engine::Component {
   void ApplyProbeResult(const engine::HttpResponse& response);
 
   std::unique_ptr<engine::HttpClient> http_;
+  bool probing_ = false;  // a probe is in flight
 };
 
 }  // namespace zark

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include "LoopbackServer.h"
@@ -24,9 +26,10 @@ class ConnectivityProbe : public ::testing::Test {
   engine::SceneObject* NoConnectionMark(size_t button) {
     return panels().minigamesContent->GetChild(button)->GetChild(0)->GetChild(2);
   }
-  void Probe(const std::string& url, double timeoutSeconds) {
+  void Probe(const std::string& url, double timeoutSeconds) { Probe(url, std::to_string(timeoutSeconds)); }
+  void Probe(const std::string& url, const std::string& timeoutSetting) {
     game_.engine().settings.Set("probeUrl", url);
-    game_.engine().settings.Set("probeTimeoutSeconds", std::to_string(timeoutSeconds));
+    game_.engine().settings.Set("probeTimeoutSeconds", timeoutSetting);
     panels().ChangePanel("OpenMinigamesPanel");
   }
   // Runs frames until the log gains a probe verdict or the real-time bound passes.
@@ -93,6 +96,54 @@ TEST_F(ConnectivityProbe, AServerThatNeverAnswersLeavesTheFlagUntilTheTimeOut) {
   ASSERT_TRUE(RunUntilVerdict(std::chrono::seconds(10)));
   EXPECT_EQ(LastLine(), "Error");
   EXPECT_FALSE(controller().internetIsConnected);
+}
+
+size_t ThreadsOfThisProcess() {
+  auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<size_t>(std::distance(tasks, std::filesystem::directory_iterator()));
+}
+
+TEST_F(ConnectivityProbe, OpeningThePanelAgainWhileAProbeWaitsStartsNoOther) {
+  LoopbackServer silent(LoopbackServer::Mode::Silent);
+  size_t threadsBefore = ThreadsOfThisProcess();
+  for (int open = 0; open < 1500; ++open) {
+    Probe(silent.Url(), 1.0);
+    game_.engine().RunFrame(engine::Engine::kFrameSeconds);
+  }
+  EXPECT_LE(ThreadsOfThisProcess(), threadsBefore + 2) << "one worker for the probe, at most one more of curl's";
+  ASSERT_TRUE(RunUntilVerdict(std::chrono::seconds(10)));
+  EXPECT_EQ(silent.requests(), 1);
+  EXPECT_EQ(Verdicts(), 1u);
+
+  // Once answered, the next opening asks again.
+  Probe(silent.Url(), 1.0);
+  ASSERT_TRUE(RunUntilVerdict(std::chrono::seconds(10)));
+  EXPECT_EQ(silent.requests(), 2);
+}
+
+class ConnectivityProbeReplies : public ConnectivityProbe,
+                                 public ::testing::WithParamInterface<LoopbackServer::Mode> {};
+
+// Only the status matters: a 1 MB body, or one that would take hours to
+// arrive, still means the server answered.
+TEST_P(ConnectivityProbeReplies, ASuccessfulReplyOfAnyLengthConnects) {
+  LoopbackServer server(GetParam());
+  Probe(server.Url(), 3.0);
+  ASSERT_TRUE(RunUntilVerdict(std::chrono::seconds(10)));
+  EXPECT_EQ(LastLine(), "Success");
+  EXPECT_TRUE(controller().internetIsConnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConnectivityProbeReplies,
+                         ::testing::Values(LoopbackServer::Mode::Huge, LoopbackServer::Mode::SlowBody),
+                         [](const auto& info) { return info.param == LoopbackServer::Mode::Huge ? "Huge" : "SlowBody"; });
+
+TEST_F(ConnectivityProbe, AnEndlessTimeOutSettingIsReplacedByTheDefault) {
+  LoopbackServer silent(LoopbackServer::Mode::Silent);
+  Probe(silent.Url(), "inf");
+  ASSERT_TRUE(RunUntilVerdict(std::chrono::seconds(10))) << "the probe waited without a time-out";
+  EXPECT_EQ(LastLine(), "Error");
+  EXPECT_TRUE(game_.engine().log.Contains("\"probeTimeoutSeconds\" setting is not a time-out"));
 }
 
 TEST_F(ConnectivityProbe, WithoutAnAddressTheProbeFailsOnTheNextFrame) {

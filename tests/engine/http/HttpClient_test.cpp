@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -121,6 +126,72 @@ TEST(HttpClient, DestroyingTheClientCancelsRequestsAndDropsTheirCompletions) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15)) << "not held for the 20 s time-out";
   queue.Drain();
   EXPECT_FALSE(ran);
+}
+
+struct StatusOnlyCase {
+  const char* name;
+  LoopbackServer::Mode mode;
+  bool ok;
+};
+
+class HttpClientStatusOnly : public ::testing::TestWithParam<StatusOnlyCase> {};
+
+// The body is never read, so neither its length nor its pace matters; the
+// 1 MB body of SlowBody would take 14 hours at its pace.
+TEST_P(HttpClientStatusOnly, AReplyCountsByItsStatusAlone) {
+  const StatusOnlyCase& c = GetParam();
+  LoopbackServer server(c.mode);
+  HttpRequest request = Request(server.Url(), 3.0);
+  request.maxReplyBytes = 256u << 10;
+  request.statusOnly = true;
+  HttpResponse r = HttpClient::Fetch(request);
+  EXPECT_EQ(r.ok, c.ok) << r.error;
+  EXPECT_EQ(r.status, c.ok ? 200 : 500);
+  EXPECT_TRUE(r.body.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientStatusOnly,
+                         ::testing::Values(StatusOnlyCase{"Short", LoopbackServer::Mode::Ok, true},
+                                           StatusOnlyCase{"Huge", LoopbackServer::Mode::Huge, true},
+                                           StatusOnlyCase{"SlowBody", LoopbackServer::Mode::SlowBody, true},
+                                           StatusOnlyCase{"ServerError", LoopbackServer::Mode::ServerError, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The address space the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmSize:", 0) == 0) return static_cast<rlim_t>(std::strtoull(line.c_str() + 7, nullptr, 10)) * 1024;
+  }
+  return 0;
+}
+
+// In a child process: an address space too small for one more thread
+// stack; exits 0 when the request ended in an error rather than an abort.
+[[noreturn]] void StartAWorkerWithoutRoomForItsStack() {
+  engine::MainThreadQueue queue;
+  HttpClient client(queue);
+  pthread_attr_t defaults;
+  size_t stack = 0;
+  pthread_getattr_default_np(&defaults);
+  pthread_attr_getstacksize(&defaults, &stack);
+  rlim_t room = AddressSpaceInUse() + stack / 4;
+  rlimit limit{room, room};
+  setrlimit(RLIMIT_AS, &limit);
+  std::optional<HttpResponse> result;
+  client.Get(Request("http://127.0.0.1:9/"), [&](const HttpResponse& r) { result = r; });
+  queue.Drain();
+  bool reported = result && !result->ok && result->error.find("could not be started") != std::string::npos;
+  std::_Exit(reported ? 0 : 1);
+}
+
+TEST(HttpClientDeathTest, AWorkerThatCannotStartIsAnErrorNotAnAbort) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own allocations fail first under an address-space limit";
+#else
+  EXPECT_EXIT(StartAWorkerWithoutRoomForItsStack(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(HttpClient, TheLoggableAddressNeverCarriesTheQuery) {

@@ -19,7 +19,9 @@ namespace zark::testing {
 // whichever comes first.
 class LoopbackServer {
  public:
-  enum class Mode { Ok, ServerError, Silent, Large };
+  // Large: 64 KB of body; Huge: 1 MB; SlowBody: a 1 MB body announced, then
+  // sent a byte every 50 ms.
+  enum class Mode { Ok, ServerError, Silent, Large, Huge, SlowBody };
 
   explicit LoopbackServer(Mode mode) : mode_(mode) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -62,14 +64,32 @@ class LoopbackServer {
         held.push_back(client);
         continue;
       }
-      std::string body = mode_ == Mode::Large ? std::string(64 * 1024, 'x') : std::string("ok");
+      std::string body = mode_ == Mode::Large ? std::string(64 * 1024, 'x')
+                         : mode_ == Mode::Huge || mode_ == Mode::SlowBody ? std::string(1 << 20, 'x')
+                                                                          : std::string("ok");
       std::string status = mode_ == Mode::ServerError ? "500 Internal Server Error" : "200 OK";
-      std::string reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-      ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      std::string head = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+      if (mode_ == Mode::SlowBody) {
+        Trickle(client, head, body, deadline);
+      } else {
+        std::string reply = head + body;
+        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      }
       ::close(client);
     }
     for (int fd : held) ::close(fd);
+  }
+
+  // The head at once, then the body a byte at a time until the peer leaves.
+  void Trickle(int client, const std::string& head, const std::string& body,
+               std::chrono::steady_clock::time_point deadline) {
+    if (::send(client, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+    for (char byte : body) {
+      if (stop_ || std::chrono::steady_clock::now() > deadline) return;
+      if (::send(client, &byte, 1, MSG_NOSIGNAL) < 0) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
 
   static void ReadRequest(int client) {
