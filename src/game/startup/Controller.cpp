@@ -3,9 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/storage/Files.h"
+#include "game/ads/AdsStart.h"
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
+#include "game/links/GamesServicesSignIn.h"
 #include "game/localisation/LanguagesManager1.h"
+#include "game/minigames/MinigameCooldowns.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/SettingsToggle.h"
 #include "game/startup/LanguageChoice.h"
@@ -64,8 +67,8 @@ void Controller::Start() {
   LoadData();
   engine().backend.SetTargetFrameRate(kTargetFrameRate);
   if (fillStructs) ExportTexts(ExportPath());
-  StartCoroutine(timerToMinusTimeMinigames());
-  InitPlayServices();
+  StartCoroutine(CountDownMinigameCooldowns(*this, *playerDataList));
+  SignInToGamesServices(platform->gamesServices);
 }
 
 void Controller::LoadData() {
@@ -83,7 +86,7 @@ void Controller::LoadData() {
 
   ApplyAudioSettings();
   LoadLanguage();
-  InitAds();
+  StartAds(platform->ads, engine().settings.GetOr("adAppKey", ""));
   if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
 }
 

@@ -18,8 +18,8 @@ class PlayerDataList;
 struct PlayerData;
 
 // The hub of the game: holds the catalogue, runs the start-up, and carries
-// the handlers of the item, reward, ad, link, settings and language buttons.
-// Its methods are defined beside the subsystem each belongs to.
+// the handlers of the settings and language buttons (the language part in
+// ControllerLanguage.cpp).
 class Controller : public engine::Component, public Catalogue {
  public:
   static constexpr const char* kFirstLoadKey = "FirstLoad";
@@ -58,8 +58,6 @@ class Controller : public engine::Component, public Catalogue {
   std::string Text(const std::string& key);
   // A button of the language list; its name is the index in languagesIndexes.
   void ChangeLanguage(engine::SceneObject* button);
-  void InitAds();
-  void InitPlayServices();
   // Appends key=text lines of the catalogue's current texts to `path`.
   void ExportTexts(const std::string& path);
   std::string ExportPath() const;
@@ -67,7 +65,6 @@ class Controller : public engine::Component, public Catalogue {
   PlayerData& record();
 
  private:
-  engine::Sequence timerToMinusTimeMinigames();
   // Writes every translated label of the scene from the table just loaded.
   void TranslateLabels();
   void ApplyAudioSettings();
