@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -47,13 +47,8 @@ TEST_P(GoldenRun, PrintsWhatItPrintedBefore) {
   EXPECT_EQ(run.out, ReadText(expected.string())) << script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenRun, ::testing::ValuesIn(Scripts()), [](const auto& info) {
-  std::string name = info.param.stem().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenRun, ::testing::ValuesIn(Scripts()),
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.stem().string()); });
 
 }  // namespace
 }  // namespace zark

@@ -7,6 +7,7 @@
 
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ValueOutOfRange", "set coins 9999999999\n", 1, "does not fit"},
                       BadLine{"BadWait", "wait soon\n", 1, "wait needs a number"},
                       BadLine{"NotAButton", "tap GameManager\n", 1, "has no button"}),
-    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(ZarkboxStart, ABrokenCatalogueStopsWithOneMessageNamingFileAndEntry) {
   TempDir content;

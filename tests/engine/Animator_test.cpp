@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/CaseName.h"
 
 namespace zark::engine {
 namespace {
@@ -65,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"Pop", 0.375f, {{1.25f, 1.5f}, {}, Color::White()}}, SampleCase{"Pop", 9.0f, {}},
                       SampleCase{"Pulse", 0.25f, {{1, 1}, {}, {1, 1, 1, 0.75f}}},
                       SampleCase{"SlideOut", 0.1f, {{1, 1}, {150, -20}, Color::White()}},
-                      SampleCase{"SlideOut", 5.0f, {{1, 1}, {300, -40}, Color::White()}}));
+                      SampleCase{"SlideOut", 5.0f, {{1, 1}, {300, -40}, Color::White()}}),
+    [](const auto& tested) {
+      const SampleCase& c = tested.param;
+      return zark::testing::TestName(fmt::format("{} {} {}", c.clip, c.time < 0 ? "before" : "at", std::fabs(c.time)));
+    });
 
 TEST_F(AnimatorTest, AClipThatEndsHoldsItsLastKeyAndAStopReturnsTheObjectToItself) {
   engine_.animator.Play(*panel_, "SlideOut");

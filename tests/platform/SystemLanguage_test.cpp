@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include "support/CaseName.h"
 
 namespace zark::platform {
 namespace {
@@ -48,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageOfLocale,
                                            LocaleCase{"LANG", "fr_FR.UTF-8", "French"},
                                            LocaleCase{"LC_ALL", "de_DE@euro", "German"},
                                            LocaleCase{"LANGUAGE", "it:en", "Italian"},
-                                           LocaleCase{"LANG", "C", "Unknown"}));
+                                           LocaleCase{"LANG", "C", "Unknown"}),
+    [](const auto& tested) {
+                           return zark::testing::TestName(std::string(tested.param.variable) + "=" + tested.param.value);
+                         });
 
 TEST_F(LocaleEnvironment, NoLocaleAtAllIsUnknown) { EXPECT_EQ(SystemLanguageName(), "Unknown"); }
 

@@ -1,6 +1,7 @@
 #include "platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
+#include "support/CaseName.h"
 
 namespace zark::platform {
 namespace {
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, UrlOpenerAddresses,
                                            AddressCase{"https://", false}, AddressCase{"https:///path", false},
                                            AddressCase{"https://a.example/x y", false},
                                            AddressCase{"https://a.example/\n--flag", false},
-                                           AddressCase{"", false}));
+                                           AddressCase{"", false}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.url); });
 
 TEST(UrlOpener, UntilItIsLiveItOnlyKeepsTheAddressesInOrder) {
   UrlOpener opener;

@@ -5,7 +5,7 @@
 namespace zark::testing {
 
 TestGame::TestGame(const std::string& dataDir, const std::string& contentDir, uint64_t seed) {
-  session_ = app::Session::Open({dataDir, contentDir, seed});
+  session_ = app::Session::Open({dataDir, contentDir, seed, std::nullopt});
   if (!session_) throw std::runtime_error("the test game could not be opened");
   session_->engine().log.SetEchoToStderr(false);
 }

@@ -5,6 +5,7 @@
 
 #include "art/Canvas.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace zark::art {
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Triangle", Polygon({{10, 10}, {190, 10}, {100, 110}}), 180.0 * 100 / 2},
                       ShapeCase{"Ring", Outline(Circle({100, 60}, 40), 6), 3.14159265 * (43.0 * 43 - 37.0 * 37)},
                       ShapeCase{"Scaled", Translate(Circle({0, 0}, 10), {20, 12}), 3.14159265 * 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(Canvas, AFrameScalesTheDesignSpace) {
   Canvas c(100, 100);

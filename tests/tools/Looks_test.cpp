@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/character/Look.h"
+#include "support/CaseName.h"
 
 namespace zark::art {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "pip.skins[1].hat: not a field of a look"},
         BadLook{"UnknownGlyph", R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": ["banana"], "starPowers": []}})",
                 "pip.gadgets: \"banana\" is not a glyph"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark::art

@@ -7,6 +7,7 @@
 #include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
 #include "window/WindowGame.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(MainScreen, GameWindowTaps,
                          ::testing::Values(TapCase{"OpenWay", &PanelsController::WayPanel},
                                            TapCase{"OpenCharactersPanel", &PanelsController::CharactersPanel},
                                            TapCase{"OpenShop", &PanelsController::ShopPanel},
-                                           TapCase{"OpenProfile", &PanelsController::ProfilePanel}));
+                                           TapCase{"OpenProfile", &PanelsController::ProfilePanel}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.command); });
 
 TEST_F(GameWindowTest, AFingerTapWorksLikeAClickAndASecondFingerIsIgnored) {
   engine::SceneObject* button = DrawnButton(game_, "PanelsController", "ChangePanel", "OpenWay");
@@ -259,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, GameWindowQuits,
                                                       SDL_PushEvent(&quit);
                                                     }},
                                            QuitCase{"SIGTERM", [] { std::raise(SIGTERM); }},
-                                           QuitCase{"SIGINT", [] { std::raise(SIGINT); }}));
+                                           QuitCase{"SIGINT", [] { std::raise(SIGINT); }}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
 
 }  // namespace
 }  // namespace zark

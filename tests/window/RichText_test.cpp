@@ -1,6 +1,7 @@
 #include "engine/sdl/RichText.h"
 
 #include <gtest/gtest.h>
+#include "support/CaseName.h"
 
 namespace zark::engine::sdl {
 namespace {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"<color=notacolour>x", kWhite, {{"<color=notacolour>x", kWhite, 36}}},
         MarkupCase{"a</color>b<color=red", kWhite, {{"ab<color=red", kWhite, 36}}},
         MarkupCase{"Привет, <color=yellow>мир</color>", kWhite, {{"Привет, ", kWhite, 36}, {"мир", kYellow, 36}}},
-        MarkupCase{"", kWhite, {}}));
+        MarkupCase{"", kWhite, {}}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.text); });
 
 }  // namespace
 }  // namespace zark::engine::sdl

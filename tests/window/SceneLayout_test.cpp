@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/CaseName.h"
 
 namespace zark::engine::sdl {
 namespace {
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"an almost invisible child picture", 1400, 540, "Toggle"},
                       HitCase{"a picture drawn over the button", 710, 540, nullptr},
                       HitCase{"an input field", 960, 840, "Name"},
-                      HitCase{"empty layout under a hidden full-screen button", 100, 100, nullptr}));
+                      HitCase{"empty layout under a hidden full-screen button", 100, 100, nullptr}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
 
 TEST_F(SceneLayoutTest, TheTopmostButtonIsTheOneOfTheLastPaintedPanel) {
   Load(R"({"objects": [{"name": "Canvas", "children": [

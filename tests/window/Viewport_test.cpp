@@ -1,6 +1,7 @@
 #include "engine/sdl/Viewport.h"
 
 #include <gtest/gtest.h>
+#include "support/CaseName.h"
 
 namespace zark::engine::sdl {
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ViewportFit,
                                            FitCase{"taller: bars above and below", 1080, 1080, 1080, 1080,
                                                    {0, 236.25f, 1080, 607.5f}},
                                            FitCase{"high-DPI: pixels double the window", 3200, 1800, 1600, 900,
-                                                   {0, 0, 3200, 1800}}));
+                                                   {0, 0, 3200, 1800}}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
 
 TEST(Viewport, WindowPointsMapToTheLayoutAndBarsMapToNothing) {
   // A 2x high-DPI window 1000x400 points wide: the layout is 1422.2 pixels

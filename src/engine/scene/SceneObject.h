@@ -16,7 +16,7 @@ class Component;
 // the first child.
 class SceneObject {
  public:
-  explicit SceneObject(std::string name) : name(std::move(name)) {}
+  explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/check/ColourVision.h"
+#include "support/CaseName.h"
 
 namespace zark::app {
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourPair{"PinkAndBrownProtan", {0.9f, 0.3f, 0.3f, 1}, {0.6f, 0.4f, 0.3f, 1}, Vision::Protanopia, 0, 5},
                       ColourPair{"SkyAndTealTritan", {0.2f, 0.6f, 0.9f, 1}, {0.4f, 0.7f, 0.7f, 1}, Vision::Tritanopia, 0, 12},
                       ColourPair{"RedBlueDeutan", kRed, kBlue, Vision::Deuteranopia, 30, 200}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark::app

@@ -6,6 +6,7 @@
 
 #include "app/ContentCheck.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"OfferedWithoutFile", [](ContentCopy& c) { c.EditJson("catalogue/languages.json", [](Json& d) { d["languagesIndexes"].push_back("it"); }); },
                       "catalogue/languages.json", "\"it\" has no language file"},
         BrokenContent{"NotUtf8", [](ContentCopy& c) { c.Append("Languages/fr.txt", "UI_EXTRA=caf\xe9\n"); }, "Languages/fr.txt", "not valid UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, ContentCheckFinds,
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                       },
                       "scene/main.json", "Extra audio.clip: sound/ui/missing.wav does not exist"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, ContentCheckFinds,
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                       },
                       "catalogue/rarities.json", "rarityZarkersDBs[1] and [4]: colours are only 3 apart with deuteranopia"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark

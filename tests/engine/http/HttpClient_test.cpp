@@ -13,6 +13,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "LoopbackServer.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Outcome{"Success", LoopbackServer::Mode::Ok, 1024, true, ""},
                       Outcome{"ServerError", LoopbackServer::Mode::ServerError, 1024, false, "HTTP status 500"},
                       Outcome{"ReplyTooLong", LoopbackServer::Mode::Large, 1024, false, "longer than 1024 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(HttpClient, ARefusedConnectionAndAForbiddenProtocolAreErrors) {
   std::string closedPort;

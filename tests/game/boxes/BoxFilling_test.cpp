@@ -148,7 +148,9 @@ TEST_F(BoxTest, BoxesKeepTheirShapeOverManyOpenings) {
       ASSERT_LE(specials, shape.maxSpecials);
       // Specials always come last.
       ASSERT_TRUE(std::is_partitioned(items.begin(), items.end(), [](const auto& i) { return !i.IsSpecial(); }));
-      if (shape.kind == BoxType::SmallBox && specials > 0) ASSERT_EQ(items.size(), 1u);
+      if (shape.kind == BoxType::SmallBox && specials > 0) {
+        ASSERT_EQ(items.size(), 1u);
+      }
       for (const auto& item : items) {
         if (item.type_ != Type::Coins) continue;
         coinLow = std::min(coinLow, item.countMoney);

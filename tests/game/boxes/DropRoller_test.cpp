@@ -7,6 +7,7 @@
 #include "game/boxes/DropRoller.h"
 #include "game/startup/RecordSetup.h"
 #include "support/FixtureCatalogue.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -114,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{10731, -1, -1, Type::Zarker, 2}, ThresholdCase{12470, -1, -1, Type::Zarker, 2},
                       ThresholdCase{12471, -1, 21033, Type::Gadget, 0}, ThresholdCase{999999, -1, 0, Type::Gadget, 0},
                       ThresholdCase{12471, -1, 21034, Type::Zarker, 1}, ThresholdCase{27662, -1, 500000, Type::Zarker, 1},
-                      ThresholdCase{27663, -1, 21034, Type::PowerPoints, 0}));
+                      ThresholdCase{27663, -1, 21034, Type::PowerPoints, 0}),
+    [](const auto& tested) {
+      const ThresholdCase& c = tested.param;
+      std::string name = "A" + std::to_string(c.a);
+      if (c.coin >= 0) name += "Coin" + std::to_string(c.coin);
+      if (c.b >= 0) name += "B" + std::to_string(c.b);
+      return name;
+    });
 
 TEST_F(RollTest, LockGivesPowerPointsWhateverTheDrawsAndStillDrawsB) {
   EarnAll(9);
@@ -163,7 +171,8 @@ TEST_P(RollLevelGates, GadgetsFromEightStarPowersFromNinePowerPointsUpToTen) {
 INSTANTIATE_TEST_SUITE_P(Cases, RollLevelGates,
                          ::testing::Values(LevelCase{1, false, false, true}, LevelCase{7, false, false, true},
                                            LevelCase{8, true, false, true}, LevelCase{9, true, true, true},
-                                           LevelCase{10, true, true, true}, LevelCase{11, true, true, false}));
+                                           LevelCase{10, true, true, true}, LevelCase{11, true, true, false}),
+    [](const auto& tested) { return "Level" + std::to_string(tested.param.level); });
 
 TEST_F(RollTest, WithoutItemCandidatesStarPowerAndGadgetRollsAreDrawnAnew) {
   random.ScriptInt(6000);  // star power (decided before b is drawn): none

@@ -6,6 +6,7 @@
 
 #include "game/catalogue/CatalogueLoader.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Json& d) { d["ZarkPassItemsReward"][73]["idCharacter"] = 0; },
                         "ZarkPassItemsReward[73]: names \"prism\", which is not marked zarkPassReward"},
         BrokenCatalogue{"NotJson", "maps.json", [](Json& d) { d = "just a string"; }, "not a JSON object"}),
-    [](const ::testing::TestParamInfo<BrokenCatalogue>& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(CatalogueLoader, AMissingFileIsNamed) {
   CatalogueFiles files;

@@ -4,6 +4,7 @@
 
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoadStep{"AJumpIsAbsorbedStepByStep_2", 300, 0, 2, 2, {0, 1}, 130.0f / 85.0f},
                       RoadStep{"AJumpIsAbsorbedStepByStep_3", 300, 0, 3, 3, {0, 1, 2}, 45.0f / 85.0f},
                       RoadStep{"TheCounterStopsAtTheEndOfTheRoad", 85 * 90, 85, 2, 85, {}, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST_F(Hud, TheLastStageOfTheRoadIsQueuedOnceAndNothingBeyondIt) {
   record().trophy = 85 * 90;
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RankSteps,
                          ::testing::Values(RankStep{"ExactlyOnTheThresholdStays", 1, 10, {1, 1}},
                                            RankStep{"OneBelowDropsOnTheNextRefresh", 1, 9, {0, 0}},
                                            RankStep{"TwoRanksUpTakeTwoRefreshes", 0, 25, {1, 2, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zark::testing::CaseName());
 
 TEST_F(Hud, TheTopRankNeverMovesAndShowsAFullBar) {
   selected().rank = ValuesManager::kTopRank;

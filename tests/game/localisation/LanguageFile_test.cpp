@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/localisation/UpperCase.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoLineEndAtTheEnd", "LAST=end", {{"LAST", "end"}}},
         ParseCase{"KeysAreCaseSensitive", "key=a\nKEY=b\n", {{"key", "a"}, {"KEY", "b"}}},
         ParseCase{"Utf8IsKept", "RU=Привет, мир\n", {{"RU", "Привет, мир"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(LanguageFile, CrLfAndLfFilesGiveTheSameTable) {
   EXPECT_EQ(ParseLanguageText("A=1\r\nB=x=y\r\n#c\r\n").fields, ParseLanguageText("A=1\nB=x=y\n#c\n").fields);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandSounds,
                                            SoundCase{"SettingsMenuSwipe", {}},
                                            SoundCase{"NotACommandButOpen", {kClick}},
                                            SoundCase{"openshop", {}},
-                                           SoundCase{"CloseAndOpen", {kClick}}));
+                                           SoundCase{"CloseAndOpen", {kClick}}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.command); });
 
 TEST_F(Screens, ACommandNotInTheTableChangesNoScreen) {
   panels().ChangePanel("SettingsMenuSwipe");

@@ -5,6 +5,7 @@
 #include "game/localisation/UpperCase.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/shop/ShopExchange.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"OneCoinShort", true, 99, 5, {0, 100, 20, 0}, 99, 5, true},
         ExchangeCase{"ExactGemsBuyCoins", false, 7, 30, {30, 999, 999, 500}, 507, 0, false},
         ExchangeCase{"OneGemShort", false, 7, 29, {30, 0, 0, 500}, 7, 29, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST_F(Screens, AnExchangeButtonThatNamesNoOfferIsLogged) {
   auto& shop = *engine().scene.Get<ShopExchange>();

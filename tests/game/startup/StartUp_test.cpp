@@ -9,6 +9,7 @@
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaveCodec.h"
 #include "support/TestGame.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -83,7 +84,8 @@ TEST_P(FirstLanguage, FollowsTheDeviceWhenOfferedAndAsksOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstLanguage,
                          ::testing::Values(LanguageCase{"Russian", "ru", false}, LanguageCase{"English", "en", false},
-                                           LanguageCase{"German", "en", true}, LanguageCase{"Unknown", "en", true}));
+                                           LanguageCase{"German", "en", true}, LanguageCase{"Unknown", "en", true}),
+    [](const auto& tested) { return zark::testing::TestName(tested.param.device); });
 
 TEST(StartUp, AStoredLanguageIsKept) {
   TempDir dir;

@@ -7,6 +7,7 @@
 #include "game/state/RecordJson.h"
 #include "game/state/SaveCodec.h"
 #include "support/FixtureCatalogue.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"InvalidUtf8", Base64("{\"types\":[\"PlayerData\"],\"objects\":[\"{\\\"account_nick\\\":\\\"\xC3\x28\\\"}\"]}"),
                 "not valid JSON"},
         BadSave{"TooDeep", SaveOf(std::string(40, '[') + std::string(40, ']')), "nested deeper"}),
-    [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(SetRecordField, SetsOneFieldWithTheSameChecksAsTheReader) {
   PlayerData p = FirstRecord();
