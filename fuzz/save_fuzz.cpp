@@ -1,5 +1,6 @@
 // Any bytes as a save file: decoding must never crash, and whatever decodes
-// must encode and decode again to the same records.
+// (repaired or not) must encode and decode again to the same records, with
+// nothing left to repair.
 #include <cstdlib>
 
 #include "game/state/SaveCodec.h"
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zark::DecodedSave decoded = zark::DecodeSave(text);
   if (!decoded.error) {
     zark::DecodedSave again = zark::DecodeSave(zark::EncodeSave(decoded.records));
-    if (again.error || again.records != decoded.records) std::abort();
+    if (again.error || !again.repairs.empty() || again.records != decoded.records) std::abort();
   }
   return 0;
 }

@@ -17,6 +17,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr int kSaveFailedStatus = 3;
+
 using engine::ShortestFloat;
 
 Json ColorJson(const engine::Color& c) {
@@ -64,12 +66,21 @@ class Driver {
     return "unknown command \"" + command + "\"";
   }
 
+  // Quits, saving; a failed save is kept in `failure`.
   void Quit() {
+    PlayerDataList& list = session_.game().playerDataList();
+    const bool hadSave = list.HasSaveOnDisk();
     session_.game().Quit();
     quit = true;
+    saveFailed = !list.lastSaveSucceeded();
+    if (saveFailed) {
+      failure = hadSave ? "the save failed; the previous save is kept" : "the save failed; there is no earlier save";
+    }
   }
 
   bool quit = false;
+  bool saveFailed = false;
+  std::string failure;
 
  private:
   void Emit(const Json& value) {
@@ -166,9 +177,13 @@ int RunScript(Session& session, std::istream& in, std::ostream& out, std::ostrea
     }
     // A window on a display shows the game as each command leaves it.
     if (auto* window = session.window(); window && !driver.quit) window->Present();
-    if (driver.quit) return 0;
+    if (driver.quit) break;
   }
-  if (quitAtEnd) driver.Quit();
+  if (!driver.quit && quitAtEnd) driver.Quit();
+  if (driver.saveFailed) {
+    err << "zarkbox script: " << driver.failure << std::endl;
+    return kSaveFailedStatus;
+  }
   return 0;
 }
 

@@ -58,6 +58,23 @@ TEST(ScriptDriver, TheEndOfInputEndsWithoutSavingAndQuitSaves) {
   EXPECT_EQ(Json::parse(Lines(run.out).at(0))["coins"], 5) << "nothing after quit runs";
 }
 
+// A quit whose save fails says so and ends with a status of its own.
+TEST(ScriptDriver, AQuitWhoseSaveFailsEndsWithANonZeroStatus) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("PlayerData.lox.zbtmp"));
+  auto first = RunZarkbox(DataDir(dir), "quit\n");
+  EXPECT_EQ(first.exitCode, 3);
+  EXPECT_NE(first.err.find("there is no earlier save"), std::string::npos) << first.err;
+  EXPECT_EQ(first.err.find("previous save is kept"), std::string::npos) << first.err;
+
+  std::filesystem::remove(dir.File("PlayerData.lox.zbtmp"));
+  ASSERT_EQ(RunZarkbox(DataDir(dir), "quit\n").exitCode, 0);
+  std::filesystem::create_directory(dir.File("PlayerData.lox.zbtmp"));
+  auto again = RunZarkbox(DataDir(dir), "quit\n");
+  EXPECT_EQ(again.exitCode, 3);
+  EXPECT_NE(again.err.find("the previous save is kept"), std::string::npos) << again.err;
+}
+
 TEST(ScriptDriver, CallsHandlersPrintsObjectsAndAdvancesTime) {
   TempDir dir;
   auto run = RunZarkbox(DataDir(dir),

@@ -87,7 +87,7 @@ TEST_F(PreferencesTest, StringsAndIntegersSurviveARestart) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-  for (const char* broken : {"{not json", "[1, 2]", "{\"FirstLoad\": 3000000000}", "{\"x\": [1]}"}) {
+  for (const char* broken : {"{not json", "[1, 2]", "{\"FirstLoad\": 1", "\"FirstLoad\""}) {
     WriteText(path, broken);
     Preferences prefs(path, log);
     prefs.Load();
@@ -100,6 +100,23 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
   EXPECT_EQ(aside, 4);
   EXPECT_TRUE(log.Contains("Preferences could not be read"));
+}
+
+// One value of an unexpected type loses only itself.
+TEST_F(PreferencesTest, AValueOfTheWrongTypeIsDroppedAndTheOthersAreKept) {
+  for (const char* file : {R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":true})",
+                           R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":3000000000})",
+                           R"({"Other":[1],"FirstLoad":1,"SelectedLanguage_":"en"})",
+                           R"({"FirstLoad":1,"Other":null,"SelectedLanguage_":"en"})"}) {
+    WriteText(path, file);
+    Preferences prefs(path, log);
+    prefs.Load();
+    EXPECT_EQ(prefs.GetInt("FirstLoad"), 1) << file;
+    EXPECT_EQ(prefs.GetString("SelectedLanguage_"), "en") << file;
+    EXPECT_FALSE(prefs.HasKey("Other")) << file;
+    EXPECT_TRUE(fs::exists(path)) << file;
+  }
+  EXPECT_TRUE(log.Contains("Preference \"Other\" holds neither a string nor a 32-bit integer"));
 }
 
 TEST(Settings, EnvironmentVariablesOverrideTheFile) {

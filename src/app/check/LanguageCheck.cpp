@@ -27,12 +27,14 @@ constexpr const char* kMissingKeyEnd = "] in your text files";
 // Keys that screens read from the language table by name rather than
 // through the catalogue: the power-level caption of the battle board, the
 // reveal cards' currency captions, the characters list's level caption and
-// its where-it-comes-from lines, and the lines of the box odds panel.
+// its where-it-comes-from lines, the lines of the box odds panel, and the
+// messages about the saves.
 const std::vector<std::string>& DirectlyReadKeys() {
   static const std::vector<std::string> keys = {"LEVEL",           "COINS",          "POWERPOINTS",    "GEMS",
                                                 "STRENGTH",        "PHRASES10",      "RARITYOFCHARACTER0",
                                                 "ODDS_TITLE_SMALL", "ODDS_TITLE_BIG", "ODDS_TITLE_MEGA", "ODDS_NOTHING",
-                                                "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER"};
+                                                "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER",
+                                                "SAVE_SET_ASIDE", "SAVE_RESTORED", "SAVE_FAILED", "SAVE_BOX_FINISHED"};
   return keys;
 }
 

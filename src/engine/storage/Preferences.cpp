@@ -25,6 +25,7 @@ void Preferences::Load() {
     if (!doc.is_object()) {
       problem = "not a JSON object";
     } else {
+      // One value of an unexpected type loses only itself.
       for (const auto& [key, value] : doc.items()) {
         if (value.is_string()) {
           values_[key] = value.get<std::string>();
@@ -32,8 +33,9 @@ void Preferences::Load() {
                    value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
           values_[key] = static_cast<int32_t>(value.get<int64_t>());
         } else {
-          problem = "the value of \"" + key + "\" is neither a string nor a 32-bit integer";
-          break;
+          log_.Write("Preference \"" + key + "\" holds neither a string nor a 32-bit integer (" +
+                     value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 60) +
+                     "); it is dropped");
         }
       }
     }

@@ -16,8 +16,9 @@ class Preferences {
  public:
   Preferences(std::string path, Log& log);
 
-  // Reads the file; a file that cannot be read is moved aside and the store
-  // starts empty.
+  // Reads the file. A value that is neither a string nor a 32-bit integer
+  // is dropped (and logged), the others kept; a file that is not a JSON
+  // object at all is moved aside and the store starts empty.
   void Load();
 
   bool HasKey(const std::string& key) const { return values_.count(key) != 0; }

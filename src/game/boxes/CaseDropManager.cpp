@@ -7,6 +7,7 @@
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
+#include "game/state/SaturatingAdd.h"
 
 namespace zark {
 
@@ -100,14 +101,16 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   engine().PlaySound(boxDrop);
   ++countOpenedBoxes;
   switch (kind) {
-    case BoxType::SmallBox: ++p.openedSmallCases; break;
-    case BoxType::BigBox: ++p.openedBigCases; break;
-    case BoxType::MegaBox: ++p.openedMegaCases; break;
+    case BoxType::SmallBox: SaturatingAdd(p.openedSmallCases, 1); break;
+    case BoxType::BigBox: SaturatingAdd(p.openedBigCases, 1); break;
+    case BoxType::MegaBox: SaturatingAdd(p.openedMegaCases, 1); break;
   }
   boxType = kind;
   SetShown(CountItem ? CountItem->parent() : nullptr, false);
   Refresh();
   Roller().FillSlots(kind);
+  // Paid for: the items are the player's from here on, revealed or not.
+  playerDataList->unrevealed = droppedItems;
   AnimationOpenCase();
   return true;
 }

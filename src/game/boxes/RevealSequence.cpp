@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "game/boxes/CaseDropManager.h"
+#include "game/boxes/ItemGrant.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
@@ -75,6 +76,7 @@ void CaseDropManager::RevealFirst() {
   }
   ++nowStage;
   droppedItems.erase(droppedItems.begin());
+  playerDataList->unrevealed = droppedItems;
   SetText(CountItem, std::to_string(droppedItems.size()));
   // A teaser while a special item comes next.
   if (!droppedItems.empty() && droppedItems.front().IsSpecial()) SetShown(lastZarkerAnim, true);
@@ -125,7 +127,7 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   const auto role = static_cast<size_t>(entry->typeZarker_);
   SetText(At(ZarkerDropped, 3), role < controller->charactersTypes.size() ? controller->charactersTypes[role] : "");
 
-  p.characterDB_[item.indexInStructure].earned = true;  // the moment the character is unlocked
+  GrantItem(p, item);  // the moment the character is unlocked
   ZarkerAnimator(item.indexInStructure);
 }
 
@@ -239,7 +241,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(At(view, 5), "+" + std::to_string(item.countPowerPoints));
   engine::SceneObject* card = ShowCard(kCardPowerPoints);
   CharacterDB& c = p.characterDB_[item.index];
-  c.nowPowerPoints += item.countPowerPoints;
+  GrantItem(p, item);
   SetSprite(Descend(card, {0, 0}), entry->smallIco);
   SetText(ChildOf(card, 1), std::to_string(item.countPowerPoints));
   SetSprite(At(view, 0), entry->smallIco);
@@ -272,7 +274,7 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   engine::SceneObject* card = ShowCard(kCardCoins);
   SetText(Descend(card, {0, 1}), std::to_string(item.countMoney));
   SetText(At(CoinsBackground, 3), controller->Text("COINS"));
-  record().coins += item.countMoney;
+  GrantItem(record(), item);
   canClick = true;
   engine().PlaySound(coinsDropped);
 }
@@ -283,7 +285,7 @@ void CaseDropManager::RevealGems(const DroppedItemDB& item) {
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
   SetText(At(GemsBackGround, 1), controller->Text("GEMS"));
-  record().gems += item.countGems;
+  GrantItem(record(), item);
   if (valuesManager) valuesManager->UpdateValues();
   SetText(At(GemsBackGround, 4), "x " + std::to_string(item.countGems));
   canClick = true;

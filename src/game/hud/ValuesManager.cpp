@@ -10,6 +10,7 @@
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
+#include "game/state/SaturatingAdd.h"
 
 namespace zark {
 
@@ -105,7 +106,7 @@ void ValuesManager::StepPass() {
   if (level < kLastPassLevel) {
     if (std::floor(static_cast<double>(p.nowZarkPassProgress)) > level) {
       ++level;
-      p.zarkPassCanReceiveCount += p.buyedZarkPass ? 2 : 1;  // one reward per open lane
+      SaturatingAdd(p.zarkPassCanReceiveCount, p.buyedZarkPass ? 2 : 1);  // one reward per open lane
     }
     SetSliderValue(zarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
   } else {

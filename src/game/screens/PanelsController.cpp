@@ -168,8 +168,12 @@ void PanelsController::ShowNotification(int id) {
     engine().log.Write("ShowNotification: no notification " + std::to_string(id));
     return;
   }
+  ShowMessage(controller->notifications[static_cast<size_t>(id)]);
+}
+
+void PanelsController::ShowMessage(const std::string& text) {
   if (!NotificationText || !NotificationText->text) return;
-  NotificationText->text->text = controller->notifications[static_cast<size_t>(id)];
+  NotificationText->text->text = text;
   NotificationText->SetActive(true);
   if (NotificationText->animation) engine().animator.PlayDefault(*NotificationText);
 }

@@ -117,6 +117,8 @@ class PanelsController : public engine::Component {
   // Shows notification `id` (the current language's text); an unknown id is
   // logged and ignored.
   void ShowNotification(int id);
+  // Shows a text of our own on the notification line, as a notification is shown.
+  void ShowMessage(const std::string& text);
 
   // Timed sequences (the caller starts them).
   // Waits `seconds`, then probes the connection: sets

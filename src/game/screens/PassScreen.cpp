@@ -24,9 +24,11 @@ void ShowLaneCard(engine::SceneObject* card, int level, int reached, bool receiv
 void PanelsController::RefreshPass() {
   const PlayerData& p = controller->record();
   int level = p.nowZarkPassLVL;
-  SetSliderValue(zarkPassSlider, static_cast<float>(level + 1));
+  // The level shown is one past the level reached, counted wide enough not to wrap.
+  const int64_t shown = int64_t{level} + 1;
+  SetSliderValue(zarkPassSlider, static_cast<float>(shown));
   SetSliderValue(inZarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
-  SetText(ChildOf(ChildOf(inZarkPassSlider, 3), 0), std::to_string(level + 1));
+  SetText(ChildOf(ChildOf(inZarkPassSlider, 3), 0), std::to_string(shown));
   if (p.buyedZarkPass) SetShown(zarkPassBuyBTN, false);
 
   size_t levels = controller->ZarkPassItemsReward.size();

@@ -6,6 +6,7 @@
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/state/PlayerDataList.h"
+#include "game/state/SaturatingAdd.h"
 
 namespace zark {
 
@@ -41,7 +42,7 @@ void ShopExchange::BuyGems(engine::SceneObject* button) {
   if (p.coins < offer->needCoins) {
     valuesManager->panelsController->ShowNotification(kNotEnoughCoins);
   } else {
-    p.gems += offer->receiveGems;
+    SaturatingAdd(p.gems, offer->receiveGems);
     p.coins -= offer->needCoins;
   }
   valuesManager->UpdateValues();
@@ -55,7 +56,7 @@ void ShopExchange::BuyCoins(engine::SceneObject* button) {
     valuesManager->panelsController->ShowNotification(kNotEnoughGems);
   } else {
     p.gems -= offer->needGems;
-    p.coins += offer->receiveCoins;
+    SaturatingAdd(p.coins, offer->receiveCoins);
   }
   valuesManager->UpdateValues();
 }

@@ -12,6 +12,7 @@
 #include "game/screens/PanelsController.h"
 #include "game/screens/SettingsToggle.h"
 #include "game/startup/LanguageChoice.h"
+#include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
 #include "game/startup/TextExport.h"
 #include "game/state/PlayerDataList.h"
@@ -74,20 +75,32 @@ void Controller::Start() {
 void Controller::LoadData() {
   auto& prefs = engine().preferences;
   auto& list = playerDataList->playerData;
-  bool stored = engine::FileExists(engine().folders.privateFolder + "PlayerData.lox") && prefs.HasKey(kFirstLoadKey);
-  if (stored && playerDataList->GetData() && !list.empty()) {
+  // A save that reads is always used, whatever the preferences say.
+  const bool onDisk = engine::FileExists(playerDataList->SavePath()) || engine::FileExists(playerDataList->BackupPath());
+  if (playerDataList->GetData() && !list.empty()) {
+    if (list.size() > 1) {
+      engine().log.Write("The save holds " + std::to_string(list.size()) + " records; the first one is used");
+      list.resize(1);
+    }
+    if (!prefs.HasKey(kFirstLoadKey)) prefs.SetInt(kFirstLoadKey, 1);
     ReconcileRecord(record(), *this);
   } else {
-    if (stored) engine().log.Write("No readable save was found; starting with a new player record");
+    if (onDisk) engine().log.Write("No readable save was found; starting with a new player record");
     prefs.SetInt(kFirstLoadKey, 1);
     list.push_back(CreateFirstRecord(*this));
   }
-  for (const auto& change : GuardRecordIndexes(record(), *this)) engine().log.Write(change);
+  for (const auto& repair : RepairRecord(record(), *this)) engine().log.Write(repair);
+  FinishUnrevealedBox();
 
   ApplyAudioSettings();
   LoadLanguage();
   StartAds(platform->ads, engine().settings.GetOr("adAppKey", ""));
   if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
+  TellAboutSaves();
+}
+
+void Controller::OnApplicationPause(bool paused) {
+  if (!paused) TellAboutSaves();
 }
 
 void Controller::ApplyAudioSettings() {

@@ -50,6 +50,7 @@ class Controller : public engine::Component, public Catalogue {
   void Bind(engine::Binder& binder) override;
   void Awake() override;  // the first language choice
   void Start() override;  // the start-up sequence
+  void OnApplicationPause(bool paused) override;  // on resuming, tells what became of the saves
 
   void LoadData();
   void ChangeSetting(const std::string& type);
@@ -68,6 +69,10 @@ class Controller : public engine::Component, public Catalogue {
   // Writes every translated label of the scene from the table just loaded.
   void TranslateLabels();
   void ApplyAudioSettings();
+  // Grants what a box paid for before the last stop still held.
+  void FinishUnrevealedBox();
+  // Tells the player once, on the main screen, what became of the saves.
+  void TellAboutSaves();
 };
 
 }  // namespace zark

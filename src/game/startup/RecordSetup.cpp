@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/catalogue/Addressing.h"
+#include "game/state/FirstRecordValues.h"
 
 namespace zark {
 
@@ -41,16 +42,7 @@ CharacterDB NewCharacterRecord(const Catalogue& catalogue, int group, int indexI
 }
 
 PlayerData CreateFirstRecord(const Catalogue& catalogue) {
-  PlayerData p;
-  p.characterIcoID = 0;
-  p.zarkPassCanReceiveCount = 1;
-  p.sounds = true;
-  p.music = true;
-  p.starPoints = 1000;
-  p.coins = 1000;
-  p.gems = 1000;
-  p.account_color_nick = engine::Color::White();
-  p.account_nick = "BEST PLAYER";
+  PlayerData p = FirstRecordValues();
   for (size_t g = 0; g < catalogue.zarkersDatabase.size(); ++g) {
     const auto& entries = catalogue.zarkersDatabase[g].zarkerInfo_;
     for (size_t j = 0; j < entries.size(); ++j) {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/storage/Files.h"
+#include "game/state/PendingReveal.h"
 #include "game/state/SaveCodec.h"
 
 namespace zark {
@@ -45,6 +46,15 @@ std::string PlayerDataList::SavePath() const {
   return folder + kSaveFileName;
 }
 
+bool PlayerDataList::Fail(const std::string& why) {
+  engine().log.Write(why);
+  lastSaveSucceeded_ = false;
+  notices.push_back(SaveNotice::SaveFailed);
+  return false;
+}
+
+bool PlayerDataList::HasSaveOnDisk() const { return engine::FileExists(SavePath()); }
+
 bool PlayerDataList::SaveData() {
   if (playerData.empty()) return false;
   auto& log = engine().log;
@@ -52,34 +62,42 @@ bool PlayerDataList::SaveData() {
   // Read it back before touching the disk: a save that would not load is never written.
   DecodedSave check = DecodeSave(text);
   if (check.error || check.records != playerData) {
-    log.Write("Save refused: the encoded record does not read back (" + check.error.value_or("records differ") + ")");
-    return false;
+    return Fail("Save refused: the encoded record does not read back (" + check.error.value_or("records differ") + ")");
   }
   const std::string path = SavePath();
   std::error_code ec;
   std::filesystem::create_directories(SaveFolder(), ec);
+  std::string previous;
   if (engine::FileExists(path)) {
-    auto previous = engine::ReadFile(path, kMaxSaveBytes);
-    auto error = previous.bytes ? engine::WriteFileAtomic(BackupPath(), *previous.bytes) : previous.error;
+    auto read = engine::ReadFile(path, kMaxSaveBytes);
+    if (read.bytes) previous = *read.bytes;
+    auto error = read.bytes ? engine::WriteFileAtomic(BackupPath(), previous) : read.error;
     if (error) log.Write("The previous save was not backed up: " + *error);
   }
-  if (auto error = engine::WriteFileAtomic(path, text)) {
-    log.Write("Save failed, the previous save is kept: " + *error);
-    return false;
+  // The unrevealed items go first, filed under the new save and beside those
+  // of the one it replaces, so whichever save a stop leaves finds its own.
+  if (auto error = PendingReveal(PendingPath()).Write(text, unrevealed, previous)) {
+    return Fail(std::string("Save failed, ") + (previous.empty() ? "no save was written" : "the previous save is kept") +
+                ": the unrevealed items could not be kept: " + *error);
   }
+  if (auto error = engine::WriteFileAtomic(path, text)) {
+    return Fail(std::string("Save failed, ") + (previous.empty() ? "no save was written" : "the previous save is kept") +
+                ": " + *error);
+  }
+  lastSaveSucceeded_ = true;
   return true;
 }
 
 bool PlayerDataList::GetData() {
-  if (!engine::FolderExists(SaveFolder())) return false;
   const std::string path = SavePath();
   if (Append(path, "save")) return true;
   const std::string backup = BackupPath();
-  if (engine::FileExists(backup) && Append(backup, "backup")) {
-    engine().log.Write("The save was restored from its backup " + backup);
-    return true;
-  }
-  return false;
+  if (!engine::FileExists(backup) || !Append(backup, "backup")) return false;
+  engine().log.Write("The save was restored from its backup " + backup);
+  notices.push_back(SaveNotice::RestoredFromBackup);
+  // Written back at once: a stop before the next save must not find the save missing.
+  SaveData();
+  return true;
 }
 
 bool PlayerDataList::Append(const std::string& path, const std::string& label) {
@@ -94,7 +112,11 @@ bool PlayerDataList::Append(const std::string& path, const std::string& label) {
     MoveAside(path, label + " " + decoded.error.value_or("holds no record"));
     return false;
   }
+  for (const auto& line : decoded.repairs) engine().log.Write(line);
   for (auto& record : decoded.records) playerData.push_back(std::move(record));
+  std::string error;
+  unrevealed = PendingReveal(PendingPath()).ItemsFor(*read.bytes, error);
+  if (!error.empty()) engine().log.Write("Unrevealed items: " + error);
   return true;
 }
 
@@ -107,6 +129,7 @@ void PlayerDataList::MoveAside(const std::string& path, const std::string& why) 
     return;
   }
   engine().log.Write("Unreadable " + path + " (" + why + "); it is kept as " + aside);
+  notices.push_back(SaveNotice::SetAside);
 }
 
 }  // namespace zark

@@ -4,34 +4,49 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "game/boxes/DroppedItemDB.h"
 #include "game/state/PlayerData.h"
 
 namespace zark {
+
+// What happened to the player's saves that the player must be told about.
+enum class SaveNotice { SetAside, RestoredFromBackup, SaveFailed, BoxFinished };
 
 // Owns the only player record (element 0 of playerData) and its save file
 // "PlayerData.lox", written when the application pauses or quits.
 class PlayerDataList : public engine::Component {
  public:
   std::vector<PlayerData> playerData;
+  // Items of a paid box not yet in the record; kept on disk with every save.
+  std::vector<DroppedItemDB> unrevealed;
+  // Told to the player once on the main screen, then cleared.
+  std::vector<SaveNotice> notices;
 
   void Bind(engine::Binder& binder) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
   // Writes playerData to the save file, keeping the previous file as a
-  // backup. Writes nothing when the list is empty. False when the save
-  // failed (the previous file is then untouched).
+  // backup and the unrevealed items beside it. Writes nothing when the list
+  // is empty. False when the save failed (the previous file is then
+  // untouched and a notice is queued).
   bool SaveData();
+  // The outcome of the latest SaveData: false after a failed one.
+  bool lastSaveSucceeded() const { return lastSaveSucceeded_; }
+  // Whether a save file was ever in place (so a failed save keeps one).
+  bool HasSaveOnDisk() const;
 
-  // Appends the records of the save file to playerData. A file that cannot
-  // be read is moved aside (never overwritten or deleted) and the backup is
-  // tried; when neither is whole, nothing is appended. True when records
-  // were appended.
+  // Appends the records of the save file, or of its backup when the save is
+  // missing or cannot be read, and the unrevealed items filed with that
+  // file. A file that cannot be read is moved aside (never overwritten or
+  // deleted); a restored backup is written back as the save at once. True
+  // when records were appended.
   bool GetData();
 
   // The save file: private folder + the "CompanyName" preference + "/PlayerData.lox".
   std::string SavePath() const;
   std::string BackupPath() const { return SavePath() + ".bak"; }
+  std::string PendingPath() const { return SavePath() + ".pending"; }
   // The folder part of the path: private folder + "CompanyName".
   std::string SaveFolder() const;
 
@@ -39,6 +54,9 @@ class PlayerDataList : public engine::Component {
   std::string CompanyName() const;
   bool Append(const std::string& path, const std::string& label);
   void MoveAside(const std::string& path, const std::string& why);
+  bool Fail(const std::string& why);
+
+  bool lastSaveSucceeded_ = true;
 };
 
 }  // namespace zark

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/state/PlayerData.h"
 
@@ -12,13 +13,17 @@ namespace zark {
 // colours as {"r","g","b","a"}, the rarity as its integer value.
 nlohmann::ordered_json RecordToJson(const PlayerData& record);
 
-// Fills `record` from a JSON object. A missing key leaves the field as it
-// is; unknown keys are ignored. A value of the wrong type, or a number that
-// does not fit its 32-bit field, is an error naming the field (the record
-// may then be partly filled and must not be used).
-std::optional<std::string> RecordFromJson(const nlohmann::json& object, PlayerData& record);
+// Fills `record` from a JSON object, field by field. A missing key leaves
+// the field as it is; unknown keys are ignored. A value of the wrong type,
+// or a number that does not fit its field, takes `fallback`'s value for
+// that field (the first-record value); a wrong element of a list is set to
+// false (flags) or dropped (stages, characters). Each repair adds one line
+// to `repairs`. An error only when `object` is not an object.
+std::optional<std::string> RecordFromJson(const nlohmann::json& object, PlayerData& record, const PlayerData& fallback,
+                                          std::vector<std::string>& repairs);
 
-// Sets one top-level field from a JSON value, with the same checks.
+// Sets one top-level field from a JSON value; a value the field cannot
+// hold is refused and the field left as it was.
 std::optional<std::string> SetRecordField(PlayerData& record, const std::string& field, const nlohmann::json& value);
 
 }  // namespace zark

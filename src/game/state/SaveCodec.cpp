@@ -3,7 +3,9 @@
 #include <sodium.h>
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
+#include "game/state/FirstRecordValues.h"
 #include "game/state/RecordJson.h"
 
 namespace zark {
@@ -30,13 +32,21 @@ std::string ToBase64(const std::string& bytes) {
   return out;
 }
 
-std::optional<std::string> FromBase64(const std::string& text) {
+// A file passed through a text editor gains line breaks, wrapping, spaces
+// or a byte-order mark; none of them are part of the Base64.
+constexpr const char* kIgnoredAroundBase64 = " \t\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<std::string> FromBase64(std::string_view text) {
   EnsureSodium();
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // libsodium's list of ignored characters also matches the NUL byte.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   std::string out(text.size() / 4 * 3 + 3, '\0');
   size_t length = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr,
-                        &length, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
+                        kIgnoredAroundBase64, &length, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != text.data() + text.size()) {
     return std::nullopt;
   }
@@ -79,6 +89,7 @@ DecodedSave DecodeSave(const std::string& text) {
   DecodedSave result;
   auto fail = [&](std::string why) {
     result.records.clear();
+    result.repairs.clear();
     result.error = std::move(why);
     return result;
   };
@@ -94,6 +105,7 @@ DecodedSave DecodeSave(const std::string& text) {
       !wrapper["types"].is_array() || !wrapper["objects"].is_array()) {
     return fail("the wrapper has no \"types\" and \"objects\" arrays");
   }
+  const PlayerData first = FirstRecordValues();
   const Json& types = wrapper["types"];
   const Json& objects = wrapper["objects"];
   for (size_t i = 0; i < types.size(); ++i) {
@@ -105,7 +117,11 @@ DecodedSave DecodeSave(const std::string& text) {
     Json object = ParseBounded(objects[i].get<std::string>(), error);
     if (!error.empty()) return fail(at + "not valid JSON: " + error);
     PlayerData record;
-    if (auto e = RecordFromJson(object, record)) return fail(at + *e);
+    std::vector<std::string> repairs;
+    if (auto e = RecordFromJson(object, record, first, repairs)) return fail(at + *e);
+    // Without its characters a record is no player at all.
+    if (record.characterDB_.empty()) return fail(at + "holds no character records");
+    for (auto& line : repairs) result.repairs.push_back(at + line);
     result.records.push_back(std::move(record));
   }
   return result;

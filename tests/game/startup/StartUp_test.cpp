@@ -116,19 +116,24 @@ TEST(StartUp, ASavedRecordIsLoadedAtTheNextStart) {
   EXPECT_EQ(game.game().playerDataList().playerData.size(), 1u);
 }
 
-TEST(StartUp, WithoutTheFirstLoadMarkASaveIsNotUsed) {
-  TempDir dir;
-  {
+// A save that reads is used whatever became of the preferences.
+TEST(StartUp, AReadableSaveIsUsedWhateverThePreferencesSay) {
+  for (const char* preferences : {"", "{\"FirstLoad\":1,\"SelectedLang", R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":true})",
+                                  R"({"SelectedLanguage_":"en"})"}) {
+    TempDir dir;
+    {
+      TestGame game(dir.path());
+      game.Start();
+      game.record().coins = 77;
+      game.game().Quit();
+    }
+    fs::remove(dir.File("preferences.json"));
+    if (*preferences) testing::WriteText(dir.File("preferences.json"), preferences);
     TestGame game(dir.path());
     game.Start();
-    game.record().coins = 77;
-    game.game().Quit();
-    game.engine().preferences.DeleteKey("FirstLoad");
+    EXPECT_EQ(game.record().coins, 77) << preferences;
+    EXPECT_EQ(game.engine().preferences.GetInt("FirstLoad"), 1) << preferences;
   }
-  TestGame game(dir.path());
-  game.Start();
-  EXPECT_EQ(game.record().coins, 1000);
-  EXPECT_EQ(game.engine().preferences.GetInt("FirstLoad"), 1);
 }
 
 TEST(StartUp, AnUnreadableSaveIsKeptAsideAndTheGameStartsWithAFirstRecord) {

@@ -104,7 +104,17 @@ TEST_F(PlayerDataListTest, AFailedWriteKeepsThePreviousSave) {
 
   EXPECT_FALSE(list->SaveData());
   EXPECT_EQ(ReadText(list->SavePath()), before);
-  EXPECT_TRUE(engine.log.Contains("Save failed"));
+  EXPECT_TRUE(engine.log.Contains("Save failed, the previous save is kept"));
+  EXPECT_FALSE(list->lastSaveSucceeded());
+  EXPECT_EQ(list->notices, std::vector<SaveNotice>{SaveNotice::SaveFailed});
+}
+
+TEST_F(PlayerDataListTest, AFailedFirstSaveDoesNotClaimAPreviousSave) {
+  fs::create_directory(list->SavePath() + ".zbtmp");
+  list->playerData.push_back(Record(1));
+  EXPECT_FALSE(list->SaveData());
+  EXPECT_TRUE(engine.log.Contains("Save failed, no save was written"));
+  EXPECT_FALSE(engine.log.Contains("previous save is kept"));
 }
 
 TEST_F(PlayerDataListTest, AnUnreadableSaveIsMovedAsideAndTheBackupIsLoaded) {
@@ -120,9 +130,86 @@ TEST_F(PlayerDataListTest, AnUnreadableSaveIsMovedAsideAndTheBackupIsLoaded) {
   auto aside = FilesStartingWith("PlayerData.lox.unreadable-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadText(dir.File(aside[0])), "garbage!");
-  EXPECT_FALSE(fs::exists(list->SavePath()));
   EXPECT_TRUE(engine.log.Contains("it is kept as " + dir.File(aside[0])));
   EXPECT_TRUE(engine.log.Contains("restored from its backup"));
+  EXPECT_EQ(list->notices, (std::vector<SaveNotice>{SaveNotice::SetAside, SaveNotice::RestoredFromBackup}));
+  // Written back at once: a stop now still finds the restored record as the save.
+  EXPECT_EQ(DecodeSave(ReadText(list->SavePath())).records.at(0).coins, 1);
+}
+
+TEST_F(PlayerDataListTest, AMissingSaveIsRestoredFromItsBackup) {
+  list->playerData.push_back(Record(1));
+  ASSERT_TRUE(list->SaveData());
+  list->playerData[0].coins = 2;
+  ASSERT_TRUE(list->SaveData());
+  fs::remove(list->SavePath());
+  list->playerData.clear();
+
+  ASSERT_TRUE(list->GetData());
+  EXPECT_EQ(list->playerData.at(0).coins, 1);
+  EXPECT_EQ(DecodeSave(ReadText(list->SavePath())).records.at(0).coins, 1);
+}
+
+TEST_F(PlayerDataListTest, TheSaveIsReadWhereItIsWrittenUnderACompanyName) {
+  engine.preferences.SetString("CompanyName", "Studio");
+  list->playerData.push_back(Record(42));
+  ASSERT_TRUE(list->SaveData());
+  EXPECT_EQ(list->SavePath(), dir.path() + "Studio/PlayerData.lox");
+  list->playerData.clear();
+  ASSERT_TRUE(list->GetData());
+  EXPECT_EQ(list->playerData.at(0).coins, 42);
+}
+
+DroppedItemDB Coins(int32_t count) {
+  DroppedItemDB item;
+  item.type_ = DroppedItemDB::type::Coins;
+  item.countMoney = count;
+  return item;
+}
+
+// The unrevealed items are kept with the save they belong to, and with the
+// save it replaced, so a stop between the two writes still finds them.
+TEST_F(PlayerDataListTest, UnrevealedItemsComeBackWithTheSaveTheyWereWrittenWith) {
+  list->playerData.push_back(Record(1));
+  list->unrevealed = {Coins(5), Coins(7)};
+  ASSERT_TRUE(list->SaveData());
+  const std::string withItems = ReadText(list->SavePath());
+  list->unrevealed = {Coins(9)};
+  list->playerData[0].coins = 2;
+  ASSERT_TRUE(list->SaveData());
+
+  list->playerData.clear();
+  list->unrevealed.clear();
+  ASSERT_TRUE(list->GetData());
+  EXPECT_EQ(list->unrevealed, std::vector<DroppedItemDB>{Coins(9)});
+
+  // The save of before, as a stop before the second rename leaves it.
+  WriteText(list->SavePath(), withItems);
+  list->playerData.clear();
+  ASSERT_TRUE(list->GetData());
+  EXPECT_EQ(list->unrevealed, (std::vector<DroppedItemDB>{Coins(5), Coins(7)}));
+
+  // Once nothing is left unrevealed, neither save has items and the file
+  // goes, even when the save is written unchanged.
+  list->unrevealed.clear();
+  ASSERT_TRUE(list->SaveData());
+  EXPECT_FALSE(fs::exists(list->PendingPath()));
+  list->playerData.clear();
+  ASSERT_TRUE(list->GetData());
+  EXPECT_TRUE(list->unrevealed.empty());
+}
+
+TEST_F(PlayerDataListTest, UnrevealedItemsOfAnotherSaveAreNotTaken) {
+  list->playerData.push_back(Record(1));
+  list->unrevealed = {Coins(5)};
+  ASSERT_TRUE(list->SaveData());
+  list->playerData[0].coins = 3;
+  // Another save put in place by hand has no items of its own.
+  WriteText(list->SavePath(), EncodeSave(list->playerData));
+  list->playerData.clear();
+  list->unrevealed.clear();
+  ASSERT_TRUE(list->GetData());
+  EXPECT_TRUE(list->unrevealed.empty());
 }
 
 TEST_F(PlayerDataListTest, WhenSaveAndBackupAreUnreadableNothingIsLoadedAndBothAreKept) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/startup/RecordSetup.h"
@@ -127,16 +128,189 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"NoArrays", Base64("{\"types\": 3}"), "no \"types\" and \"objects\""},
         BadSave{"UnknownType", SaveOf("{}", "EnemyData"), "unknown type name"},
         BadSave{"BadRecordJson", SaveOf("{\"coins\": 10"), "not valid JSON"},
-        BadSave{"TooLargeForInt32", SaveOf(R"({"coins":3000000000})"), "coins: the number 3000000000 does not fit"},
-        BadSave{"TooSmallForInt32", SaveOf(R"({"gems":-2147483649})"), "gems: the number"},
-        BadSave{"NestedTooLarge", SaveOf(R"({"characterDB_":[{"countTrophy":99999999999}]})"),
-                "characterDB_[0].countTrophy"},
-        BadSave{"WrongType", SaveOf(R"({"music":"yes"})"), "music: expected true or false"},
-        BadSave{"FloatInIntField", SaveOf(R"({"trophy":1.5})"), "trophy: expected an integer"},
+        BadSave{"RecordNotAnObject", SaveOf("[1, 2]"), "expected a JSON object"},
+        BadSave{"EmptyRecord", SaveOf("{}"), "holds no character records"},
+        BadSave{"NoCharacters", SaveOf(R"({"coins":5,"characterDB_":[]})"), "holds no character records"},
+        BadSave{"CharactersNotAList", SaveOf(R"({"coins":5,"characterDB_":7})"), "holds no character records"},
+        BadSave{"NulInTheBase64", EncodeSave({FirstRecord()}) + std::string(1, '\0'), "Base64"},
         BadSave{"InvalidUtf8", Base64("{\"types\":[\"PlayerData\"],\"objects\":[\"{\\\"account_nick\\\":\\\"\xC3\x28\\\"}\"]}"),
                 "not valid JSON"},
         BadSave{"TooDeep", SaveOf(std::string(40, '[') + std::string(40, ']')), "nested deeper"}),
     zark::testing::CaseName());
+
+// Each wrongly typed or out-of-range value repairs its own field only.
+struct BadField {
+  const char* name;
+  const char* json;  // the record's fields besides its characters
+  const char* field;  // named in the repair line
+  std::function<bool(const PlayerData&)> repaired;
+};
+
+void PrintTo(const BadField& bad, std::ostream* os) { *os << bad.name; }
+
+class SaveCodecRepairs : public ::testing::TestWithParam<BadField> {};
+
+TEST_P(SaveCodecRepairs, OneFieldTakesItsFirstRecordValueAndTheRestIsKept) {
+  const BadField& bad = GetParam();
+  std::string json = std::string("{") + bad.json + R"(,"trophy":321,"characterDB_":[{"DBName":"A","countTrophy":12}]})";
+  DecodedSave decoded = DecodeSave(SaveOf(json));
+  ASSERT_FALSE(decoded.error) << *decoded.error;
+  const PlayerData& p = decoded.records.at(0);
+  EXPECT_TRUE(bad.repaired(p));
+  EXPECT_EQ(p.trophy, 321);
+  ASSERT_EQ(p.characterDB_.size(), 1u);
+  EXPECT_EQ(p.characterDB_[0].countTrophy, 12);
+  ASSERT_EQ(decoded.repairs.size(), 1u);
+  EXPECT_NE(decoded.repairs[0].find(bad.field), std::string::npos) << decoded.repairs[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveCodecRepairs,
+    ::testing::Values(
+        BadField{"FloatForInteger", R"("gems":5.0)", "gems", [](const PlayerData& p) { return p.gems == 1000; }},
+        BadField{"TextForInteger", R"("gems":"5")", "gems", [](const PlayerData& p) { return p.gems == 1000; }},
+        BadField{"NumberForBool", R"("music":1)", "music", [](const PlayerData& p) { return p.music; }},
+        BadField{"NullForInteger", R"("coins":null)", "coins", [](const PlayerData& p) { return p.coins == 1000; }},
+        BadField{"PastInt32", R"("starPoints":2147483648)", "starPoints",
+                 [](const PlayerData& p) { return p.starPoints == 1000; }},
+        BadField{"BelowInt32", R"("coins":-2147483649)", "coins", [](const PlayerData& p) { return p.coins == 1000; }},
+        BadField{"NumberForText", R"("account_nick":7)", "account_nick",
+                 [](const PlayerData& p) { return p.account_nick == "BEST PLAYER"; }},
+        BadField{"BadColourPart", R"("account_color_nick":{"r":0.5,"g":"x"})", "account_color_nick",
+                 [](const PlayerData& p) { return p.account_color_nick == engine::Color::White(); }},
+        BadField{"BadFlagInAList", R"("receivedTrophyStage":[true,5,true])", "receivedTrophyStage[1]",
+                 [](const PlayerData& p) { return p.receivedTrophyStage == std::vector<bool>{true, false, true}; }},
+        BadField{"BadStageInAList", R"("canReceiveTrophyRoadStage":[3,"x",5])", "canReceiveTrophyRoadStage[1]",
+                 [](const PlayerData& p) { return p.canReceiveTrophyRoadStage == std::vector<int32_t>{3, 5}; }},
+        BadField{"ListNotAList", R"("receivedZarkPassStageFree":{"a":1})", "receivedZarkPassStageFree",
+                 [](const PlayerData& p) { return p.receivedZarkPassStageFree.empty(); }}),
+    [](const ::testing::TestParamInfo<BadField>& info) { return std::string(info.param.name); });
+
+TEST(SaveCodec, ACharacterFieldIsRepairedInsideItsRecordAndABrokenCharacterIsDropped) {
+  DecodedSave decoded = DecodeSave(SaveOf(
+      R"({"characterDB_":[{"DBName":"A","nowStrength":"9","countTrophy":40,"earnedSkin":[true,null]},3,{"DBName":"B"}]})"));
+  ASSERT_FALSE(decoded.error) << *decoded.error;
+  const auto& characters = decoded.records.at(0).characterDB_;
+  ASSERT_EQ(characters.size(), 2u);
+  EXPECT_EQ(characters[0].nowStrength, 1);
+  EXPECT_EQ(characters[0].countTrophy, 40);
+  EXPECT_EQ(characters[0].earnedSkin, (std::vector<bool>{true, false}));
+  EXPECT_EQ(characters[1].DBName, "B");
+  EXPECT_EQ(decoded.repairs.size(), 3u);
+}
+
+// A file that went through a text editor: the Base64 is the same.
+TEST(SaveCodec, WhitespaceAndAByteOrderMarkAroundTheBase64AreIgnored) {
+  const PlayerData record = FirstRecord();
+  const std::string text = EncodeSave({record});
+  std::string wrapped;
+  for (size_t i = 0; i < text.size(); i += 76) wrapped += text.substr(i, 76) + "\r\n";
+  for (const std::string& edited :
+       {text + "\n", text + "\r\n", wrapped, " " + text, "\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + wrapped + "\n\n"}) {
+    DecodedSave decoded = DecodeSave(edited);
+    ASSERT_FALSE(decoded.error) << *decoded.error;
+    EXPECT_EQ(decoded.records.at(0), record);
+  }
+  EXPECT_EQ(text.find_first_of(" \r\n"), std::string::npos) << "the writer keeps one line";
+}
+
+// Whatever the reader accepts, what the writer makes of it reads back the same.
+TEST(SaveCodec, FloatsAtTheEndOfTheRangeReadBackAfterWriting) {
+  for (const char* value : {"3.4028234663852886e38", "3.4028235e38", "-3.4028235e38", "1e-45"}) {
+    DecodedSave first = DecodeSave(SaveOf(std::string(R"({"characterDB_":[{"DBName":"A"}],"mainPool":)") + value + "}"));
+    ASSERT_FALSE(first.error) << value << ": " << *first.error;
+    EXPECT_TRUE(first.repairs.empty()) << value;
+    DecodedSave again = DecodeSave(EncodeSave(first.records));
+    ASSERT_FALSE(again.error) << value << ": " << *again.error;
+    EXPECT_EQ(again.records, first.records) << value;
+  }
+  DecodedSave tooLarge = DecodeSave(SaveOf(R"({"characterDB_":[{"DBName":"A"}],"mainPool":3.5e38})"));
+  ASSERT_FALSE(tooLarge.error);
+  EXPECT_EQ(tooLarge.records.at(0).mainPool, 0.0f);
+  EXPECT_EQ(tooLarge.repairs.size(), 1u);
+}
+
+// Every field away from its default, so a field the writer or the reader
+// skipped would show.
+TEST(SaveCodec, ARecordWithEveryFieldSetRoundTripsUnchanged) {
+  PlayerData p;
+  p.coins = 11;
+  p.gems = 12;
+  p.starPoints = 13;
+  p.trophy = 14;
+  p.nowSelectedCharacterID_database = 1;
+  p.selectedCharRarity = 2;
+  p.selectedCharIdInStructure = 3;
+  p.characterIcoID = 4;
+  p.selectedBattleType = 5;
+  p.trophyRoadNowStage = 6;
+  p.nowZarkPassLVL = 7;
+  p.zarkPassCanReceiveCount = 8;
+  p.cooldownMinigame0 = 9;
+  p.cooldownMinigame1 = 10;
+  p.mainPool = 0.5f;
+  p.rarePool = 1.5f;
+  p.ultraRarePool = 2.5f;
+  p.epicPool = 3.5f;
+  p.mythicalPool = 4.5f;
+  p.legendaryPool = 5.5f;
+  p.starPowerPool = 6.5f;
+  p.gadgetPool = 7.5f;
+  p.nowZarkPassProgress = 0.07f;
+  p.maxZarkPassProgress = 9.25f;
+  p.account_nick = "Zoë \"the\" Ёж";
+  p.buyedZarkPass = true;
+  p.vkRewardReceived = true;
+  p.sounds = true;
+  p.music = true;
+  p.rateUsRewardReceived = true;
+  p.account_color_nick = {0.1f, 0.2f, 0.3f, 0.4f};
+  p.openedSmallCases = 15;
+  p.openedBigCases = 16;
+  p.openedMegaCases = 17;
+  p.maxTrophy = 18;
+  CharacterDB c;
+  c.countTrophy = 19;
+  c.nowGadget = 0;
+  c.nowSP = 1;
+  c.nowEquipment0 = 2;
+  c.nowEquipment1 = 3;
+  c.nowStrength = 4;
+  c.rank = 5;
+  c.nowPowerPoints = 6;
+  c.nowSkin = 7;
+  c.indexInStructure = 8;
+  c.DBName = "Name";
+  c.rarity_ = rarity::Legendary;
+  c.earnedSP = {true, false};
+  c.earnedGadget = {false, true};
+  c.earnedSkin = {true};
+  c.earned = true;
+  c.nowInZarkPass = true;
+  p.characterDB_ = {c, c};
+  p.characterDB_[1].DBName = "Other";
+  p.receivedTrophyStage = {true, false};
+  p.receivedZarkPassStageFree = {false, true};
+  p.receivedZarkPassStageCommercial = {true, true};
+  p.canReceiveTrophyRoadStage = {2, 0};
+
+  // Each field differs from a default-made record, so none is left at its default by accident.
+  const nlohmann::ordered_json written = RecordToJson(p);
+  const nlohmann::ordered_json fresh = RecordToJson(PlayerData{});
+  for (const auto& [key, value] : written.items()) EXPECT_NE(value, fresh[key]) << key;
+  const nlohmann::ordered_json character = written["characterDB_"][0];
+  const nlohmann::ordered_json freshCharacter = RecordToJson([] {
+    PlayerData holder;
+    holder.characterDB_.emplace_back();
+    return holder;
+  }())["characterDB_"][0];
+  for (const auto& [key, value] : character.items()) EXPECT_NE(value, freshCharacter[key]) << key;
+
+  DecodedSave decoded = DecodeSave(EncodeSave({p}));
+  ASSERT_FALSE(decoded.error) << *decoded.error;
+  EXPECT_TRUE(decoded.repairs.empty());
+  EXPECT_EQ(decoded.records.at(0), p);
+}
 
 TEST(SetRecordField, SetsOneFieldWithTheSameChecksAsTheReader) {
   PlayerData p = FirstRecord();
