@@ -8,8 +8,13 @@ namespace zark::engine {
 
 // The engine log: plain lines, echoed to stderr and appended to a log file.
 // Lines are also kept in memory so the driver and tests can read them back.
+// A file that would grow past its cap is renamed to "<path>.1" (replacing
+// the one before) and begun again, so the log keeps at most about twice
+// the cap on disk.
 class Log {
  public:
+  static constexpr size_t kDefaultMaxFileBytes = 4u << 20;
+
   Log() = default;
   ~Log();
   Log(const Log&) = delete;
@@ -18,7 +23,7 @@ class Log {
   void Write(const std::string& line);
 
   // Appends every later line to this file (created if needed).
-  void OpenFile(const std::string& path);
+  void OpenFile(const std::string& path, size_t maxFileBytes = kDefaultMaxFileBytes);
   void SetEchoToStderr(bool echo) { echo_ = echo; }
 
   const std::vector<std::string>& Lines() const { return lines_; }
@@ -29,7 +34,12 @@ class Log {
  private:
   std::vector<std::string> lines_;
   size_t taken_ = 0;
+  void Rotate();
+
   std::FILE* file_ = nullptr;
+  std::string path_;
+  size_t maxFileBytes_ = kDefaultMaxFileBytes;
+  size_t fileBytes_ = 0;
   bool echo_ = true;
 };
 

@@ -28,23 +28,35 @@ void LanguagesManager1::TextToDownload() {
   std::string code = engine().preferences.GetString(kLanguageKey, kFallbackLanguage);
   // A code names a file in the Languages folder, never a path elsewhere.
   bool plainCode = !code.empty() && code.find_first_of("/\\.") == std::string::npos;
-  std::string path = LanguagePath(plainCode ? code : kFallbackLanguage);
-  loadedLanguage = code;
-  if (!plainCode || !engine::FileExists(path)) {
+  if (!plainCode || !engine::FileExists(LanguagePath(code))) {
     log.Write("Language file for \"" + code + "\" not found; falling back to " + kFallbackLanguage);
-    path = LanguagePath(kFallbackLanguage);
-    loadedLanguage = kFallbackLanguage;
+    code = kFallbackLanguage;
   }
+  loadedLanguage = code;
+  if (Load(code) || code == kFallbackLanguage) return;
+  // English labels rather than none at all.
+  log.Write("Language file for \"" + code + "\" cannot be used; falling back to " + kFallbackLanguage);
+  loadedLanguage = kFallbackLanguage;
+  Load(kFallbackLanguage);
+}
+
+bool LanguagesManager1::Load(const std::string& code) {
+  auto& log = engine().log;
+  const std::string path = LanguagePath(code);
   auto read = engine::ReadFile(path, kMaxLanguageFileBytes);
   if (!read.bytes) {
     log.Write("Language file unreadable: " + read.error);
-    return;
+    return false;
   }
   ParsedLanguage parsed = ParseLanguageText(*read.bytes);
-  for (const auto& key : parsed.repeatedKeys) {
-    log.Write("Language file " + path + " repeats the key [" + key + "]; its later value is dropped");
+  if (parsed.droppedLines > 0) {
+    // One line, however many: a file of repeats must not flood the log.
+    log.Write("Language file " + path + " repeats " + std::to_string(parsed.repeatedKeys.size()) + " key(s) on " +
+              std::to_string(parsed.droppedLines) + " line(s), first [" + parsed.repeatedKeys.front() +
+              "]; the later values are dropped");
   }
   Fields = std::move(parsed.fields);
+  return true;
 }
 
 std::optional<std::string> LanguagesManager1::GetTraduction(const std::string& key) {

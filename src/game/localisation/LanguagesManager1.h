@@ -21,12 +21,16 @@ class LanguagesManager1 : public engine::Component {
   void Bind(engine::Binder& binder) override;
 
   // Loads the table of the language stored under "SelectedLanguage_"; a
-  // missing file falls back to English.
+  // file that is missing, unreadable or too large falls back to English.
   void TextToDownload();
   // The text of a key, or nothing (and a log line) when the table lacks it.
   std::optional<std::string> GetTraduction(const std::string& key);
 
   std::string LanguagePath(const std::string& code) const;
+
+ private:
+  // Reads the file of `code` into Fields; false (and a log line) when it cannot be read.
+  bool Load(const std::string& code);
 };
 
 }  // namespace zark

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguageFile.h"
@@ -37,7 +40,25 @@ class LanguageChange : public ::testing::Test {
     return controller().panelsController->inSettingsLanguagePanel->FindDescendant(std::to_string(index));
   }
 
+  // From now on the content's languages are English and `code`, whose file
+  // is made by `make` at the given path.
+  template <typename Make>
+  void UseLanguageFile(const std::string& code, Make make) {
+    std::filesystem::create_directories(content_.File("Languages"));
+    std::filesystem::copy_file(table().LanguagePath("en"), content_.File("Languages/en.txt"));
+    game_.engine().folders.contentFolder = content_.path();
+    make(table().LanguagePath(code));
+    game_.engine().preferences.SetString("SelectedLanguage_", code);
+  }
+  size_t LogLinesWith(const std::string& fragment) {
+    const auto& lines = game_.engine().log.Lines();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(fragment) != std::string::npos;
+    }));
+  }
+
   TempDir dir_;
+  TempDir content_;
   TestGame game_;
 };
 
@@ -99,6 +120,51 @@ TEST_F(LanguageChange, AMissingFileFallsBackToEnglishWithOneLine) {
   EXPECT_EQ(table().loadedLanguage, "en");
   EXPECT_EQ(controller().phrases[0], Text("en", "PHRASES0"));
   EXPECT_TRUE(game_.engine().log.Contains("Language file for \"zz\" not found; falling back to en"));
+}
+
+struct UnusableFile {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+void MakeUnreadable(const std::string& path) {
+  testing::WriteText(path, "PHRASES0=x\n");
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+}
+
+class LanguageFallback : public LanguageChange, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(LanguageFallback, AFileThatCannotBeUsedFallsBackToEnglish) {
+  if (GetParam().make == MakeUnreadable && ::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
+  UseLanguageFile("xx", GetParam().make);
+  controller().LoadLanguage();
+  EXPECT_EQ(table().loadedLanguage, "en");
+  EXPECT_EQ(controller().phrases[0], Text("en", "PHRASES0"));
+  EXPECT_TRUE(game_.engine().log.Contains("Language file for \"xx\" cannot be used; falling back to en"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageFallback,
+    ::testing::Values(
+        UnusableFile{"Unreadable", MakeUnreadable},
+        UnusableFile{"OverItsSizeCap",
+                     [](const std::string& path) {
+                       testing::WriteText(path, "PHRASES0=x\n");
+                       std::filesystem::resize_file(path, 9u << 20);
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanguageChange, AMillionRepeatedKeysWriteOneLogLine) {
+  UseLanguageFile("xx", [](const std::string& path) {
+    std::string text = "K=first\n";
+    for (int i = 0; i < 1'000'000; ++i) text += "K=again\n";
+    testing::WriteText(path, text);
+  });
+  table().TextToDownload();
+  EXPECT_EQ(table().loadedLanguage, "xx");
+  EXPECT_EQ(table().Fields.at("K"), "first");
+  EXPECT_EQ(LogLinesWith(" repeats "), 1u);
+  EXPECT_TRUE(game_.engine().log.Contains("repeats 1 key(s) on 1000000 line(s), first [K]; the later values are dropped"));
 }
 
 TEST_F(LanguageChange, ALookUpOfAMissingKeyLogsItsExactLine) {

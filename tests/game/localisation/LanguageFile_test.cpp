@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ALoneCrStaysInTheLine", "A=1\rB=2\r", {{"A", "1\rB=2\r"}}},
         ParseCase{"NoLineEndAtTheEnd", "LAST=end", {{"LAST", "end"}}},
         ParseCase{"KeysAreCaseSensitive", "key=a\nKEY=b\n", {{"key", "a"}, {"KEY", "b"}}},
-        ParseCase{"Utf8IsKept", "RU=Привет, мир\n", {{"RU", "Привет, мир"}}}),
+        ParseCase{"Utf8IsKept", "RU=Привет, мир\n", {{"RU", "Привет, мир"}}},
+        ParseCase{"AByteOrderMarkAtTheStartIsDropped", "\xEF\xBB\xBF" "FIRST=1\r\nB=2\r\n", {{"FIRST", "1"}, {"B", "2"}}},
+        ParseCase{"AByteOrderMarkElsewhereIsText", "A=\xEF\xBB\xBF\n", {{"A", "\xEF\xBB\xBF"}}}),
     zark::testing::CaseName());
 
 TEST(LanguageFile, CrLfAndLfFilesGiveTheSameTable) {
@@ -46,9 +48,11 @@ TEST(LanguageFile, CrLfAndLfFilesGiveTheSameTable) {
 }
 
 TEST(LanguageFile, ARepeatedKeyKeepsItsFirstValueAndIsReported) {
-  ParsedLanguage parsed = ParseLanguageText("K=first\nK=second\nL=x\nK=third\n");
+  ParsedLanguage parsed = ParseLanguageText("K=first\nK=second\nL=x\nM=y\nK=third\nM=z\n");
   EXPECT_EQ(parsed.fields.at("K"), "first");
-  EXPECT_EQ(parsed.repeatedKeys, (std::vector<std::string>{"K", "K"}));
+  EXPECT_EQ(parsed.fields.at("M"), "y");
+  EXPECT_EQ(parsed.repeatedKeys, (std::vector<std::string>{"K", "M"})) << "each key once";
+  EXPECT_EQ(parsed.droppedLines, 3u);
 }
 
 struct UpperCase {
