@@ -19,14 +19,31 @@ class Marker : public Component {
 // An authored scene with one fault, and the one problem the loader must tell.
 struct BrokenScene {
   const char* name;
-  const char* scene;
-  const char* problem;
+  std::string scene;
+  std::string problem;
   friend void PrintTo(const BrokenScene& s, std::ostream* os) { *os << s.name; }
 };
 
+// A chain of `levels` objects, each the only child of the one before.
+std::string Nested(size_t levels) {
+  std::string open, close;
+  for (size_t i = 0; i < levels; ++i) {
+    open += R"({"name": "L", "children": [)";
+    close += "]}";
+  }
+  return R"({"objects": [)" + open + close + "]}";
+}
+
+// The place of the children of the deepest object a chain may hold.
+std::string DeepestChildren() {
+  std::string place = "objects[0]";
+  for (size_t i = 1; i < kMaxSceneDepth; ++i) place += ".children[0]";
+  return place + ".children";
+}
+
 class SceneLoaderRejects : public ::testing::TestWithParam<BrokenScene> {
  protected:
-  std::vector<std::string> Load(const char* text) {
+  std::vector<std::string> Load(const std::string& text) {
     static const ComponentFactory factory = {{"Marker", [] { return std::make_unique<Marker>(); }}};
     return LoadScene(nlohmann::json::parse(text), "fixture.json", engine.scene, factory);
   }
@@ -66,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0] (Box): rect: unknown key "positon")"},
         BrokenScene{"OfTheFile", R"({"objects": [], "object": []})", R"(fixture.json: unknown key "object")"},
         BrokenScene{"OnARepeatedCardOnce", R"({"objects": [{"name": "Cards", "children": [{"count": 5, "colour": 1}]}]})",
-                    R"(fixture.json: objects[0] (Cards).children[0] (Cards/0): unknown key "colour")"}),
+                    R"(fixture.json: objects[0].children[0] (Cards/0): unknown key "colour")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"ComponentTypeThatIsNoString", R"({"objects": [{"name": "Hub", "components": [{"type": 7}]}]})",
                     R"(fixture.json: objects[0] (Hub): components[0].type: expected a string)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, SceneLoaderRejects,
+    ::testing::Values(
+        BrokenScene{"NestingTooDeep", Nested(1000), "fixture.json: " + DeepestChildren() + ": objects nested deeper than 64 levels"},
+        BrokenScene{"CountsThatMultiplyPastTheCap",
+                    R"({"objects": [{"name": "Grid", "children": [{"count": 10000, "children": [{"count": 11}]}]}]})",
+                    // Grid and 8,333 copies of twelve objects, then two more children: the cap.
+                    "fixture.json: objects[0].children[0].children[0] (Grid/8333/2): the scene makes more than 100000 objects"},
+        BrokenScene{"CountPastItsCap", R"({"objects": [{"name": "Grid", "children": [{"count": 10001}]}]})",
+                    R"(fixture.json: objects[0].children[0]: "count" must be a whole number up to 10000)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneLoader, TheDeepestNestingAllowedLoads) {
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  EXPECT_TRUE(LoadScene(nlohmann::json::parse(Nested(kMaxSceneDepth)), "fixture.json", engine.scene, {}).empty());
+}
 
 }  // namespace
 }  // namespace zark::engine

@@ -14,12 +14,12 @@ using ObjectVisit = std::function<void(const Json& object, const std::string& pa
 void WalkObjects(const Json& objects, const std::string& parent, const ObjectVisit& visit) {
   if (!objects.is_array()) return;
   for (size_t i = 0; i < objects.size(); ++i) {
-    const Json& spec = objects[i];
-    if (!spec.is_object()) continue;
-    std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "#" + std::to_string(i);
+    const Json& authored = objects[i];
+    if (!authored.is_object()) continue;
+    std::string name = authored.contains("name") && authored["name"].is_string() ? authored["name"].get<std::string>() : "#" + std::to_string(i);
     std::string path = parent.empty() ? name : parent + "/" + name;
-    visit(spec, path);
-    if (spec.contains("children")) WalkObjects(spec["children"], path, visit);
+    visit(authored, path);
+    if (authored.contains("children")) WalkObjects(authored["children"], path, visit);
   }
 }
 

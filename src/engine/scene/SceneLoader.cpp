@@ -28,32 +28,15 @@ class Loader {
     Objects(*objects, scene_.root(), "objects");
   }
 
-  void Objects(const Json& list, SceneObject& parent, const std::string& where) {
-    if (!list.is_array()) return Problem(where, "expected an array of objects");
-    for (size_t i = 0; i < list.size(); ++i) {
-      const Json& authored = list[i];
-      std::string here = where + "[" + std::to_string(i) + "]";
-      if (!authored.is_object()) {
-        Problem(here, "expected an object");
-        continue;
-      }
-      if (authored.contains("count")) {
-        const Json& count = authored["count"];
-        if (!count.is_number_unsigned() || count.get<uint64_t>() > 10000) {
-          Problem(here, "\"count\" must be a whole number up to 10000");
-          continue;
-        }
-        // The copies are made from one authored object: its problems are told once.
-        for (uint64_t n = 0; n < count.get<uint64_t>(); ++n) {
-          muted_ += n == 1;
-          Object(authored, parent, std::to_string(n), here);
-        }
-        if (count.get<uint64_t>() > 1) --muted_;
-      } else if (!authored.contains("name") || !authored["name"].is_string()) {
-        Problem(here, "an object needs a \"name\" (or a \"count\")");
-      } else {
-        Object(authored, parent, authored["name"].get<std::string>(), here);
-      }
+  void Objects(const Json& list, SceneObject& parent, const char* key) {
+    if (!list.is_array()) return Problem(Inside(key), "expected an array of objects");
+    if (place_.size() >= kMaxSceneDepth && !list.empty()) {
+      return Problem(Inside(key), "objects nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
+    }
+    for (size_t i = 0; i < list.size() && !full_; ++i) {
+      place_.push_back({key, i});
+      Entry(list[i], parent);
+      place_.pop_back();
     }
   }
 
@@ -99,19 +82,60 @@ class Loader {
     if (muted_ == 0) problems.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
   }
 
-  void Object(const Json& authored, SceneObject& parent, const std::string& name, const std::string& where) {
+  // The place in the file, e.g. "objects[3].children[0]".
+  std::string Place() const {
+    std::string text;
+    for (const Step& step : place_) {
+      if (!text.empty()) text += '.';
+      text += step.list;
+      text += '[' + std::to_string(step.index) + ']';
+    }
+    return text;
+  }
+  std::string Inside(const char* key) const { return place_.empty() ? key : Place() + "." + key; }
+  std::string Where(const SceneObject& object) const { return Place() + " (" + object.Path() + ")"; }
+
+  void Entry(const Json& authored, SceneObject& parent) {
+    if (!authored.is_object()) return Problem(Place(), "expected an object");
+    if (!authored.contains("count")) {
+      if (!authored.contains("name") || !authored["name"].is_string()) {
+        return Problem(Place(), "an object needs a \"name\" (or a \"count\")");
+      }
+      return Object(authored, parent, authored["name"].get<std::string>());
+    }
+    const Json& count = authored["count"];
+    if (!count.is_number_unsigned() || count.get<uint64_t>() > 10000) {
+      return Problem(Place(), "\"count\" must be a whole number up to 10000");
+    }
+    // The copies are made from one authored object: its problems are told once.
+    for (uint64_t n = 0; n < count.get<uint64_t>() && !full_; ++n) {
+      muted_ += n == 1;
+      Object(authored, parent, std::to_string(n));
+    }
+    if (count.get<uint64_t>() > 1) --muted_;
+  }
+
+  void Object(const Json& authored, SceneObject& parent, const std::string& name) {
+    if (made_ == kMaxSceneObjects) {
+      // Told even from a muted copy: nested counts multiply, so the cap is
+      // usually crossed in a later copy.
+      full_ = true;
+      problems.push_back(file_ + ": " + Place() + " (" + parent.Path() + (parent.parent() ? "/" : "") + name +
+                         "): the scene makes more than " + std::to_string(kMaxSceneObjects) + " objects");
+      return;
+    }
+    ++made_;
     SceneObject& object = parent.AddChild(std::make_unique<SceneObject>(name));
-    std::string here = where + " (" + object.Path() + ")";
-    AuthoredFields::Report report = [&](const std::string& what) { Problem(here, what); };
+    AuthoredFields::Report report = [&](const std::string& what) { Problem(Where(object), what); };
     AuthoredFields fields(authored, "", report);
     fields.Raw("name");   // read by Objects()
     fields.Raw("count");  // read by Objects()
     Widgets(fields, object);
-    fields.Objects("components", [&](AuthoredFields& component) { MakeComponent(component, object, here); });
-    if (const Json* children = fields.Raw("children")) Objects(*children, object, here + ".children");
+    fields.Objects("components", [&](AuthoredFields& component) { MakeComponent(component, object); });
+    if (const Json* children = fields.Raw("children")) Objects(*children, object, "children");
     fields.ReportUnknownKeys();
     if (object.scroll && !object.FindChild(object.scroll->content)) {
-      Problem(here, "scroll: no child named \"" + object.scroll->content + "\" to scroll");
+      Problem(Where(object), "scroll: no child named \"" + object.scroll->content + "\" to scroll");
     }
     if (object.button && muted_ == 0) buttons_.push_back(&object);
   }
@@ -217,23 +241,34 @@ class Loader {
     });
   }
 
-  void MakeComponent(AuthoredFields& authored, SceneObject& object, const std::string& where) {
+  void MakeComponent(AuthoredFields& authored, SceneObject& object) {
     std::optional<std::string> type = authored.RequiredText("type");
     const Json* fields = authored.Raw("fields");
     if (!type) return;
     auto make = factory_.find(*type);
-    if (make == factory_.end()) return Problem(where, "unknown component type " + *type);
+    if (make == factory_.end()) return Problem(Where(object), "unknown component type " + *type);
     Component& component = scene_.AddComponent(object, *type, make->second());
     if (!fields) return;
-    if (!fields->is_object()) return Problem(where, *type + ": \"fields\" must be an object");
+    if (!fields->is_object()) return Problem(Where(object), *type + ": \"fields\" must be an object");
     // Fields are assigned once every object is made.
-    pending_.push_back({&component, fields, where, muted_ == 0});
+    pending_.push_back({&component, fields, Where(object), muted_ == 0});
   }
+
+  // One step into the file: an entry of "objects" or of an object's "children".
+  struct Step {
+    const char* list;
+    size_t index;
+  };
 
   const std::string& file_;
   Scene& scene_;
   const ComponentFactory& factory_;
+  // Where the loader stands, written out only for a problem, so that its
+  // memory grows with the depth rather than with its square.
+  std::vector<Step> place_;
   int muted_ = 0;  // > 0 while making the second and later copies of a repeated object
+  size_t made_ = 0;
+  bool full_ = false;  // the scene reached kMaxSceneObjects; nothing more is made
   std::vector<PendingFields> pending_;
   std::vector<const SceneObject*> buttons_;
 };

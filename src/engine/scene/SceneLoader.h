@@ -8,6 +8,11 @@
 
 namespace zark::engine {
 
+// The caps on what one scene file may make: objects nested deeper, or more
+// objects in all (nested "count"s multiply), are a problem, not a wait.
+constexpr size_t kMaxSceneDepth = 64;
+constexpr size_t kMaxSceneObjects = 100000;
+
 // Builds a scene from its authored JSON: {"objects": [...]} where each object
 // has a name, optional widgets, "children", "components" and, for repeated
 // cards, "count" (the object is made that many times, named "0", "1", ...).
