@@ -90,7 +90,8 @@ class CrashLoop {
       }
     }
     PlayerData parsed;
-    if (!record.is_object() || RecordFromJson(record, parsed)) {
+    std::vector<std::string> repairs;
+    if (!record.is_object() || RecordFromJson(record, parsed, PlayerData{}, repairs) || !repairs.empty()) {
       Problem(figures.corrupt, "the start printed no readable record");
       return;
     }
