@@ -1,13 +1,19 @@
 #include "app/BoxOddsCommands.h"
 
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <iostream>
 #include <vector>
 
+#include "app/ScratchDataFolder.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "game/boxes/BoxOdds.h"
 #include "game/boxes/DropRoller.h"
 #include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+#include "game/state/SaveCodec.h"
 
 namespace zark::app {
 
@@ -60,12 +66,61 @@ std::string Value(const Row& row, double v) {
   return row.mean ? fmt::format("{:12.6f}", v) : fmt::format("{:11.6f}%", 100.0 * v);
 }
 
-std::unique_ptr<Session> StartedSession(const SessionOptions& options) {
-  auto session = Session::Open(options);
-  if (!session) return nullptr;
-  session->engine().log.SetEchoToStderr(false);
-  session->game().Start();
-  return session;
+// Why the save file in `session`'s data folder cannot be used as it is, or
+// nothing (also when there is none: a new player).
+std::optional<std::string> SaveProblem(Session& session) {
+  const std::string path = session.game().playerDataList().SavePath();
+  if (!engine::FileExists(path)) return std::nullopt;
+  auto read = engine::ReadFile(path, kMaxSaveBytes);
+  if (!read.bytes) return read.error;
+  DecodedSave decoded = DecodeSave(*read.bytes);
+  if (decoded.error) return path + ": " + *decoded.error;
+  if (decoded.records.empty()) return path + ": it holds no record";
+  return std::nullopt;
+}
+
+// A game started on a copy of the player's data folder, so that nothing
+// the start does (moving an unreadable save aside, repairs, a first record)
+// reaches the player's files; a save that does not read is an error.
+struct SavedState {
+  std::unique_ptr<ScratchDataFolder> scratch;  // outlives the session
+  std::unique_ptr<Session> session;
+};
+
+std::optional<SavedState> StartedSession(SessionOptions options, const char* command) {
+  std::string folder;
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder)) {
+    std::cerr << "zarkbox " << command << ": " << *error << "\n";
+    return std::nullopt;
+  }
+  SavedState state;
+  std::string error;
+  state.scratch = ScratchDataFolder::Copy(folder, error);
+  if (!state.scratch) {
+    std::cerr << "zarkbox " << command << ": " << error << "\n";
+    return std::nullopt;
+  }
+  options.dataDir = state.scratch->path();
+  state.session = Session::Open(options);
+  if (!state.session) return std::nullopt;
+  if (auto problem = SaveProblem(*state.session)) {
+    std::cerr << "zarkbox " << command << ": the save cannot be read (" << state.scratch->InOriginal(*problem)
+              << "); it is left as it is\n";
+    return std::nullopt;
+  }
+  state.session->engine().log.SetEchoToStderr(false);
+  state.session->game().Start();
+  return state;
+}
+
+// A whole number of boxes from 1 to kMostSimulatedBoxes, or nothing.
+std::optional<long long> BoxCount(const std::string& text) {
+  long long count = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (ec != std::errc() || end != text.data() + text.size() || count < 1 || count > kMostSimulatedBoxes) {
+    return std::nullopt;
+  }
+  return count;
 }
 
 }  // namespace
@@ -80,8 +135,9 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
     }
     kinds = {*kind};
   }
-  auto session = StartedSession(options);
-  if (!session) return 1;
+  auto started = StartedSession(options, "odds");
+  if (!started) return 1;
+  Session* session = started->session.get();
   const Controller& controller = session->game().controller();
   for (BoxType kind : kinds) {
     out << "Exact odds of a " << BoxName(kind) << " box for this collection (a roll is one slot after the coins):\n";
@@ -92,14 +148,19 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
   return 0;
 }
 
-int RunSimulate(const SessionOptions& options, const std::string& box, long long count, std::ostream& out) {
+int RunSimulate(const SessionOptions& options, const std::string& box, const std::string& countText,
+                std::ostream& out) {
   auto kind = ParseBox(box);
-  if (!kind || count <= 0) {
-    std::cerr << "zarkbox simulate: --box is small, big or mega and --count a positive number\n";
+  auto boxes = BoxCount(countText);
+  if (!kind || !boxes) {
+    std::cerr << "zarkbox simulate: --box is small, big or mega and --count a whole number from 1 to "
+              << kMostSimulatedBoxes << "\n";
     return 2;
   }
-  auto session = StartedSession(options);
-  if (!session) return 1;
+  const long long count = *boxes;
+  auto started = StartedSession(options, "simulate");
+  if (!started) return 1;
+  Session* session = started->session.get();
   const Controller& controller = session->game().controller();
   const PlayerData saved = session->game().record();
   BoxOdds exact = ComputeBoxOdds(*kind, saved, controller);

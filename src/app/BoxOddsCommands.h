@@ -9,13 +9,17 @@
 
 namespace zark::app {
 
+// Both commands read the save without ever changing the data folder; a
+// save that does not read is an error (status 1).
+
 // `zarkbox odds`: the exact odds of each box kind (or of one, "small",
 // "big" or "mega") for the collection saved in the data folder.
 int RunOdds(const SessionOptions& options, const std::string& box, std::ostream& out);
 
-// `zarkbox simulate`: opens `count` boxes of one kind, each from the saved
-// state (which is left unchanged), and prints what came out beside the
-// exact odds.
-int RunSimulate(const SessionOptions& options, const std::string& box, long long count, std::ostream& out);
+// `zarkbox simulate`: opens `count` boxes of one kind (a whole number from
+// 1 to kMostSimulatedBoxes; anything else is status 2), each from the saved
+// state, and prints what came out beside the exact odds.
+inline constexpr long long kMostSimulatedBoxes = 100'000'000;
+int RunSimulate(const SessionOptions& options, const std::string& box, const std::string& count, std::ostream& out);
 
 }  // namespace zark::app

@@ -105,10 +105,14 @@ class Driver {
     return std::nullopt;
   }
 
+  // A day of game time runs in a few seconds; "inf", "nan" and longer waits are refused.
+  static constexpr double kLongestWaitSeconds = 86400;
   std::optional<std::string> Wait(const std::string& rest) {
     double seconds = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
-    if (ec != std::errc() || end != rest.data() + rest.size() || seconds < 0) return "wait needs a number of seconds";
+    if (ec != std::errc() || end != rest.data() + rest.size() || !(seconds >= 0 && seconds <= kLongestWaitSeconds)) {
+      return "wait needs a number of seconds from 0 to 86400";
+    }
     session_.engine().Advance(seconds);
     return std::nullopt;
   }

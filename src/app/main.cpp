@@ -17,7 +17,12 @@ using zark::app::Session;
 using zark::app::SessionOptions;
 
 void AddSessionOptions(CLI::App& command, SessionOptions& options) {
-  command.add_option("--data-dir", options.dataDir, "the player's data folder (default: the per-user folder)");
+  // An empty name would read as "not given" and quietly pick the per-user folder.
+  const CLI::Validator namesAFolder(
+      [](std::string& dir) { return dir.empty() ? std::string("an empty name is no folder") : std::string(); },
+      "DIR");
+  command.add_option("--data-dir", options.dataDir, "the player's data folder (default: the per-user folder)")
+      ->check(namesAFolder);
   command.add_option("--content", options.contentDir, "the content folder");
   command.add_option("--seed", options.seed, "seed of the random generator");
 }
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
   exportTexts->add_option("--out", exportPath, "the file to append to (default: the content's ru.txt)");
 
   std::string box;
-  long long count = 0;
+  std::string count;
   auto* odds = app.add_subcommand("odds", "exact drop odds of the boxes for a saved state");
   AddSessionOptions(*odds, options);
   odds->add_option("--box", box, "small, big or mega (default: all three)");

@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"UnknownField", "set diamonds 4\n", 1, "no field diamonds"},
                       BadLine{"ValueOutOfRange", "set coins 9999999999\n", 1, "does not fit"},
                       BadLine{"BadWait", "wait soon\n", 1, "wait needs a number"},
+                      BadLine{"EndlessWait", "wait inf\n", 1, "wait needs a number"},
+                      BadLine{"NotANumberWait", "wait nan\n", 1, "wait needs a number"},
+                      BadLine{"HugeWait", "wait 1e12\n", 1, "wait needs a number of seconds from 0 to 86400"},
                       BadLine{"NotAButton", "tap GameManager\n", 1, "has no button"}),
     zark::testing::CaseName());
 

@@ -35,7 +35,11 @@ class FileReader {
   void Int(const Json& object, const std::string& key, const std::string& where, int32_t& out) {
     const Json* v = Member(object, key, where);
     if (!v) return;
-    if (!v->is_number_integer() || v->get<int64_t>() < INT32_MIN || v->get<int64_t>() > INT32_MAX) {
+    // An integer above the signed 64-bit range is held unsigned: read as signed it would wrap.
+    bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= INT32_MAX
+                                        : v->is_number_integer() && v->get<int64_t>() >= INT32_MIN &&
+                                              v->get<int64_t>() <= INT32_MAX;
+    if (!fits) {
       return Problem(where + "." + key, "expected a 32-bit integer");
     }
     out = static_cast<int32_t>(v->get<int64_t>());

@@ -99,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "zarkersDatabase[0].zarkerInfo_[0].typeZarker_: expected one of Destroyer"},
         BrokenCatalogue{"WrongType", "characters.json", [](Json& d) { Character(d, 0, 2)["attack"] = "high"; },
                         "zarkersDatabase[0].zarkerInfo_[2].attack: expected a 32-bit integer"},
+        // 2^64 - 1 is held unsigned; read as signed it would be -1.
+        BrokenCatalogue{"AboveTheSigned64BitRange", "characters.json",
+                        [](Json& d) { Character(d, 0, 2)["attack"] = UINT64_MAX; },
+                        "zarkersDatabase[0].zarkerInfo_[2].attack: expected a 32-bit integer"},
+        BrokenCatalogue{"AboveThe64BitRange", "characters.json",
+                        [](Json& d) { Character(d, 0, 2)["attack"] = Json::parse("99999999999999999999"); },
+                        "zarkersDatabase[0].zarkerInfo_[2].attack: expected a 32-bit integer"},
         BrokenCatalogue{"ShortTrophyRoad", "trophy_road.json", [](Json& d) { d["trophyRoadItems"].erase(84); },
                         "trophyRoadItems: has 84 entries, needs at least 85"},
         BrokenCatalogue{"UnequalLanes", "pass.json", [](Json& d) { d["ZarkPassItemsReward"].erase(0); },

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace zark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunZarkbox;
+using testing::TempDir;
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string name = fs::relative(entry.path(), folder).string();
+    files[name] = entry.is_regular_file() ? testing::ReadText(entry.path().string()) : std::string("(folder)");
+  }
+  return files;
+}
+
+// A test name from a command line: its first word, or with `whole` all of
+// it, each character that is not a letter or digit made "_".
+std::string TestName(const std::string& text, bool whole = false) {
+  std::string name;
+  for (char c : whole ? text : text.substr(0, text.find(' '))) {
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  return name;
+}
+
+// The per-user folder of the commands run here is a temporary one, so a
+// command that falls back to it is seen and the real one is never touched.
+class CommandLine : public ::testing::Test {
+ protected:
+  CommandLine() {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome_ = old;
+    setenv("XDG_DATA_HOME", perUser_.path().c_str(), 1);
+  }
+  ~CommandLine() override {
+    if (oldDataHome_) {
+      setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+  }
+  TempDir perUser_;
+  std::optional<std::string> oldDataHome_;
+};
+
+class EmptyDataDir : public CommandLine, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyDataDir, IsAnErrorAndThePerUserFolderIsNotUsed) {
+  auto run = RunZarkbox(std::string(GetParam()) + " --data-dir ''", "quit\n");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("an empty name is no folder"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty()) << run.out;
+  EXPECT_TRUE(Snapshot(perUser_.path()).empty()) << "the per-user folder was used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EmptyDataDir,
+                         ::testing::Values("odds", "simulate --box small --count 1", "script", "export-texts --out /dev/null"),
+                         [](const auto& info) { return TestName(info.param); });
+
+class SavedStateCommands : public CommandLine, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::string Command(const TempDir& data) { return std::string(GetParam()) + " --data-dir '" + data.path() + "'"; }
+};
+
+TEST_P(SavedStateCommands, RefuseACorruptSaveAndLeaveTheFolderAsItWas) {
+  TempDir data;
+  testing::WriteText(data.File("PlayerData.lox"), "this is not a save\n");
+  testing::WriteText(data.File("PlayerData.lox.bak"), "nor is this\n");
+  auto before = Snapshot(data.path());
+  auto run = RunZarkbox(Command(data));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.empty()) << "no odds of a new player: " << run.out;
+  EXPECT_NE(run.err.find("the save cannot be read (" + data.File("PlayerData.lox") + ": "), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("it is left as it is"), std::string::npos) << run.err;
+  EXPECT_EQ(Snapshot(data.path()), before);
+}
+
+TEST_P(SavedStateCommands, ReadAGoodSaveWithoutWritingAnything) {
+  TempDir data;
+  ASSERT_EQ(RunZarkbox("script --data-dir '" + data.path() + "' --seed 3", "set coins 777\nquit\n").exitCode, 0);
+  ASSERT_TRUE(fs::exists(data.File("PlayerData.lox")));
+  auto before = Snapshot(data.path());
+  auto run = RunZarkbox(Command(data));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("small box"), std::string::npos) << run.out;
+  auto after = Snapshot(data.path());
+  after.erase("zarkbox.log");  // the log is the one file a command may append to
+  before.erase("zarkbox.log");
+  EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SavedStateCommands,
+                         ::testing::Values("odds --box small", "simulate --box small --count 20 --seed 1"),
+                         [](const auto& info) { return TestName(info.param); });
+
+class SimulateCount : public CommandLine, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SimulateCount, OutsideOneToAHundredMillionIsAnError) {
+  TempDir data;
+  auto run = RunZarkbox("simulate --box mega --count " + std::string(GetParam()) + " --data-dir '" + data.path() + "'");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("--count a whole number from 1 to 100000000"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SimulateCount,
+                         ::testing::Values("99999999999999999999", "9223372036854775807", "100000001", "0", "-3",
+                                           "12boxes", "1e3"),
+                         [](const auto& info) { return "Count_" + TestName(info.param, true); });
+
+}  // namespace
+}  // namespace zark
