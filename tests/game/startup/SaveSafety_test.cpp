@@ -57,7 +57,7 @@ TEST(SaveSafety, ARestoredBackupIsToldOnceInThePlayersLanguage) {
   EXPECT_EQ(game.record().coins, 10);
   const std::string told = Notification(game);
   EXPECT_NE(told.find("резервной копии"), std::string::npos) << told;
-  EXPECT_NE(told.find("отложено"), std::string::npos) << told;
+  EXPECT_NE(told.find("отложен"), std::string::npos) << told;
 
   // Once: resuming later tells nothing new.
   game.game().controller().panelsController->NotificationText->SetActive(false);
