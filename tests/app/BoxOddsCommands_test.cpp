@@ -68,7 +68,7 @@ TEST_P(EmptyDataDir, IsAnErrorAndThePerUserFolderIsNotUsed) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, EmptyDataDir,
                          ::testing::Values("odds", "simulate --box small --count 1", "script", "export-texts --out /dev/null"),
-                         [](const auto& info) { return TestName(info.param); });
+                         [](const auto& tested) { return TestName(tested.param); });
 
 class SavedStateCommands : public CommandLine, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -105,7 +105,7 @@ TEST_P(SavedStateCommands, ReadAGoodSaveWithoutWritingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, SavedStateCommands,
                          ::testing::Values("odds --box small", "simulate --box small --count 20 --seed 1"),
-                         [](const auto& info) { return TestName(info.param); });
+                         [](const auto& tested) { return TestName(tested.param); });
 
 class SimulateCount : public CommandLine, public ::testing::WithParamInterface<const char*> {};
 
@@ -120,7 +120,7 @@ TEST_P(SimulateCount, OutsideOneToAHundredMillionIsAnError) {
 INSTANTIATE_TEST_SUITE_P(Counts, SimulateCount,
                          ::testing::Values("99999999999999999999", "9223372036854775807", "100000001", "0", "-3",
                                            "12boxes", "1e3"),
-                         [](const auto& info) { return "Count_" + TestName(info.param, true); });
+                         [](const auto& tested) { return "Count_" + TestName(tested.param, true); });
 
 }  // namespace
 }  // namespace zark

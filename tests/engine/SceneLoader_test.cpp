@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/CaseName.h"
 
 namespace zark::engine {
 namespace {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"OfTheFile", R"({"objects": [], "object": []})", R"(fixture.json: unknown key "object")"},
         BrokenScene{"OnARepeatedCardOnce", R"({"objects": [{"name": "Cards", "children": [{"count": 5, "colour": 1}]}]})",
                     R"(fixture.json: objects[0].children[0] (Cards/0): unknown key "colour")"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     WrongTypes, SceneLoaderRejects,
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0] (Go): button.onClick[0].call: missing)"},
         BrokenScene{"ComponentTypeThatIsNoString", R"({"objects": [{"name": "Hub", "components": [{"type": 7}]}]})",
                     R"(fixture.json: objects[0] (Hub): components[0].type: expected a string)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Caps, SceneLoaderRejects,
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "fixture.json: objects[0].children[0].children[0] (Grid/8333/2): the scene makes more than 100000 objects"},
         BrokenScene{"CountPastItsCap", R"({"objects": [{"name": "Grid", "children": [{"count": 10001}]}]})",
                     R"(fixture.json: objects[0].children[0]: "count" must be a whole number up to 10000)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(SceneLoader, TheDeepestNestingAllowedLoads) {
   HeadlessBackend backend;

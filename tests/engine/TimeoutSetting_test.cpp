@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeoutSettings,
                                            TimeoutCase{"Zero", "0", 5.0, true},
                                            TimeoutCase{"NotANumber", "nan", 5.0, true},
                                            TimeoutCase{"Text", "soon", 5.0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zark::testing::CaseName());
 
 TEST(TimeoutSetting, AMissingKeyGivesTheFallbackSilently) {
   engine::Settings settings;

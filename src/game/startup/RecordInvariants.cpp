@@ -245,9 +245,17 @@ bool SelectionIsAnEarnedCharacter(const PlayerData& p, const Catalogue& c) {
 }
 
 void SelectStartingCharacter(PlayerData& p, const Catalogue& c, Log& log) {
-  log.push_back("Saved selection (record " + std::to_string(p.nowSelectedCharacterID_database) + ", group " +
-                std::to_string(p.selectedCharRarity) + " index " + std::to_string(p.selectedCharIdInStructure) +
-                ") is not an earned character; the starting character is selected");
+  const std::string was = "Saved selection (record " + std::to_string(p.nowSelectedCharacterID_database) + ", group " +
+                          std::to_string(p.selectedCharRarity) + " index " +
+                          std::to_string(p.selectedCharIdInStructure) + ")";
+  // Records put back in catalogue order move; the group and index still name the character.
+  const int named = RecordPosition(c, p.selectedCharRarity, p.selectedCharIdInStructure);
+  if (InRange(named, p.characterDB_.size()) && p.characterDB_[static_cast<size_t>(named)].earned) {
+    log.push_back(was + " names another record; record " + std::to_string(named) + " is selected");
+    p.nowSelectedCharacterID_database = named;
+    return;
+  }
+  log.push_back(was + " is not an earned character; the starting character is selected");
   int group = 0;
   int index = 0;
   EntryAt(c, 0, &group, &index);

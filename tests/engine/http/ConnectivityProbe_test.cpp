@@ -136,7 +136,7 @@ TEST_P(ConnectivityProbeReplies, ASuccessfulReplyOfAnyLengthConnects) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectivityProbeReplies,
                          ::testing::Values(LoopbackServer::Mode::Huge, LoopbackServer::Mode::SlowBody),
-                         [](const auto& info) { return info.param == LoopbackServer::Mode::Huge ? "Huge" : "SlowBody"; });
+                         [](const auto& tested) { return tested.param == LoopbackServer::Mode::Huge ? "Huge" : "SlowBody"; });
 
 TEST_F(ConnectivityProbe, AnEndlessTimeOutSettingIsReplacedByTheDefault) {
   LoopbackServer silent(LoopbackServer::Mode::Silent);

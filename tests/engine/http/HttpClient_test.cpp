@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpClientStatusOnly,
                                            StatusOnlyCase{"Huge", LoopbackServer::Mode::Huge, true},
                                            StatusOnlyCase{"SlowBody", LoopbackServer::Mode::SlowBody, true},
                                            StatusOnlyCase{"ServerError", LoopbackServer::Mode::ServerError, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zark::testing::CaseName());
 
 // The address space the process holds now, in bytes.
 rlim_t AddressSpaceInUse() {

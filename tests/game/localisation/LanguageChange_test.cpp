@@ -13,6 +13,7 @@
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                        testing::WriteText(path, "PHRASES0=x\n");
                        std::filesystem::resize_file(path, 9u << 20);
                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST_F(LanguageChange, AMillionRepeatedKeysWriteOneLogLine) {
   UseLanguageFile("xx", [](const std::string& path) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "ScreensFixture.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/localisation/UpperCase.h"
@@ -291,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"ExactCoinsBuyGems", true, 100, 5, {999, 100, 20, 999}, 0, 25, false},
         ExchangeCase{"OneCoinShort", true, 99, 5, {0, 100, 20, 0}, 99, 5, true},
         ExchangeCase{"ExactGemsBuyCoins", false, 7, 30, {30, 999, 999, 500}, 507, 0, false},
-        ExchangeCase{"OneGemShort", false, 7, 29, {30, 0, 0, 500}, 7, 29, true}),
+        ExchangeCase{"OneGemShort", false, 7, 29, {30, 0, 0, 500}, 7, 29, true},
+        ExchangeCase{"GemsStopAtTheTop", true, 100, INT32_MAX - 5, {0, 100, 20, 0}, 0, INT32_MAX, false},
+        ExchangeCase{"CoinsStopAtTheTop", false, INT32_MAX - 1, 30, {30, 0, 0, 500}, INT32_MAX, 0, false}),
     zark::testing::CaseName());
 
 TEST_F(Screens, AnExchangeButtonThatNamesNoOfferIsLogged) {

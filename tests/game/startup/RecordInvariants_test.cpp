@@ -92,8 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                   p.selectedCharIdInStructure = 2;
                 },
                 [](const PlayerData& p) { return p.nowSelectedCharacterID_database == 0; }},
-        Hostile{"SelectionNotItsRecord", [](PlayerData& p) { p.nowSelectedCharacterID_database = 1; },
+        Hostile{"SelectionNotItsRecord", [](PlayerData& p) { p.nowSelectedCharacterID_database = 2; },
                 [](const PlayerData& p) { return p.nowSelectedCharacterID_database == 0 && p.selectedCharIdInStructure == 0; }},
+        Hostile{"SelectedCharacterMovedByTheShuffle",
+                [](PlayerData& p) {
+                  p.selectedCharIdInStructure = 1;  // B, earned
+                  std::swap(p.characterDB_[0], p.characterDB_[1]);
+                  p.nowSelectedCharacterID_database = 0;  // where B was stored
+                },
+                [](const PlayerData& p) { return p.nowSelectedCharacterID_database == 1 && BKeepsItsProgress(p); }},
         Hostile{"StartingCharacterNotEarned", [](PlayerData& p) { p.characterDB_[0].earned = false; },
                 [](const PlayerData& p) { return p.characterDB_[0].earned; }},
         Hostile{"PassLevel9999", [](PlayerData& p) { p.nowZarkPassLVL = 9999; },

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/ItemGrant.h"
@@ -56,7 +57,7 @@ TEST(SaveSafety, ARestoredBackupIsToldOnceInThePlayersLanguage) {
   EXPECT_EQ(game.record().coins, 10);
   const std::string told = Notification(game);
   EXPECT_NE(told.find("резервной копии"), std::string::npos) << told;
-  EXPECT_NE(told.find("отложено"), std::string::npos) << told;
+  EXPECT_NE(told.find("отложен"), std::string::npos) << told;
 
   // Once: resuming later tells nothing new.
   game.game().controller().panelsController->NotificationText->SetActive(false);
@@ -114,6 +115,30 @@ TEST(SaveSafety, ABoxLeftMidRevealIsGrantedAtTheNextStartExactlyOnce) {
   game.Start();
   granted(game);
   EXPECT_EQ(Notification(game), "");
+}
+
+// Counters a save may hold at the top of their range stay there as boxes
+// add to them (the sanitizer build stops at a signed overflow).
+TEST(SaveSafety, BoxesOpenedWithCountersAtTheTopDoNotWrap) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  TempDir dir;
+  TestGame game(dir.path());
+  game.Start();
+  PlayerData& p = game.record();
+  p.coins = kMax;
+  p.openedSmallCases = kMax;
+  for (auto& c : p.characterDB_) c.nowPowerPoints = kMax;
+  auto* boxes = game.engine().scene.Get<CaseDropManager>();
+  for (int box = 0; box < 5; ++box) {
+    boxes->DefaultCaseDrop();
+    for (int tap = 0; tap < 40; ++tap) {
+      boxes->NextDrop();
+      game.engine().Advance(6.0);
+    }
+  }
+  EXPECT_EQ(p.coins, kMax);
+  EXPECT_EQ(p.openedSmallCases, kMax);
+  for (const auto& c : p.characterDB_) EXPECT_EQ(c.nowPowerPoints, kMax) << c.DBName;
 }
 
 }  // namespace
