@@ -24,6 +24,7 @@ using Json = nlohmann::json;
 using Clock = DriverProcess::Clock;
 
 constexpr int kMaxRevealTaps = 40;
+constexpr int kSavesPerBox = 3;
 // Waiting for a line that must come (the record at start-up) is bounded too.
 constexpr auto kPatience = std::chrono::seconds(60);
 
@@ -55,6 +56,8 @@ class CrashLoop {
     if (game.ended()) Problem(figures.corrupt, "the game ended on its own: " + Tail());
     game.Kill();
     ++figures.kills;
+    if (saving_) ++figures.killsInSave;
+    saving_ = false;
   }
 
   // The start after the last kill.
@@ -131,15 +134,20 @@ class CrashLoop {
     game.WriteLine("print record");
     auto before = game.ReadLine(deadline);
     if (!before) return false;
-    inFlight_ = Json::parse(*before, nullptr, false);
-    game.WriteLine("pause");
-    game.WriteLine("resume");
-    game.WriteLine("print record");
-    auto after = game.ReadLine(deadline);
-    if (!after) return false;
-    confirmed_ = inFlight_;
-    inFlight_.reset();
-    ++figures.saves;
+    // Saving takes most of the disk's time: several saves per box put more kills inside one.
+    for (int save = 0; save < kSavesPerBox; ++save) {
+      inFlight_ = Json::parse(*before, nullptr, false);
+      saving_ = true;
+      game.WriteLine("pause");
+      game.WriteLine("resume");
+      game.WriteLine("print record");
+      auto after = game.ReadLine(deadline);
+      if (!after) return false;
+      saving_ = false;
+      confirmed_ = inFlight_;
+      inFlight_.reset();
+      ++figures.saves;
+    }
     return true;
   }
 
@@ -149,6 +157,7 @@ class CrashLoop {
   int64_t startMicros_ = 500000;
   std::optional<Json> confirmed_;
   std::optional<Json> inFlight_;
+  bool saving_ = false;  // a pause was sent in this life of the game and not yet confirmed
   std::set<std::string> setAside_;
 };
 
