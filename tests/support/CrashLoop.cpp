@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Files.h"
 #include "game/state/RecordJson.h"
 #include "support/DriverProcess.h"
 #include "support/RecordInvariants.h"
@@ -87,6 +88,8 @@ class CrashLoop {
   void CheckStart(const Json& record) {
     for (const auto& entry : fs::directory_iterator(dir_.path())) {
       std::string name = entry.path().filename().string();
+      // An interrupted write's temporary file is gone once the game has started.
+      if (name.ends_with(engine::kTempSuffix)) Problem(figures.corrupt, "a stale temporary file was left: " + name);
       if (name.find("unreadable") != std::string::npos && !setAside_.count(name)) {
         setAside_.insert(name);
         Problem(figures.corrupt, "a file was set aside as unreadable: " + name);
