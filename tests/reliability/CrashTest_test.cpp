@@ -23,8 +23,8 @@ TEST(CrashTest, KilledAtRandomMomentsTheGameKeepsItsLastSave) {
   const int seed = EnvironmentInt("ZARKBOX_CRASH_SEED", 1);
   const Catalogue catalogue = testing::LoadTestCatalogue();
   const testing::CrashFigures figures = testing::RunCrashLoop(kills, static_cast<uint64_t>(seed), catalogue);
-  std::cout << fmt::format("crash test: kills {}, saves {}, corrupt {}, lost {}\n", figures.kills, figures.saves,
-                           figures.corrupt, figures.lost);
+  std::cout << fmt::format("crash test: kills {} ({} during a save), saves {}, corrupt {}, lost {}\n", figures.kills,
+                           figures.killsInSave, figures.saves, figures.corrupt, figures.lost);
   for (const auto& problem : figures.problems) ADD_FAILURE() << problem;
   EXPECT_GT(figures.saves, 0) << "no save was ever confirmed: the loop never reached its saves";
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <set>
@@ -39,17 +44,38 @@ std::string PathOf(const engine::SceneObject& object) {
   return path;
 }
 
-std::string Recent(const std::deque<std::string>& taps) {
-  std::string text;
-  for (const auto& tap : taps) text += "\n  " + tap;
-  return text;
+// Runs `body` in a child process, so that a sanitizer's abort ends one walk,
+// not the test program. Returns the failure the body reported, or why the
+// child died.
+std::string InChildProcess(const std::function<std::string()>& body) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe for the child";
+  std::cout.flush();
+  pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const std::string failure = body();
+    std::cout.flush();
+    ssize_t written = write(pipeEnds[1], failure.data(), failure.size());
+    _exit(written == static_cast<ssize_t>(failure.size()) ? 0 : 3);
+  }
+  close(pipeEnds[1]);
+  std::string failure;
+  char chunk[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) failure.append(chunk, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return fmt::format("the walk crashed with signal {} (its report is above)", WTERMSIG(status));
+  if (WEXITSTATUS(status) != 0) return fmt::format("the walk exited with status {} (its report is above)", WEXITSTATUS(status));
+  return failure;
 }
 
-// Random taps on whatever buttons are shown, with random pauses between them,
-// as a restless player would; the record keeps its rules all along and
-// comes back whole after a save and a restart. A short walk here;
-// ZARKBOX_WALK_TAPS and ZARKBOX_WALK_SEED make a longer or another one.
-TEST(RandomWalk, RandomTapsKeepTheRecordSoundAcrossARestart) {
+// Random taps on whatever buttons are shown, with random pauses between
+// them, as a restless player would; the record keeps its rules after every
+// tap and comes back whole after a save and a restart. Returns the first
+// failure, with the taps that led to it, or "".
+std::string Walk(const std::string& name, const std::function<void(PlayerData&)>& setUp) {
   const int taps = EnvironmentInt("ZARKBOX_WALK_TAPS", 3000);
   const auto seed = static_cast<uint64_t>(EnvironmentInt("ZARKBOX_WALK_SEED", 1));
   const Catalogue catalogue = testing::LoadTestCatalogue();
@@ -57,14 +83,20 @@ TEST(RandomWalk, RandomTapsKeepTheRecordSoundAcrossARestart) {
   std::mt19937_64 random(seed);
   std::deque<std::string> recent;
   std::set<std::string> pressedPaths;
+  auto after = [&] {
+    std::string text = "\nafter the taps:";
+    for (const auto& tap : recent) text += "\n  " + tap;
+    return text;
+  };
   nlohmann::json saved;
   {
     TestGame game(dir.path(), ZARKBOX_TEST_CONTENT_DIR, seed);
     game.Start();
+    setUp(game.record());
     for (int tap = 0; tap < taps; ++tap) {
       std::vector<engine::SceneObject*> buttons;
       CollectButtons(game.engine().scene.root(), buttons);
-      ASSERT_FALSE(buttons.empty()) << "no button is shown after:" << Recent(recent);
+      if (buttons.empty()) return "no button is shown" + after();
       engine::SceneObject* pressed = buttons[random() % buttons.size()];
       pressedPaths.insert(PathOf(*pressed));
       recent.push_back(fmt::format("{}: {}", tap, PathOf(*pressed)));
@@ -72,21 +104,45 @@ TEST(RandomWalk, RandomTapsKeepTheRecordSoundAcrossARestart) {
       game.engine().scene.Click(*pressed);
       game.engine().Advance(std::uniform_real_distribution<double>(0.0, 2.0)(random));
       auto broken = testing::BrokenRecordRules(game.record(), catalogue);
-      ASSERT_TRUE(broken.empty()) << broken.front() << "\nafter the taps:" << Recent(recent);
+      if (!broken.empty()) return broken.front() + after();
     }
-    std::cout << fmt::format("random walk: taps {}, buttons {}, boxes {}, seed {}\n", taps, pressedPaths.size(),
-                             game.record().openedSmallCases + game.record().openedBigCases +
-                                 game.record().openedMegaCases,
-                             seed);
+    const PlayerData& p = game.record();
+    std::cout << fmt::format("random walk {}: taps {}, buttons {}, boxes {}, seed {}\n", name, taps,
+                             pressedPaths.size(),
+                             int64_t{p.openedSmallCases} + p.openedBigCases + p.openedMegaCases, seed);
     game.game().Pause(true);
     saved = RecordToJson(game.record());
   }
   TestGame again(dir.path(), ZARKBOX_TEST_CONTENT_DIR, seed + 1);
   again.Start();
   auto broken = testing::BrokenRecordRules(again.record(), catalogue);
-  EXPECT_TRUE(broken.empty()) << "after the restart: " << broken.front();
-  EXPECT_EQ(testing::WithoutRefreshedFields(RecordToJson(again.record())), testing::WithoutRefreshedFields(saved))
-      << "the record saved at the pause did not come back";
+  if (!broken.empty()) return "after the restart: " + broken.front();
+  if (testing::WithoutRefreshedFields(RecordToJson(again.record())) != testing::WithoutRefreshedFields(saved)) {
+    return "the record saved at the pause did not come back after the restart";
+  }
+  return "";
+}
+
+// A short walk here; scripts/random-walk sets ZARKBOX_WALK_TAPS and
+// ZARKBOX_WALK_SEED for a longer or another one.
+TEST(RandomWalk, RandomTapsFromAFirstRecordKeepItSound) {
+  EXPECT_EQ(InChildProcess([] { return Walk("from a first record", [](PlayerData&) {}); }), "");
+}
+
+// Every counter a tap can raise starts at the top of its range. Known to
+// fail today: additions wrap (the release build) or abort (the sanitizers)
+// instead of stopping at the top. Once it passes, make it EXPECT_EQ(..., "").
+TEST(RandomWalk, RandomTapsFromTopCountersKeepItSound) {
+  const std::string failure = InChildProcess([] {
+    return Walk("from top counters", [](PlayerData& p) {
+      p.coins = p.gems = p.starPoints = INT32_MAX;
+      p.openedSmallCases = p.openedBigCases = p.openedMegaCases = INT32_MAX;
+      p.zarkPassCanReceiveCount = INT32_MAX;
+      for (auto& c : p.characterDB_) c.nowPowerPoints = INT32_MAX;
+    });
+  });
+  EXPECT_NE(failure, "") << "the walk from top counters now passes: make this test expect it to";
+  std::cout << "known failure, the walk from top counters: " << failure << "\n";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Files.h"
 #include "game/state/RecordJson.h"
 #include "support/DriverProcess.h"
 #include "support/RecordInvariants.h"
@@ -24,6 +25,7 @@ using Json = nlohmann::json;
 using Clock = DriverProcess::Clock;
 
 constexpr int kMaxRevealTaps = 40;
+constexpr int kSavesPerBox = 3;
 // Waiting for a line that must come (the record at start-up) is bounded too.
 constexpr auto kPatience = std::chrono::seconds(60);
 
@@ -55,6 +57,8 @@ class CrashLoop {
     if (game.ended()) Problem(figures.corrupt, "the game ended on its own: " + Tail());
     game.Kill();
     ++figures.kills;
+    if (saving_) ++figures.killsInSave;
+    saving_ = false;
   }
 
   // The start after the last kill.
@@ -84,6 +88,8 @@ class CrashLoop {
   void CheckStart(const Json& record) {
     for (const auto& entry : fs::directory_iterator(dir_.path())) {
       std::string name = entry.path().filename().string();
+      // An interrupted write's temporary file is gone once the game has started.
+      if (name.ends_with(engine::kTempSuffix)) Problem(figures.corrupt, "a stale temporary file was left: " + name);
       if (name.find("unreadable") != std::string::npos && !setAside_.count(name)) {
         setAside_.insert(name);
         Problem(figures.corrupt, "a file was set aside as unreadable: " + name);
@@ -132,15 +138,20 @@ class CrashLoop {
     game.WriteLine("print record");
     auto before = game.ReadLine(deadline);
     if (!before) return false;
-    inFlight_ = Json::parse(*before, nullptr, false);
-    game.WriteLine("pause");
-    game.WriteLine("resume");
-    game.WriteLine("print record");
-    auto after = game.ReadLine(deadline);
-    if (!after) return false;
-    confirmed_ = inFlight_;
-    inFlight_.reset();
-    ++figures.saves;
+    // Saving takes most of the disk's time: several saves per box put more kills inside one.
+    for (int save = 0; save < kSavesPerBox; ++save) {
+      inFlight_ = Json::parse(*before, nullptr, false);
+      saving_ = true;
+      game.WriteLine("pause");
+      game.WriteLine("resume");
+      game.WriteLine("print record");
+      auto after = game.ReadLine(deadline);
+      if (!after) return false;
+      saving_ = false;
+      confirmed_ = inFlight_;
+      inFlight_.reset();
+      ++figures.saves;
+    }
     return true;
   }
 
@@ -150,6 +161,7 @@ class CrashLoop {
   int64_t startMicros_ = 500000;
   std::optional<Json> confirmed_;
   std::optional<Json> inFlight_;
+  bool saving_ = false;  // a pause was sent in this life of the game and not yet confirmed
   std::set<std::string> setAside_;
 };
 

@@ -11,6 +11,7 @@ namespace zark::testing {
 // The figures of a crash loop.
 struct CrashFigures {
   int kills = 0;
+  int killsInSave = 0;  // kills that came while a save was asked for and not yet confirmed
   int saves = 0;    // saves the game confirmed before its kill
   int corrupt = 0;  // starts after a kill without a sound, loadable record
   int lost = 0;     // starts after a kill that came back behind the last confirmed save

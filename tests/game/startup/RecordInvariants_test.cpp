@@ -6,6 +6,7 @@
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
 #include "support/FixtureCatalogue.h"
+#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         Hostile{"NickColourOutOfRange", [](PlayerData& p) { p.account_color_nick = {2.0f, -1.0f, 0.5f, 1.0f}; },
                 [](const PlayerData& p) { return p.account_color_nick == engine::Color{1.0f, 0.0f, 0.5f, 1.0f}; }}),
-    [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(RecordInvariants, AnUnknownCharacterIsKeptAsideInTheLogWhole) {
   Fixture f;

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const PlayerData& p) { return p.canReceiveTrophyRoadStage == std::vector<int32_t>{3, 5}; }},
         BadField{"ListNotAList", R"("receivedZarkPassStageFree":{"a":1})", "receivedZarkPassStageFree",
                  [](const PlayerData& p) { return p.receivedZarkPassStageFree.empty(); }}),
-    [](const ::testing::TestParamInfo<BadField>& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(SaveCodec, ACharacterFieldIsRepairedInsideItsRecordAndABrokenCharacterIsDropped) {
   DecodedSave decoded = DecodeSave(SaveOf(
