@@ -30,21 +30,13 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
   engine.log.SetEchoToStderr(false);
   std::string folder = contentFolder.ends_with('/') ? contentFolder : contentFolder + "/";
   std::string scenePath = folder + "scene/main.json";
-  auto read = engine::ReadFile(scenePath, 64u << 20);
-  if (!read.bytes) {
-    problems.push_back(scenePath + ": " + read.error);
-    return problems;
-  }
-  auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
-  if (doc.is_discarded()) {
-    problems.push_back(scenePath + ": not valid JSON");
-    return problems;
-  }
-  Append(problems, engine::LoadScene(doc, scenePath, engine.scene, GameComponents()));
+  engine::SceneSource scene = engine::ReadSceneSource(scenePath);
+  Append(problems, engine::LoadScene(scene, engine.scene, GameComponents()));
+  if (scene.doc.is_discarded()) return problems;
   if (!catalogueLoaded) return problems;
   Append(problems, CheckAuthoredCatalogue(catalogue, folder));
-  Append(problems, CheckLanguages(folder, catalogue, doc, scenePath));
-  Append(problems, CheckAssets(folder, catalogue, doc, scenePath));
+  Append(problems, CheckLanguages(folder, catalogue, scene.doc, scenePath));
+  Append(problems, CheckAssets(folder, catalogue, scene.doc, scenePath));
   Append(problems, CheckSceneCounts(engine.scene, catalogue, scenePath));
   return problems;
 }

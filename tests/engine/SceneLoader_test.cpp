@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/TempDir.h"
 
 namespace zark::engine {
 namespace {
@@ -136,6 +137,89 @@ TEST(SceneLoader, TheDeepestNestingAllowedLoads) {
   HeadlessBackend backend;
   Engine engine{DataFolder{}, backend};
   EXPECT_TRUE(LoadScene(nlohmann::json::parse(Nested(kMaxSceneDepth)), "fixture.json", engine.scene, {}).empty());
+}
+
+// A scene of several files with one fault; "DIR/" in the problem stands for their folder.
+struct BrokenFiles {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // main.json first
+  std::string problem;
+  friend void PrintTo(const BrokenFiles& s, std::ostream* os) { *os << s.name; }
+};
+
+class SceneFilesReject : public ::testing::TestWithParam<BrokenFiles> {};
+
+constexpr const char* kMainWithPanel = R"({"objects": [{"name": "Canvas", "children": [{"include": "Panel.json"}]}]})";
+
+TEST_P(SceneFilesReject, WithOneProblemNamingTheFileThePathAndTheKey) {
+  testing::TempDir dir;
+  for (const auto& [name, text] : GetParam().files) testing::WriteText(dir.File(name), text);
+  std::string problem = GetParam().problem;
+  for (size_t at; (at = problem.find("DIR/")) != std::string::npos;) problem.replace(at, 4, dir.path());
+
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  static const ComponentFactory factory = {{"Marker", [] { return std::make_unique<Marker>(); }}};
+  EXPECT_EQ(LoadScene(ReadSceneSource(dir.File("main.json")), engine.scene, factory), std::vector<std::string>{problem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SceneFilesReject,
+    ::testing::Values(
+        BrokenFiles{"OfAMissingFile",
+                    {{"main.json", R"({"objects": [{"name": "Canvas", "children": [{"include": "Gone.json"}]}]})"}},
+                    R"(DIR/main.json: objects[0].children[0]: include: "Gone.json": cannot read DIR/Gone.json: No such file or directory)"},
+        BrokenFiles{"OfAFileThatIsNoJson", {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": )"}},
+                    R"(DIR/main.json: objects[0].children[0]: include: "Panel.json": not valid JSON)"},
+        BrokenFiles{"OfAFileOutsideTheFolder",
+                    {{"main.json", R"({"objects": [{"include": "../Panel.json"}]})"}},
+                    R"(DIR/main.json: objects[0]: include: "../Panel.json" is not the name of a .json file in the scene's folder)"},
+        BrokenFiles{"OfAFileTwice",
+                    {{"main.json", R"({"objects": [{"include": "Panel.json"}, {"include": "Panel.json"}]})"},
+                     {"Panel.json", R"({"name": "Panel"})"}},
+                    R"(DIR/main.json: objects[1]: include: "Panel.json" is included a second time)"},
+        BrokenFiles{"OfTheFileThatIncludesIt",
+                    {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "children": [{"include": "main.json"}]})"}},
+                    R"(DIR/Panel.json: children[0]: include: "main.json" is included a second time)"},
+        BrokenFiles{"WithAKeyBesideIt",
+                    {{"main.json", R"({"objects": [{"include": "Panel.json", "shown": false}]})"}, {"Panel.json", R"({"name": "Panel"})"}},
+                    R"(DIR/main.json: objects[0]: unknown key "shown" beside "include")"},
+        BrokenFiles{"InsideTheIncludedFile",
+                    {{"main.json", kMainWithPanel},
+                     {"Panel.json", R"({"name": "Panel", "children": [{"name": "Bar", "image": {"fil": 0.5}}]})"}},
+                    R"(DIR/Panel.json: children[0] (Canvas/Panel/Bar): image: unknown key "fil")"},
+        BrokenFiles{"AtTheTopOfTheIncludedFile", {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "shwn": false})"}},
+                    R"(DIR/Panel.json: Canvas/Panel: unknown key "shwn")"},
+        BrokenFiles{"InAFieldOfTheIncludedFile",
+                    {{"main.json", kMainWithPanel},
+                     {"Panel.json", R"({"name": "Panel", "components": [{"type": "Marker", "fields": {"speed": 1}}]})"}},
+                    R"(DIR/Panel.json: Canvas/Panel: Marker has no field "speed")"},
+        BrokenFiles{"InAButtonOfTheIncludedFile",
+                    {{"main.json", R"({"objects": [{"name": "Hub", "components": [{"type": "Marker"}]},
+                                       {"name": "Canvas", "children": [{"include": "Panel.json"}]}]})"},
+                     {"Panel.json", R"({"name": "Panel", "button": {"onClick": [{"call": "Marker.Fly"}]}})"}},
+                    R"(DIR/Panel.json: Canvas/Panel: button: Marker has no handler Fly)"},
+        BrokenFiles{"NestedTooDeepToRead", {{"main.json", Nested(1000)}}, "DIR/main.json: nested deeper than 160 levels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneFiles, AnIncludedObjectTakesThePlaceOfItsInclude) {
+  testing::TempDir dir;
+  testing::WriteText(dir.File("main.json"), R"({"objects": [{"name": "Canvas", "children": [
+    {"name": "Before"}, {"include": "Panel.json"}, {"name": "After"}]}]})");
+  testing::WriteText(dir.File("Panel.json"), R"({"name": "Panel", "children": [{"include": "Cards.json"}]})");
+  testing::WriteText(dir.File("Cards.json"), R"({"name": "Cards", "children": [{"count": 3, "text": {"text": "card"}}]})");
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  SceneSource source = ReadSceneSource(dir.File("main.json"));
+  auto problems = LoadScene(source, engine.scene, {});
+  ASSERT_TRUE(problems.empty()) << problems[0];
+  const SceneObject& canvas = *engine.scene.Find("Canvas");
+  ASSERT_EQ(canvas.childCount(), 3u);
+  EXPECT_EQ(canvas.GetChild(1)->name, "Panel");
+  EXPECT_EQ(canvas.GetChild(2)->name, "After");
+  EXPECT_EQ(engine.scene.Find("Canvas/Panel/Cards/2")->text->text, "card");
+  // The tree the content check walks holds the included objects too.
+  EXPECT_EQ(source.doc["objects"][0]["children"][1]["children"][0]["name"], "Cards");
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneSource.h"
 
 namespace zark::engine {
 
-// The caps on what one scene file may make: objects nested deeper, or more
+// The caps on what one scene may make: objects nested deeper, or more
 // objects in all (nested "count"s multiply), are a problem, not a wait.
 constexpr size_t kMaxSceneDepth = 64;
 constexpr size_t kMaxSceneObjects = 100000;
@@ -22,5 +23,8 @@ constexpr size_t kMaxSceneObjects = 100000;
 // found, each naming `fileLabel` and the place; empty when the scene is whole.
 std::vector<std::string> LoadScene(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene,
                                    const ComponentFactory& factory);
+
+// Builds the scene read from its files; the problems of reading them come first.
+std::vector<std::string> LoadScene(const SceneSource& source, Scene& scene, const ComponentFactory& factory);
 
 }  // namespace zark::engine
