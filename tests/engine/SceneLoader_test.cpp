@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0] (Pulse): animation.clips[0].name: missing)"},
         BrokenScene{"ClickWithoutACall", R"({"objects": [{"name": "Go", "button": {"onClick": [{"arg": "x"}]}}]})",
                     R"(fixture.json: objects[0] (Go): button.onClick[0].call: missing)"},
+        BrokenScene{"StepThatIsNoPair", R"({"objects": [{"name": "Row", "children": [{"count": 3, "step": 260}]}]})",
+                    R"(fixture.json: objects[0].children[0] (Row/0): step: expected two numbers)"},
+        BrokenScene{"StepWithoutACount", R"({"objects": [{"name": "Row", "step": [260, 0]}]})",
+                    R"(fixture.json: objects[0] (Row): step: only an object made with "count" has a step)"},
         BrokenScene{"ComponentTypeThatIsNoString", R"({"objects": [{"name": "Hub", "components": [{"type": 7}]}]})",
                     R"(fixture.json: objects[0] (Hub): components[0].type: expected a string)"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,6 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"CountPastItsCap", R"({"objects": [{"name": "Grid", "children": [{"count": 10001}]}]})",
                     R"(fixture.json: objects[0].children[0]: "count" must be a whole number up to 10000)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneLoader, CopyNOfARepeatedObjectStandsNStepsFromItsPosition) {
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  ASSERT_TRUE(LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "Row", "children": [
+    {"count": 3, "rect": {"position": [10, 5]}, "step": [260, -20]}]}]})"), "fixture.json", engine.scene, {}).empty());
+  EXPECT_EQ(engine.scene.Find("Row/0")->rect.anchoredPosition, (Vec2{10, 5}));
+  EXPECT_EQ(engine.scene.Find("Row/2")->rect.anchoredPosition, (Vec2{530, -35}));
+}
 
 TEST(SceneLoader, TheDeepestNestingAllowedLoads) {
   HeadlessBackend backend;

@@ -116,7 +116,7 @@ class Loader {
       if (!authored.contains("name") || !authored["name"].is_string()) {
         return Problem(Place(), "an object needs a \"name\" (or a \"count\")");
       }
-      return Object(authored, parent, authored["name"].get<std::string>());
+      return Object(authored, parent, authored["name"].get<std::string>(), std::nullopt);
     }
     const Json& count = authored["count"];
     if (!count.is_number_unsigned() || count.get<uint64_t>() > 10000) {
@@ -125,12 +125,13 @@ class Loader {
     // The copies are made from one authored object: its problems are told once.
     for (uint64_t n = 0; n < count.get<uint64_t>() && !full_; ++n) {
       muted_ += n == 1;
-      Object(authored, parent, std::to_string(n));
+      Object(authored, parent, std::to_string(n), n);
     }
     if (count.get<uint64_t>() > 1) --muted_;
   }
 
-  void Object(const Json& authored, SceneObject& parent, const std::string& name) {
+  // `copy` is the index of a repeated object's copy.
+  void Object(const Json& authored, SceneObject& parent, const std::string& name, std::optional<uint64_t> copy) {
     if (made_ == kMaxSceneObjects) {
       // Told even from a muted copy: nested counts multiply, so the cap is
       // usually crossed in a later copy.
@@ -146,6 +147,14 @@ class Loader {
     fields.Raw("name");   // read by Objects()
     fields.Raw("count");  // read by Objects()
     Widgets(fields, object);
+    if (copy) {
+      // Copy n stands n steps from the authored position: a row or column of cards.
+      Vec2 step = fields.Pair("step", {});
+      object.rect.anchoredPosition.x += step.x * static_cast<float>(*copy);
+      object.rect.anchoredPosition.y += step.y * static_cast<float>(*copy);
+    } else if (fields.Raw("step")) {
+      Problem(Where(object), "step: only an object made with \"count\" has a step");
+    }
     fields.Objects("components", [&](AuthoredFields& component) { MakeComponent(component, object); });
     if (const Json* children = fields.Raw("children")) Objects(*children, object, "children");
     fields.ReportUnknownKeys();

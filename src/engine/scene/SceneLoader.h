@@ -16,7 +16,8 @@ constexpr size_t kMaxSceneObjects = 100000;
 
 // Builds a scene from its authored JSON: {"objects": [...]} where each object
 // has a name, optional widgets, "children", "components" and, for repeated
-// cards, "count" (the object is made that many times, named "0", "1", ...).
+// cards, "count" (the object is made that many times, named "0", "1", ...,
+// copy n moved by n times its "step", when it has one).
 // An object without a "rect" covers its parent.
 // Components are created first and their fields assigned afterwards, so a
 // field may name any object or component of the file. Returns the problems
