@@ -32,7 +32,8 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
   std::string scenePath = folder + "scene/main.json";
   engine::SceneSource scene = engine::ReadSceneSource(scenePath);
   Append(problems, engine::LoadScene(scene, engine.scene, GameComponents()));
-  if (scene.doc.is_discarded()) return problems;
+  // The checks below read the whole scene: a missing file would make each of its objects a problem.
+  if (!scene.problems.empty()) return problems;
   if (!catalogueLoaded) return problems;
   Append(problems, CheckAuthoredCatalogue(catalogue, folder));
   Append(problems, CheckLanguages(folder, catalogue, scene.doc, scenePath));
