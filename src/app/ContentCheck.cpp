@@ -1,7 +1,5 @@
 #include "app/ContentCheck.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/check/AssetCheck.h"
 #include "app/check/CatalogueRules.h"
 #include "app/check/LanguageCheck.h"
@@ -9,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/storage/Files.h"
 #include "game/Game.h"
 #include "game/catalogue/CatalogueLoader.h"
 

@@ -1,7 +1,5 @@
 #include "game/Game.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Files.h"
 #include "game/catalogue/CatalogueLoader.h"
