@@ -144,8 +144,8 @@ class Loader {
     SceneObject& object = parent.AddChild(std::make_unique<SceneObject>(name));
     AuthoredFields::Report report = [&](const std::string& what) { Problem(Where(object), what); };
     AuthoredFields fields(authored, "", report);
-    fields.Raw("name");   // read by Objects()
-    fields.Raw("count");  // read by Objects()
+    fields.Raw("name");   // read by Entry()
+    fields.Raw("count");  // read by Entry()
     Widgets(fields, object);
     if (copy) {
       // Copy n stands n steps from the authored position: a row or column of cards.

@@ -22,6 +22,7 @@ constexpr size_t kMaxSceneObjects = 100000;
 // Components are created first and their fields assigned afterwards, so a
 // field may name any object or component of the file. Returns the problems
 // found, each naming `fileLabel` and the place; empty when the scene is whole.
+// This one file is taken as it is: its includes are read by ReadSceneSource.
 std::vector<std::string> LoadScene(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene,
                                    const ComponentFactory& factory);
 
