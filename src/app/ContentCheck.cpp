@@ -1,7 +1,5 @@
 #include "app/ContentCheck.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/check/AssetCheck.h"
 #include "app/check/CatalogueRules.h"
 #include "app/check/LanguageCheck.h"
@@ -9,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/storage/Files.h"
 #include "game/Game.h"
 #include "game/catalogue/CatalogueLoader.h"
 
@@ -30,21 +27,14 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
   engine.log.SetEchoToStderr(false);
   std::string folder = contentFolder.ends_with('/') ? contentFolder : contentFolder + "/";
   std::string scenePath = folder + "scene/main.json";
-  auto read = engine::ReadFile(scenePath, 64u << 20);
-  if (!read.bytes) {
-    problems.push_back(scenePath + ": " + read.error);
-    return problems;
-  }
-  auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
-  if (doc.is_discarded()) {
-    problems.push_back(scenePath + ": not valid JSON");
-    return problems;
-  }
-  Append(problems, engine::LoadScene(doc, scenePath, engine.scene, GameComponents()));
+  engine::SceneSource scene = engine::ReadSceneSource(scenePath);
+  Append(problems, engine::LoadScene(scene, engine.scene, GameComponents()));
+  // The checks below read the whole scene: a missing file would make each of its objects a problem.
+  if (!scene.problems.empty()) return problems;
   if (!catalogueLoaded) return problems;
   Append(problems, CheckAuthoredCatalogue(catalogue, folder));
-  Append(problems, CheckLanguages(folder, catalogue, doc, scenePath));
-  Append(problems, CheckAssets(folder, catalogue, doc, scenePath));
+  Append(problems, CheckLanguages(folder, catalogue, scene.doc, scenePath));
+  Append(problems, CheckAssets(folder, catalogue, scene.doc, scenePath));
   Append(problems, CheckSceneCounts(engine.scene, catalogue, scenePath));
   return problems;
 }

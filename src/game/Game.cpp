@@ -1,7 +1,5 @@
 #include "game/Game.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Files.h"
 #include "game/catalogue/CatalogueLoader.h"
@@ -12,8 +10,6 @@ namespace zark {
 
 namespace {
 
-constexpr size_t kMaxSceneBytes = 64u << 20;
-
 std::string ContentPath(const engine::Engine& engine, const std::string& relative) {
   std::string folder = engine.folders.contentFolder;
   if (!folder.ends_with('/')) folder += '/';
@@ -21,11 +17,7 @@ std::string ContentPath(const engine::Engine& engine, const std::string& relativ
 }
 
 std::vector<std::string> LoadSceneFile(engine::Engine& engine, const std::string& path) {
-  auto read = engine::ReadFile(path, kMaxSceneBytes);
-  if (!read.bytes) return {path + ": " + read.error};
-  auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
-  if (doc.is_discarded()) return {path + ": not valid JSON"};
-  return engine::LoadScene(doc, path, engine.scene, GameComponents());
+  return engine::LoadScene(engine::ReadSceneSource(path), engine.scene, GameComponents());
 }
 
 template <class T>

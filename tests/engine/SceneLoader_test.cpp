@@ -7,6 +7,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 namespace zark::engine {
 namespace {
@@ -117,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0] (Pulse): animation.clips[0].name: missing)"},
         BrokenScene{"ClickWithoutACall", R"({"objects": [{"name": "Go", "button": {"onClick": [{"arg": "x"}]}}]})",
                     R"(fixture.json: objects[0] (Go): button.onClick[0].call: missing)"},
+        BrokenScene{"StepThatIsNoPair", R"({"objects": [{"name": "Row", "children": [{"count": 3, "step": 260}]}]})",
+                    R"(fixture.json: objects[0].children[0] (Row/0): step: expected two numbers)"},
+        BrokenScene{"StepWithoutACount", R"({"objects": [{"name": "Row", "step": [260, 0]}]})",
+                    R"(fixture.json: objects[0] (Row): step: only an object made with "count" has a step)"},
         BrokenScene{"ComponentTypeThatIsNoString", R"({"objects": [{"name": "Hub", "components": [{"type": 7}]}]})",
                     R"(fixture.json: objects[0] (Hub): components[0].type: expected a string)"}),
     zark::testing::CaseName());
@@ -133,10 +138,102 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0].children[0]: "count" must be a whole number up to 10000)"}),
     zark::testing::CaseName());
 
+TEST(SceneLoader, CopyNOfARepeatedObjectStandsNStepsFromItsPosition) {
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  ASSERT_TRUE(LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "Row", "children": [
+    {"count": 3, "rect": {"position": [10, 5]}, "step": [260, -20]}]}]})"), "fixture.json", engine.scene, {}).empty());
+  EXPECT_EQ(engine.scene.Find("Row/0")->rect.anchoredPosition, (Vec2{10, 5}));
+  EXPECT_EQ(engine.scene.Find("Row/2")->rect.anchoredPosition, (Vec2{530, -35}));
+}
+
 TEST(SceneLoader, TheDeepestNestingAllowedLoads) {
   HeadlessBackend backend;
   Engine engine{DataFolder{}, backend};
   EXPECT_TRUE(LoadScene(nlohmann::json::parse(Nested(kMaxSceneDepth)), "fixture.json", engine.scene, {}).empty());
+}
+
+// A scene of several files with one fault; "DIR/" in the problem stands for their folder.
+struct BrokenFiles {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // main.json first
+  std::string problem;
+  friend void PrintTo(const BrokenFiles& s, std::ostream* os) { *os << s.name; }
+};
+
+class SceneFilesReject : public ::testing::TestWithParam<BrokenFiles> {};
+
+constexpr const char* kMainWithPanel = R"({"objects": [{"name": "Canvas", "children": [{"include": "Panel.json"}]}]})";
+
+TEST_P(SceneFilesReject, WithOneProblemNamingTheFileThePathAndTheKey) {
+  testing::TempDir dir;
+  for (const auto& [name, text] : GetParam().files) testing::WriteText(dir.File(name), text);
+  std::string problem = GetParam().problem;
+  for (size_t at; (at = problem.find("DIR/")) != std::string::npos;) problem.replace(at, 4, dir.path());
+
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  static const ComponentFactory factory = {{"Marker", [] { return std::make_unique<Marker>(); }}};
+  EXPECT_EQ(LoadScene(ReadSceneSource(dir.File("main.json")), engine.scene, factory), std::vector<std::string>{problem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SceneFilesReject,
+    ::testing::Values(
+        BrokenFiles{"OfAMissingFile",
+                    {{"main.json", R"({"objects": [{"name": "Canvas", "children": [{"include": "Gone.json"}]}]})"}},
+                    R"(DIR/main.json: objects[0].children[0]: include: "Gone.json": cannot read DIR/Gone.json: No such file or directory)"},
+        BrokenFiles{"OfAFileThatIsNoJson", {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": )"}},
+                    R"(DIR/main.json: objects[0].children[0]: include: "Panel.json": not valid JSON)"},
+        BrokenFiles{"OfAFileOutsideTheFolder",
+                    {{"main.json", R"({"objects": [{"include": "../Panel.json"}]})"}},
+                    R"(DIR/main.json: objects[0]: include: "../Panel.json" is not the name of a .json file in the scene's folder)"},
+        BrokenFiles{"OfAFileTwice",
+                    {{"main.json", R"({"objects": [{"include": "Panel.json"}, {"include": "Panel.json"}]})"},
+                     {"Panel.json", R"({"name": "Panel"})"}},
+                    R"(DIR/main.json: objects[1]: include: "Panel.json" is included a second time)"},
+        BrokenFiles{"OfTheFileThatIncludesIt",
+                    {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "children": [{"include": "main.json"}]})"}},
+                    R"(DIR/Panel.json: children[0]: include: "main.json" is included a second time)"},
+        BrokenFiles{"WithAKeyBesideIt",
+                    {{"main.json", R"({"objects": [{"include": "Panel.json", "shown": false}]})"}, {"Panel.json", R"({"name": "Panel"})"}},
+                    R"(DIR/main.json: objects[0]: unknown key "shown" beside "include")"},
+        BrokenFiles{"InsideTheIncludedFile",
+                    {{"main.json", kMainWithPanel},
+                     {"Panel.json", R"({"name": "Panel", "children": [{"name": "Bar", "image": {"fil": 0.5}}]})"}},
+                    R"(DIR/Panel.json: children[0] (Canvas/Panel/Bar): image: unknown key "fil")"},
+        BrokenFiles{"AtTheTopOfTheIncludedFile", {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "shwn": false})"}},
+                    R"(DIR/Panel.json: Canvas/Panel: unknown key "shwn")"},
+        BrokenFiles{"InAFieldOfTheIncludedFile",
+                    {{"main.json", kMainWithPanel},
+                     {"Panel.json", R"({"name": "Panel", "components": [{"type": "Marker", "fields": {"speed": 1}}]})"}},
+                    R"(DIR/Panel.json: Canvas/Panel: Marker has no field "speed")"},
+        BrokenFiles{"InAButtonOfTheIncludedFile",
+                    {{"main.json", R"({"objects": [{"name": "Hub", "components": [{"type": "Marker"}]},
+                                       {"name": "Canvas", "children": [{"include": "Panel.json"}]}]})"},
+                     {"Panel.json", R"({"name": "Panel", "button": {"onClick": [{"call": "Marker.Fly"}]}})"}},
+                    R"(DIR/Panel.json: Canvas/Panel: button: Marker has no handler Fly)"},
+        BrokenFiles{"NestedTooDeepToRead", {{"main.json", Nested(1000)}}, "DIR/main.json: nested deeper than 160 levels"}),
+    zark::testing::CaseName());
+
+TEST(SceneFiles, AnIncludedObjectTakesThePlaceOfItsInclude) {
+  testing::TempDir dir;
+  testing::WriteText(dir.File("main.json"), R"({"objects": [{"name": "Canvas", "children": [
+    {"name": "Before"}, {"include": "Panel.json"}, {"name": "After"}]}]})");
+  testing::WriteText(dir.File("Panel.json"), R"({"name": "Panel", "children": [{"include": "Cards.json"}]})");
+  testing::WriteText(dir.File("Cards.json"), R"({"name": "Cards", "children": [{"count": 3, "text": {"text": "card"}}]})");
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  SceneSource source = ReadSceneSource(dir.File("main.json"));
+  auto problems = LoadScene(source, engine.scene, {});
+  ASSERT_TRUE(problems.empty()) << problems[0];
+  const SceneObject& canvas = *engine.scene.Find("Canvas");
+  ASSERT_EQ(canvas.childCount(), 3u);
+  EXPECT_EQ(canvas.GetChild(1)->name, "Panel");
+  EXPECT_EQ(canvas.GetChild(2)->name, "After");
+  EXPECT_EQ(engine.scene.Find("Canvas/Panel/Cards/2")->text->text, "card");
+  // The tree the content check walks holds the included objects too.
+  EXPECT_EQ(source.doc["objects"][0]["children"][1]["children"][0]["name"], "Cards");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sound/SoundSet.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -100,11 +101,17 @@ void SoundSet::WriteNormalised(const std::string& relative, std::vector<float> s
 std::vector<std::string> SoundSet::WriteAll() {
   std::vector<std::string> errors;
   std::set<std::string> wanted;
-  if (auto scene = ReadJson(folder_ + "scene/main.json", errors)) {
-    Strings(*scene, [&](const std::string& s) {
-      if (s.ends_with(".wav")) wanted.insert(s);
-    });
+  // The scene is the main file and the panels it includes: every file of its folder.
+  std::error_code ec;
+  for (const auto& file : std::filesystem::directory_iterator(folder_ + "scene", ec)) {
+    if (file.path().extension() != ".json") continue;
+    if (auto scene = ReadJson(file.path().string(), errors)) {
+      Strings(*scene, [&](const std::string& s) {
+        if (s.ends_with(".wav")) wanted.insert(s);
+      });
+    }
   }
+  if (ec) errors.push_back(folder_ + "scene: " + ec.message());
   // Every recipe is made, named by the scene or not: other parts of the game
   // play some of them by name.
   for (const auto& [name, recipe] : EffectRecipes()) wanted.insert(name);

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/scene/AuthoredFields.h"
+#include "engine/scene/FilePlace.h"
 
 namespace zark::engine {
 
@@ -8,17 +9,24 @@ namespace {
 
 using Json = nlohmann::json;
 
+using Included = std::unordered_map<const Json*, SceneSource::Origin>;
+
 struct PendingFields {
   Component* component;
   const Json* fields;
-  std::string where;
-  bool tell;  // false for the later copies of a repeated object
+  std::string where;  // with its file
+  bool tell;          // false for the later copies of a repeated object
+};
+
+struct PendingButton {
+  const SceneObject* object;
+  const std::string* file;
 };
 
 class Loader {
  public:
-  Loader(const std::string& file, Scene& scene, const ComponentFactory& factory)
-      : file_(file), scene_(scene), factory_(factory) {}
+  Loader(const std::string& file, const Included& included, Scene& scene, const ComponentFactory& factory)
+      : file_(&file), included_(included), scene_(scene), factory_(factory) {}
 
   void Document(const Json& doc) {
     AuthoredFields::Report report = [&](const std::string& what) { Problem("", what); };
@@ -30,14 +38,25 @@ class Loader {
 
   void Objects(const Json& list, SceneObject& parent, const char* key) {
     if (!list.is_array()) return Problem(Inside(key), "expected an array of objects");
-    if (place_.size() >= kMaxSceneDepth && !list.empty()) {
+    if (depth_ >= kMaxSceneDepth && !list.empty()) {
       return Problem(Inside(key), "objects nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
     }
+    ++depth_;
     for (size_t i = 0; i < list.size() && !full_; ++i) {
-      place_.push_back({key, i});
-      Entry(list[i], parent);
-      place_.pop_back();
+      place_.Enter(key, i);
+      if (auto it = included_.find(&list[i]); it == included_.end()) {
+        Entry(list[i], parent);
+      } else if (it->second.read) {
+        // Problems inside an included object name its file and places in it.
+        const std::string* outerFile = std::exchange(file_, &it->second.file);
+        FilePlace outerPlace = std::exchange(place_, {});
+        Entry(list[i], parent);
+        file_ = outerFile;
+        place_ = std::move(outerPlace);
+      }
+      place_.Leave();
     }
+    --depth_;
   }
 
   void AssignFields() {
@@ -47,11 +66,11 @@ class Loader {
       for (const auto& [name, value] : p.fields->items()) {
         const Binder::FieldBinding* field = binder->FindField(name);
         if (!field) {
-          Problem(p.where, p.component->typeName() + " has no field \"" + name + "\"");
+          Tell(p.where + ": " + p.component->typeName() + " has no field \"" + name + "\"");
           continue;
         }
         if (auto error = field->assign(value, scene_)) {
-          Problem(p.where, p.component->typeName() + "." + name + ": " + *error);
+          Tell(p.where + ": " + p.component->typeName() + "." + name + ": " + *error);
         }
       }
     }
@@ -59,7 +78,8 @@ class Loader {
   }
 
   void CheckButtons() {
-    for (const SceneObject* object : buttons_) {
+    for (const auto& [object, file] : buttons_) {
+      file_ = file;
       for (const auto& call : object->button->calls) {
         std::string error;
         Component* target = scene_.ButtonTarget(*object, call.component, error);
@@ -78,22 +98,17 @@ class Loader {
   std::vector<std::string> problems;
 
  private:
-  void Problem(const std::string& where, const std::string& what) {
-    if (muted_ == 0) problems.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+  void Tell(const std::string& problem) {
+    if (muted_ == 0) problems.push_back(problem);
   }
+  void Problem(const std::string& where, const std::string& what) { Tell(*file_ + ": " + (where.empty() ? "" : where + ": ") + what); }
 
-  // The place in the file, e.g. "objects[3].children[0]".
-  std::string Place() const {
-    std::string text;
-    for (const Step& step : place_) {
-      if (!text.empty()) text += '.';
-      text += step.list;
-      text += '[' + std::to_string(step.index) + ']';
-    }
-    return text;
+  std::string Place() const { return place_.ToString(); }
+  std::string Inside(const char* key) const { return place_.Inside(key); }
+  // The place of an object and its path; an included object is at the top of its file.
+  std::string Where(const SceneObject& object) const {
+    return place_.empty() ? object.Path() : place_.ToString() + " (" + object.Path() + ")";
   }
-  std::string Inside(const char* key) const { return place_.empty() ? key : Place() + "." + key; }
-  std::string Where(const SceneObject& object) const { return Place() + " (" + object.Path() + ")"; }
 
   void Entry(const Json& authored, SceneObject& parent) {
     if (!authored.is_object()) return Problem(Place(), "expected an object");
@@ -101,7 +116,7 @@ class Loader {
       if (!authored.contains("name") || !authored["name"].is_string()) {
         return Problem(Place(), "an object needs a \"name\" (or a \"count\")");
       }
-      return Object(authored, parent, authored["name"].get<std::string>());
+      return Object(authored, parent, authored["name"].get<std::string>(), std::nullopt);
     }
     const Json& count = authored["count"];
     if (!count.is_number_unsigned() || count.get<uint64_t>() > 10000) {
@@ -110,17 +125,18 @@ class Loader {
     // The copies are made from one authored object: its problems are told once.
     for (uint64_t n = 0; n < count.get<uint64_t>() && !full_; ++n) {
       muted_ += n == 1;
-      Object(authored, parent, std::to_string(n));
+      Object(authored, parent, std::to_string(n), n);
     }
     if (count.get<uint64_t>() > 1) --muted_;
   }
 
-  void Object(const Json& authored, SceneObject& parent, const std::string& name) {
+  // `copy` is the index of a repeated object's copy.
+  void Object(const Json& authored, SceneObject& parent, const std::string& name, std::optional<uint64_t> copy) {
     if (made_ == kMaxSceneObjects) {
       // Told even from a muted copy: nested counts multiply, so the cap is
       // usually crossed in a later copy.
       full_ = true;
-      problems.push_back(file_ + ": " + Place() + " (" + parent.Path() + (parent.parent() ? "/" : "") + name +
+      problems.push_back(*file_ + ": " + Place() + " (" + parent.Path() + (parent.parent() ? "/" : "") + name +
                          "): the scene makes more than " + std::to_string(kMaxSceneObjects) + " objects");
       return;
     }
@@ -128,16 +144,24 @@ class Loader {
     SceneObject& object = parent.AddChild(std::make_unique<SceneObject>(name));
     AuthoredFields::Report report = [&](const std::string& what) { Problem(Where(object), what); };
     AuthoredFields fields(authored, "", report);
-    fields.Raw("name");   // read by Objects()
-    fields.Raw("count");  // read by Objects()
+    fields.Raw("name");   // read by Entry()
+    fields.Raw("count");  // read by Entry()
     Widgets(fields, object);
+    if (copy) {
+      // Copy n stands n steps from the authored position: a row or column of cards.
+      Vec2 step = fields.Pair("step", {});
+      object.rect.anchoredPosition.x += step.x * static_cast<float>(*copy);
+      object.rect.anchoredPosition.y += step.y * static_cast<float>(*copy);
+    } else if (fields.Raw("step")) {
+      Problem(Where(object), "step: only an object made with \"count\" has a step");
+    }
     fields.Objects("components", [&](AuthoredFields& component) { MakeComponent(component, object); });
     if (const Json* children = fields.Raw("children")) Objects(*children, object, "children");
     fields.ReportUnknownKeys();
     if (object.scroll && !object.FindChild(object.scroll->content)) {
       Problem(Where(object), "scroll: no child named \"" + object.scroll->content + "\" to scroll");
     }
-    if (object.button && muted_ == 0) buttons_.push_back(&object);
+    if (object.button && muted_ == 0) buttons_.push_back({&object, file_});
   }
 
   void Widgets(AuthoredFields& in, SceneObject& o) {
@@ -251,38 +275,46 @@ class Loader {
     if (!fields) return;
     if (!fields->is_object()) return Problem(Where(object), *type + ": \"fields\" must be an object");
     // Fields are assigned once every object is made.
-    pending_.push_back({&component, fields, Where(object), muted_ == 0});
+    pending_.push_back({&component, fields, *file_ + ": " + Where(object), muted_ == 0});
   }
 
-  // One step into the file: an entry of "objects" or of an object's "children".
-  struct Step {
-    const char* list;
-    size_t index;
-  };
-
-  const std::string& file_;
+  const std::string* file_;  // the file being read: the main one or an included one
+  const Included& included_;
   Scene& scene_;
   const ComponentFactory& factory_;
-  // Where the loader stands, written out only for a problem, so that its
-  // memory grows with the depth rather than with its square.
-  std::vector<Step> place_;
+  FilePlace place_;   // where the loader stands in file_
+  size_t depth_ = 0;  // of the objects being made, across included files
   int muted_ = 0;  // > 0 while making the second and later copies of a repeated object
   size_t made_ = 0;
   bool full_ = false;  // the scene reached kMaxSceneObjects; nothing more is made
   std::vector<PendingFields> pending_;
-  std::vector<const SceneObject*> buttons_;
+  std::vector<PendingButton> buttons_;
 };
 
-}  // namespace
-
-std::vector<std::string> LoadScene(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene,
-                                   const ComponentFactory& factory) {
-  Loader loader(fileLabel, scene, factory);
-  if (!doc.is_object() || !doc.contains("objects")) return {fileLabel + ": expected {\"objects\": [...]}"};
+std::vector<std::string> Build(const Json& doc, const std::string& file, const Included& included, Scene& scene,
+                               const ComponentFactory& factory) {
+  if (!doc.is_object() || !doc.contains("objects")) return {file + ": expected {\"objects\": [...]}"};
+  Loader loader(file, included, scene, factory);
   loader.Document(doc);
   loader.AssignFields();
   loader.CheckButtons();
   return loader.problems;
+}
+
+}  // namespace
+
+std::vector<std::string> LoadScene(const SceneSource& source, Scene& scene, const ComponentFactory& factory) {
+  std::vector<std::string> problems = source.problems;
+  if (source.doc.is_discarded()) return problems;
+  std::vector<std::string> more = Build(source.doc, source.file, source.included, scene, factory);
+  problems.insert(problems.end(), more.begin(), more.end());
+  return problems;
+}
+
+std::vector<std::string> LoadScene(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene,
+                                   const ComponentFactory& factory) {
+  static const Included none;
+  return Build(doc, fileLabel, none, scene, factory);
 }
 
 }  // namespace zark::engine

@@ -219,5 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "catalogue/rarities.json", "rarityZarkersDBs[1] and [4]: colours are only 3 apart with deuteranopia"}),
     zark::testing::CaseName());
 
+// A panel file that is gone is told as the include that fails (and the
+// bindings into it), not once for every label of the scene the later checks
+// would then find unreferenced.
+TEST(ContentCheck, AMissingPanelFileIsToldAtItsInclude) {
+  ContentCopy content;
+  fs::remove(content.Path("scene/OddsPanel.json"));
+  auto problems = app::CheckContent(content.folder());
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(problems[0], content.Path("scene/main.json") + ": objects[3].children[20]: include: \"OddsPanel.json\": cannot read " +
+                             content.Path("scene/OddsPanel.json") + ": No such file or directory");
+  for (const auto& p : problems) EXPECT_EQ(p.find("carries a TextTranslator"), std::string::npos) << p;
+}
+
+TEST(ContentCheck, AProblemInsideAPanelNamesThePanelsFile) {
+  ContentCopy content;
+  content.EditJson("scene/WayPanel.json", [](Json& d) { d["children"][0]["image"]["fil"] = 0.5; });
+  auto problems = app::CheckContent(content.folder());
+  EXPECT_EQ(problems, std::vector<std::string>{content.Path("scene/WayPanel.json") +
+                                               ": children[0] (Canvas/WayPanel/Background): image: unknown key \"fil\""});
+}
+
 }  // namespace
 }  // namespace zark
