@@ -26,11 +26,9 @@ void ChangeProfile::Bind(engine::Binder& binder) {
   binder.Handler("ChangeNickColor", &ChangeProfile::ChangeNickColor);
 }
 
-const std::vector<Picture>& ChangeProfile::profileIco() const { return controller->profileIco; }
-
 void ChangeProfile::ChangeProfileIco(engine::SceneObject* icon) {
   auto index = IndexFromName(icon);
-  if (!index || *index < 0 || static_cast<size_t>(*index) >= profileIco().size()) {
+  if (!index || *index < 0 || static_cast<size_t>(*index) >= controller->profileIco.size()) {
     engine().log.Write("ChangeProfileIco: \"" + (icon ? icon->name : std::string()) + "\" is not a profile icon");
     return;
   }

@@ -4,7 +4,6 @@
 
 #include "engine/component/Component.h"
 #include "engine/core/Color.h"
-#include "game/catalogue/CatalogueRecords.h"
 
 namespace zark {
 
@@ -28,9 +27,6 @@ class ChangeProfile : public engine::Component {
   Controller* controller = nullptr;  // holds the catalogue's profile icons
 
   void Bind(engine::Binder& binder) override;
-
-  // The selectable profile icons (the catalogue's).
-  const std::vector<Picture>& profileIco() const;
 
   // The pressed icon; its name is the icon index.
   void ChangeProfileIco(engine::SceneObject* icon);
