@@ -68,6 +68,25 @@ void ValuesManager::Bind(engine::Binder& binder) {
   binder.Handler("UpdateNick", &ValuesManager::UpdateNick);
 }
 
+void ValuesManager::Awake() {
+  if (controller) {
+    controller->showTexts = [this] {
+      UpdateIco();
+      UpdateNick();
+      UpdateNickColor();
+      UpdateValues();
+      UpdatePlayer();
+      UpdateBattleType();
+    };
+  }
+  if (panelsController) panelsController->showValues = [this] { UpdateValues(); };
+  if (changeProfile) {
+    changeProfile->showIcon = [this] { UpdateIco(); };
+    changeProfile->showNick = [this] { UpdateNick(); };
+    changeProfile->showNickColor = [this] { UpdateNickColor(); };
+  }
+}
+
 void ValuesManager::UpdateValues() {
   PlayerData& p = controller->record();
   StepTrophyRoad();

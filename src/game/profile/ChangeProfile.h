@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/component/Component.h"
@@ -25,6 +26,12 @@ class ChangeProfile : public engine::Component {
   ValuesManager* valuesManager = nullptr;
   PlayerDataList* playerDataList = nullptr;
   Controller* controller = nullptr;  // holds the catalogue's profile icons
+
+  // Set by the head-up display: shows the record's new icon, nickname or
+  // nickname colour.
+  std::function<void()> showIcon;
+  std::function<void()> showNick;
+  std::function<void()> showNickColor;
 
   void Bind(engine::Binder& binder) override;
 

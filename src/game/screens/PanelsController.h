@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,9 @@ class PanelsController : public engine::Component {
   engine::SceneObject* zarkPassBuy = nullptr;
   engine::SceneObject* minigame1Click = nullptr;
   engine::SceneObject* minigame2Click = nullptr;
+
+  // Set by the head-up display: redraws its values once the trophy road is rebuilt.
+  std::function<void()> showValues;
 
   void Bind(engine::Binder& binder) override;
   void Start() override;  // builds the trophy-road claim effects

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/component/Component.h"
@@ -46,6 +47,8 @@ class Controller : public engine::Component, public Catalogue {
 
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
+  // Set by the head-up display: redraws it after each language load.
+  std::function<void()> showTexts;
 
   void Bind(engine::Binder& binder) override;
   void Awake() override;  // the first language choice

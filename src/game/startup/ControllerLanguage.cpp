@@ -1,5 +1,4 @@
 #include "engine/Engine.h"
-#include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
@@ -46,14 +45,7 @@ void Controller::LoadLanguage() {
     mapsDatabase[i].descriptionGameMode = language.GetTraduction("MAPSDATABASEDESCRIPTION" + std::to_string(i)).value_or("");
   }
   TranslateLabels();
-  if (valuesManager) {
-    valuesManager->UpdateIco();
-    valuesManager->UpdateNick();
-    valuesManager->UpdateNickColor();
-    valuesManager->UpdateValues();
-    valuesManager->UpdatePlayer();
-    valuesManager->UpdateBattleType();
-  }
+  if (showTexts) showTexts();
 }
 
 void Controller::TranslateLabels() {
