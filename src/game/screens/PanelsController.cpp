@@ -142,7 +142,20 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Handler("FillTrophyRoad", &P::FillTrophyRoad);
 }
 
-void PanelsController::Start() { FillTrophyRoad(); }
+void PanelsController::Awake() {
+  if (!controller) return;
+  controller->leaveLanguageList = [this] {
+    SetShown(settingsPanel, false);
+    SetShown(MainPanel, true);
+    SetShown(inSettingsLanguagePanel, false);
+    SetShown(inSettingsPanel, true);
+  };
+}
+
+void PanelsController::Start() {
+  if (controller && controller->askLanguageAtStart) SetShown(settingsPanel, true);
+  FillTrophyRoad();
+}
 
 void PanelsController::ChangePanel(const std::string& command) {
   for (const Command& entry : kCommands) {

@@ -3,7 +3,6 @@
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
 #include "game/localisation/TextTranslator.h"
-#include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 
@@ -72,11 +71,7 @@ void Controller::ChangeLanguage(engine::SceneObject* button) {
   }
   engine().preferences.SetString(LanguagesManager1::kLanguageKey, languagesIndexes[static_cast<size_t>(*index)]);
   LoadLanguage();
-  if (!panelsController) return;
-  SetShown(panelsController->settingsPanel, false);
-  SetShown(panelsController->MainPanel, true);
-  SetShown(panelsController->inSettingsLanguagePanel, false);
-  SetShown(panelsController->inSettingsPanel, true);
+  if (leaveLanguageList) leaveLanguageList();
 }
 
 }  // namespace zark
