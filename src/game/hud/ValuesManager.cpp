@@ -4,10 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

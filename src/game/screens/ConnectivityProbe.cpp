@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 
 namespace zark {

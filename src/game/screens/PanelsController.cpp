@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/profile/ChangeProfile.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

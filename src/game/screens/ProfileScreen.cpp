@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

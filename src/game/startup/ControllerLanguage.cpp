@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
 #include "game/localisation/TextTranslator.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 
 namespace zark {

@@ -1,6 +1,6 @@
 #include "game/startup/SettingsToggle.h"
 
-#include "game/screens/ScreenAccess.h"
+#include "engine/scene/WidgetAccess.h"
 
 namespace zark {
 
