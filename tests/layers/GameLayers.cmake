@@ -5,14 +5,14 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The layers, lowest first.
-set(LAYERS catalogue state ads links minigames localisation characters startup hud profile screens shop boxes)
+set(LAYERS catalogue state ads links minigames localisation characters startup screens profile hud shop boxes)
 
-# Upward includes not yet removed, as "folder>target". Each comes from
-# components that the scene binds to each other both ways (Controller,
-# ValuesManager, ChangeProfile, PanelsController): a bound component field
+# Upward includes not yet removed, as "folder>target". They come from the
+# hubs that the scene binds to each other both ways (Controller,
+# PanelsController, ChangeProfile, ValuesManager): a bound component field
 # needs its type's header for Bind. An entry no longer needed is an error,
 # so this list only shrinks.
-set(KNOWN_UPWARD "startup>hud" "startup>screens" "hud>profile" "hud>screens" "profile>screens")
+set(KNOWN_UPWARD "startup>screens" "startup>hud" "screens>profile" "profile>hud")
 
 file(GLOB folders RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
 set(problems "")

@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxOdds.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"

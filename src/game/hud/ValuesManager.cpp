@@ -4,10 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
@@ -67,6 +67,25 @@ void ValuesManager::Bind(engine::Binder& binder) {
   binder.Handler("UpdatePlayerValues", &ValuesManager::UpdatePlayerValues);
   binder.Handler("UpdateNickColor", &ValuesManager::UpdateNickColor);
   binder.Handler("UpdateNick", &ValuesManager::UpdateNick);
+}
+
+void ValuesManager::Awake() {
+  if (controller) {
+    controller->showTexts = [this] {
+      UpdateIco();
+      UpdateNick();
+      UpdateNickColor();
+      UpdateValues();
+      UpdatePlayer();
+      UpdateBattleType();
+    };
+  }
+  if (panelsController) panelsController->showValues = [this] { UpdateValues(); };
+  if (changeProfile) {
+    changeProfile->showIcon = [this] { UpdateIco(); };
+    changeProfile->showNick = [this] { UpdateNick(); };
+    changeProfile->showNickColor = [this] { UpdateNickColor(); };
+  }
 }
 
 void ValuesManager::UpdateValues() {

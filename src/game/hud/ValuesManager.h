@@ -58,6 +58,8 @@ class ValuesManager : public engine::Component {
   std::vector<Picture> trophyRoadIcons;  // coins, power points, gems, box, big box, mega box
 
   void Bind(engine::Binder& binder) override;
+  // Hands the components below it the redraws they ask for.
+  void Awake() override;
 
   // Currencies, trophy road, pass.
   void UpdateValues();

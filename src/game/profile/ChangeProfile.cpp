@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -26,16 +26,14 @@ void ChangeProfile::Bind(engine::Binder& binder) {
   binder.Handler("ChangeNickColor", &ChangeProfile::ChangeNickColor);
 }
 
-const std::vector<Picture>& ChangeProfile::profileIco() const { return controller->profileIco; }
-
 void ChangeProfile::ChangeProfileIco(engine::SceneObject* icon) {
   auto index = IndexFromName(icon);
-  if (!index || *index < 0 || static_cast<size_t>(*index) >= profileIco().size()) {
+  if (!index || *index < 0 || static_cast<size_t>(*index) >= controller->profileIco.size()) {
     engine().log.Write("ChangeProfileIco: \"" + (icon ? icon->name : std::string()) + "\" is not a profile icon");
     return;
   }
   playerDataList->playerData.at(0).characterIcoID = *index;
-  valuesManager->UpdateIco();
+  if (showIcon) showIcon();
   panelsController->ChangePanel("CloseChangePlayerIco");
 }
 
@@ -46,7 +44,7 @@ void ChangeProfile::ChangePlayerNick(engine::SceneObject* field) {
   }
   if (field->inputField->text.empty()) return;
   playerDataList->playerData.at(0).account_nick = field->inputField->text;
-  valuesManager->UpdateNick();
+  if (showNick) showNick();
   panelsController->ChangePanel("CloseChangeNickName");
 }
 
@@ -57,7 +55,7 @@ void ChangeProfile::ChangeNickColor(engine::SceneObject* sample) {
     return;
   }
   playerDataList->playerData.at(0).account_color_nick = label->text->color;
-  valuesManager->UpdateNickColor();
+  if (showNickColor) showNickColor();
   panelsController->ChangePanel("CloseChangeColorName");
 }
 

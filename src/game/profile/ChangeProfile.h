@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/component/Component.h"
 #include "engine/core/Color.h"
-#include "game/catalogue/CatalogueRecords.h"
 
 namespace zark {
 
@@ -27,10 +27,13 @@ class ChangeProfile : public engine::Component {
   PlayerDataList* playerDataList = nullptr;
   Controller* controller = nullptr;  // holds the catalogue's profile icons
 
-  void Bind(engine::Binder& binder) override;
+  // Set by the head-up display: shows the record's new icon, nickname or
+  // nickname colour.
+  std::function<void()> showIcon;
+  std::function<void()> showNick;
+  std::function<void()> showNickColor;
 
-  // The selectable profile icons (the catalogue's).
-  const std::vector<Picture>& profileIco() const;
+  void Bind(engine::Binder& binder) override;
 
   // The pressed icon; its name is the icon index.
   void ChangeProfileIco(engine::SceneObject* icon);

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/WidgetAccess.h"
 #include "engine/settings/TimeoutSetting.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 
 namespace zark {

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/profile/ChangeProfile.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -142,7 +142,20 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Handler("FillTrophyRoad", &P::FillTrophyRoad);
 }
 
-void PanelsController::Start() { FillTrophyRoad(); }
+void PanelsController::Awake() {
+  if (!controller) return;
+  controller->leaveLanguageList = [this] {
+    SetShown(settingsPanel, false);
+    SetShown(MainPanel, true);
+    SetShown(inSettingsLanguagePanel, false);
+    SetShown(inSettingsPanel, true);
+  };
+}
+
+void PanelsController::Start() {
+  if (controller && controller->askLanguageAtStart) SetShown(settingsPanel, true);
+  FillTrophyRoad();
+}
 
 void PanelsController::ChangePanel(const std::string& command) {
   for (const Command& entry : kCommands) {

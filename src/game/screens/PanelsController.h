@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,8 +109,14 @@ class PanelsController : public engine::Component {
   engine::SceneObject* minigame1Click = nullptr;
   engine::SceneObject* minigame2Click = nullptr;
 
+  // Set by the head-up display: redraws its values once the trophy road is rebuilt.
+  std::function<void()> showValues;
+
   void Bind(engine::Binder& binder) override;
-  void Start() override;  // builds the trophy-road claim effects
+  void Awake() override;  // hands Controller the way back from the language list
+  // Opens the settings when the first language choice needs the player;
+  // builds the trophy-road claim effects.
+  void Start() override;
 
   // Performs a panel command, then plays its sound ("Open" click, "Close" or
   // "Back" back). A command not in the table changes no screen.

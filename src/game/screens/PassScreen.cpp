@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
-#include "game/profile/ChangeProfile.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -18,8 +17,8 @@ void PanelsController::WriteProfileStatistics() {
 
 // One icon per catalogue picture, copied from the first and found by name.
 void PanelsController::BuildIconGrid() {
-  if (!PlayerIcoContent || !changeProfile || PlayerIcoContent->childCount() == 0) return;
-  const auto& icons = changeProfile->profileIco();
+  if (!PlayerIcoContent || !controller || PlayerIcoContent->childCount() == 0) return;
+  const auto& icons = controller->profileIco;
   for (size_t i = 0; i < icons.size(); ++i) {
     std::string name = std::to_string(i);
     engine::SceneObject* icon = PlayerIcoContent->FindChild(name);

@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

@@ -1,10 +1,9 @@
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
-#include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -50,7 +49,7 @@ void PanelsController::RefreshTrophyRoad() {
   }
   RefreshTrophyRoadBar();
   SetText(nowCups, std::to_string(p.trophy));
-  if (controller->valuesManager) controller->valuesManager->UpdateValues();
+  if (showValues) showValues();
 }
 
 void PanelsController::RefreshTrophyRoadBar() {

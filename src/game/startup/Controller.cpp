@@ -5,15 +5,15 @@
 #include "engine/storage/Files.h"
 #include "game/ads/AdsStart.h"
 #include "game/hud/ValuesManager.h"
-#include "game/localisation/LanguagesController.h"
 #include "game/links/GamesServicesSignIn.h"
+#include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
 #include "game/screens/PanelsController.h"
-#include "game/screens/SettingsToggle.h"
 #include "game/startup/LanguageChoice.h"
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
+#include "game/startup/SettingsToggle.h"
 #include "game/startup/TextExport.h"
 #include "game/state/PlayerDataList.h"
 #include "platform/Platform.h"
@@ -59,9 +59,7 @@ void Controller::Awake() {
   LanguageChoice choice = ChooseFirstLanguage(platform->systemLanguage(), languagesIndexes);
   engine().log.Write("need" + choice.deviceCode);
   prefs.SetString(LanguagesManager1::kLanguageKey, choice.chosen);
-  if (choice.askPlayer && panelsController && panelsController->settingsPanel) {
-    panelsController->settingsPanel->SetActive(true);
-  }
+  askLanguageAtStart = choice.askPlayer;
 }
 
 void Controller::Start() {

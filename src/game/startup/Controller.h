@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/component/Component.h"
@@ -40,12 +41,17 @@ class Controller : public engine::Component, public Catalogue {
   engine::SceneObject* vkBTN = nullptr;  // the community-reward button; child 3 its "taken" mark
   bool fillStructs = false;  // runs the development export at start-up
 
+  bool askLanguageAtStart = false;   // the first language choice needs the player
   bool internetIsConnected = false;  // set by the connectivity probe
   int32_t lastMinigameID = -1;
   std::string typeDonate;
 
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
+  // Set by the head-up display: redraws it after each language load.
+  std::function<void()> showTexts;
+  // Set by the panels: from the language list back to the main screen.
+  std::function<void()> leaveLanguageList;
 
   void Bind(engine::Binder& binder) override;
   void Awake() override;  // the first language choice

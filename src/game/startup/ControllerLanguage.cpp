@@ -1,11 +1,9 @@
 #include "engine/Engine.h"
-#include "game/hud/ValuesManager.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
 #include "game/localisation/TextTranslator.h"
-#include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
 
 namespace zark {
@@ -46,14 +44,7 @@ void Controller::LoadLanguage() {
     mapsDatabase[i].descriptionGameMode = language.GetTraduction("MAPSDATABASEDESCRIPTION" + std::to_string(i)).value_or("");
   }
   TranslateLabels();
-  if (valuesManager) {
-    valuesManager->UpdateIco();
-    valuesManager->UpdateNick();
-    valuesManager->UpdateNickColor();
-    valuesManager->UpdateValues();
-    valuesManager->UpdatePlayer();
-    valuesManager->UpdateBattleType();
-  }
+  if (showTexts) showTexts();
 }
 
 void Controller::TranslateLabels() {
@@ -80,11 +71,7 @@ void Controller::ChangeLanguage(engine::SceneObject* button) {
   }
   engine().preferences.SetString(LanguagesManager1::kLanguageKey, languagesIndexes[static_cast<size_t>(*index)]);
   LoadLanguage();
-  if (!panelsController) return;
-  SetShown(panelsController->settingsPanel, false);
-  SetShown(panelsController->MainPanel, true);
-  SetShown(panelsController->inSettingsLanguagePanel, false);
-  SetShown(panelsController->inSettingsPanel, true);
+  if (leaveLanguageList) leaveLanguageList();
 }
 
 }  // namespace zark

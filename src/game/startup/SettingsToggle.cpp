@@ -1,9 +1,6 @@
-#include "game/screens/SettingsToggle.h"
+#include "game/startup/SettingsToggle.h"
 
-#include "game/screens/PanelsController.h"
-#include "game/screens/ScreenAccess.h"
-#include "game/startup/Controller.h"
-#include "game/state/PlayerDataList.h"
+#include "engine/scene/WidgetAccess.h"
 
 namespace zark {
 
@@ -16,12 +13,6 @@ void ShowToggle(engine::SceneObject* toggle, bool on) {
   SetImageColor(toggle->GetChild(0), kToggleHidden);
   SetImageColor(toggle->GetChild(1), kToggleHidden);
   SetImageColor(toggle->GetChild(on ? 1 : 0), engine::Color::White());
-}
-
-void PanelsController::ShowSettingsToggles() {
-  const PlayerData& p = controller->record();
-  ShowToggle(controller->musicBTN, p.music);
-  ShowToggle(controller->soundsBTN, p.sounds);
 }
 
 }  // namespace zark

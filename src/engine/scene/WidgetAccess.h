@@ -6,36 +6,36 @@
 
 #include "engine/scene/SceneObject.h"
 
-namespace zark {
+namespace zark::engine {
 
 // Null-safe writes to the widgets of authored screen objects: an object or
 // widget the scene lacks is left alone (the scene check reports it).
 
-inline void SetShown(engine::SceneObject* object, bool shown) {
+inline void SetShown(SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
-inline void SetText(engine::SceneObject* object, const std::string& text) {
+inline void SetText(SceneObject* object, const std::string& text) {
   if (object && object->text) object->text->text = text;
 }
-inline void SetSprite(engine::SceneObject* object, const std::string& sprite) {
+inline void SetSprite(SceneObject* object, const std::string& sprite) {
   if (object && object->image) object->image->sprite = sprite;
 }
-inline void SetImageColor(engine::SceneObject* object, const engine::Color& color) {
+inline void SetImageColor(SceneObject* object, const Color& color) {
   if (object && object->image) object->image->color = color;
 }
-inline void SetSliderValue(engine::SceneObject* object, float value) {
+inline void SetSliderValue(SceneObject* object, float value) {
   if (object && object->slider) object->slider->value = value;
 }
-inline engine::SceneObject* ChildOf(engine::SceneObject* object, size_t index) {
+inline SceneObject* ChildOf(SceneObject* object, size_t index) {
   return object ? object->GetChild(index) : nullptr;
 }
-inline void ShowEveryChild(engine::SceneObject* object, bool shown) {
+inline void ShowEveryChild(SceneObject* object, bool shown) {
   if (!object) return;
   for (const auto& child : object->children()) child->SetActive(shown);
 }
 
 // The index a card or button stands for: its name as a plain decimal.
-inline std::optional<int> IndexFromName(const engine::SceneObject* object) {
+inline std::optional<int> IndexFromName(const SceneObject* object) {
   if (!object || object->name.empty()) return std::nullopt;
   const char* begin = object->name.data();
   const char* end = begin + object->name.size();
@@ -45,4 +45,4 @@ inline std::optional<int> IndexFromName(const engine::SceneObject* object) {
   return value;
 }
 
-}  // namespace zark
+}  // namespace zark::engine
