@@ -5,7 +5,6 @@
 #include "app/check/AssetCheck.h"
 #include "app/check/CatalogueRules.h"
 #include "app/check/LanguageCheck.h"
-#include "app/check/SceneCounts.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
@@ -40,12 +39,13 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
     problems.push_back(scenePath + ": not valid JSON");
     return problems;
   }
-  Append(problems, engine::LoadScene(doc, scenePath, engine.scene, GameComponents()));
+  auto sceneProblems = engine::LoadScene(doc, scenePath, engine.scene, GameComponents());
+  if (sceneProblems.empty() && catalogueLoaded) sceneProblems = CompleteScene(engine, catalogue, scenePath);
+  Append(problems, sceneProblems);
   if (!catalogueLoaded) return problems;
   Append(problems, CheckAuthoredCatalogue(catalogue, folder));
   Append(problems, CheckLanguages(folder, catalogue, doc, scenePath));
   Append(problems, CheckAssets(folder, catalogue, doc, scenePath));
-  Append(problems, CheckSceneCounts(engine.scene, catalogue, scenePath));
   return problems;
 }
 

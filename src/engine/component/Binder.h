@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Need.h"
 #include "engine/core/Color.h"
 
 namespace zark::engine {
@@ -47,9 +48,12 @@ class Binder {
   using Json = nlohmann::json;
   using Assign = std::function<std::optional<std::string>(const Json&, const BindContext&)>;
   using Invoke = std::function<HandlerResult(const HandlerArg&)>;
+  // The field's problems against its Need once the scene is loaded.
+  using Check = std::function<std::vector<std::string>()>;
   struct FieldBinding {
     std::string name;
     Assign assign;
+    Check check;  // empty for an optional field
   };
   struct HandlerBinding {
     std::string name;
@@ -62,7 +66,15 @@ class Binder {
   void Field(const std::string& name, T& field) {
     fields_.push_back({name, [&field](const Json& value, const BindContext& ctx) {
                          return AssignValue(field, value, ctx);
-                       }});
+                       },
+                       {}});
+  }
+
+  // A field the scene must bind, holding what `need` names.
+  template <class T>
+  void Field(const std::string& name, T& field, Need need) {
+    Field(name, field);
+    fields_.back().check = [&field, need = std::move(need)] { return CheckValue(field, need); };
   }
 
   template <class C, class R, class... A>
@@ -87,6 +99,30 @@ class Binder {
 
   static std::optional<std::string> AssignObject(SceneObject*& field, const Json& value, const BindContext& ctx);
   static std::optional<std::string> AssignColor(Color& field, const Json& value);
+
+  template <class T>
+  static std::vector<std::string> CheckValue(const T& field, const Need& need) {
+    if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+      if (!field) return {"is not bound to a component"};
+      return {};
+    } else if constexpr (std::is_convertible_v<const T&, SceneObject*>) {
+      SceneObject* object = field;
+      if (!object) return {"is not bound to a screen object"};
+      return need.ProblemsOf(*object);
+    } else if constexpr (IsVector<T>::value) {
+      if (field.empty()) return {"is empty"};
+      std::vector<std::string> problems;
+      for (size_t i = 0; i < field.size(); ++i) {
+        if constexpr (std::is_convertible_v<const typename T::value_type&, SceneObject*> ||
+                      std::is_pointer_v<typename T::value_type>) {
+          for (auto& p : CheckValue(field[i], need)) problems.push_back("[" + std::to_string(i) + "] " + p);
+        }
+      }
+      return problems;
+    } else {
+      static_assert(sizeof(T) == 0, "only references and lists can be required");
+    }
+  }
 
   template <class T>
   static std::optional<std::string> AssignValue(T& field, const Json& value, const BindContext& ctx) {

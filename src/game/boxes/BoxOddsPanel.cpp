@@ -18,16 +18,23 @@ struct Line {
   std::string value;
 };
 
+// A row of the panel: the outcome and its odds.
+struct OddsRow {
+  static inline const engine::Part label{{0}, engine::Widget::Text, "outcome"};
+  static inline const engine::Part value{{1}, engine::Widget::Text, "odds"};
+};
+
 std::string Percent(double p) { return fmt::format("{:.4f} %", 100.0 * p); }
 
 }  // namespace
 
 void BoxOddsPanel::Bind(engine::Binder& b) {
-  b.Field("controller", controller);
-  b.Field("playerDataList", playerDataList);
-  b.Field("OddsPanel", OddsPanel);
-  b.Field("Title", Title);
-  b.Field("Rows", Rows);
+  using engine::Widget;
+  b.Field("controller", controller, engine::Bound);
+  b.Field("playerDataList", playerDataList, engine::Bound);
+  b.Field("OddsPanel", OddsPanel, engine::Bound);
+  b.Field("Title", Title, Widget::Text);
+  b.Field("Rows", Rows, {Widget::None, {}, {OddsRow::label, OddsRow::value}});
   b.Handler("ShowOdds", &BoxOddsPanel::ShowOdds);
   b.Handler("CloseOdds", &BoxOddsPanel::CloseOdds);
 }
@@ -71,8 +78,8 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
       const bool used = i < lines.size();
       SetShown(row, used);
       if (!used) continue;
-      SetText(ChildOf(row, 0), lines[i].label);
-      SetText(ChildOf(row, 1), lines[i].value);
+      SetText(engine::ChildAt(row, OddsRow::label), lines[i].label);
+      SetText(engine::ChildAt(row, OddsRow::value), lines[i].value);
     }
     if (lines.size() > Rows->childCount()) engine().log.Write("ShowOdds: the panel has too few rows");
   }

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "game/boxes/CaseDropManager.h"
+#include "game/boxes/SummaryCard.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
@@ -19,27 +20,22 @@ constexpr float kEntranceSeconds = 3.0f;
 constexpr float kBeforeDescriptionSeconds = 0.817f;
 constexpr float kDescriptionSeconds = 0.8f;
 
-// Children of a summary card, one per kind of item.
-enum CardChild { kCardCoins = 0, kCardPowerPoints = 1, kCardItem = 2, kCardCharacter = 3 };
+using Card = parts::SummaryCard;
 
 engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
 
-// The object at "a/b/..." child positions below `object`.
-engine::SceneObject* Descend(engine::SceneObject* object, std::initializer_list<size_t> path) {
-  for (size_t i : path) object = ChildOf(object, i);
-  return object;
-}
+// The fill of the power points panel's slider, tinted by whether the character can be upgraded.
+const engine::Part kSliderFill{{1, 0}, engine::Widget::Image, "slider fill"};
 
 }  // namespace
 
-engine::SceneObject* CaseDropManager::ShowCard(int child) {
+engine::SceneObject* CaseDropManager::ShowCard(const engine::Part& view) {
   engine::SceneObject* card = nowStage >= 0 ? At(cards, static_cast<size_t>(nowStage)) : nullptr;
   SetShown(card, true);
-  engine::SceneObject* view = ChildOf(card, static_cast<size_t>(child));
-  SetShown(view, true);
-  return view;
+  SetShown(engine::ChildAt(card, view), true);
+  return card;
 }
 
 void CaseDropManager::NextDrop() {
@@ -96,12 +92,12 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   SetImageColor(background, DroppedColor);
   for (size_t i : {6, 7, 8}) SetShown(At(ZarkerDropped, i), false);
   SetImageColor(At(ZarkerDropped, 1), engine::Color::White());
-  engine::SceneObject* card = ShowCard(kCardCharacter);
+  engine::SceneObject* card = ShowCard(Card::character);
   StartCoroutine(ColorBackground());
   engine().PlaySound(characterRolling);
 
-  SetSprite(Descend(card, {0, 0, 0}), entry->smallIco);
-  SetText(Descend(card, {0, 1, 0}), entry->name);
+  SetSprite(engine::ChildAt(card, Card::characterPicture), entry->smallIco);
+  SetText(engine::ChildAt(card, Card::characterName), entry->name);
   SetSprite(At(ZarkerDropped, 0), entry->skins.empty() ? Picture() : entry->skins[0].skinIco);
   engine::SceneObject* panel = At(ZarkerDropped, 1);
   SetSprite(panel, OtherRareBackground);
@@ -218,9 +214,9 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   SetText(At(view, 5), starPower ? entry->starPower[id].nameStarPower : entry->gadgets[id].nameGadget);
   const size_t caption = starPower ? 7 : 6;
   SetText(At(view, 6), caption < controller->phrases.size() ? controller->phrases[caption] : "");
-  engine::SceneObject* card = ShowCard(kCardItem);
-  SetSprite(Descend(card, {0, 0, 0}), entry->smallIco);
-  SetSprite(Descend(card, {0, 1, 0}), icon);
+  engine::SceneObject* card = ShowCard(Card::item);
+  SetSprite(engine::ChildAt(card, Card::itemCharacter), entry->smallIco);
+  SetSprite(engine::ChildAt(card, Card::itemIcon), icon);
   canClick = true;
   engine().PlaySound(GadgetOrSpDrop);
 }
@@ -237,11 +233,11 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetShown(At(Backgrounds, 1), true);
   const auto& view = BackgroundPowerPoint;
   SetText(At(view, 5), "+" + std::to_string(item.countPowerPoints));
-  engine::SceneObject* card = ShowCard(kCardPowerPoints);
+  engine::SceneObject* card = ShowCard(Card::powerPoints);
   CharacterDB& c = p.characterDB_[item.index];
   c.nowPowerPoints += item.countPowerPoints;
-  SetSprite(Descend(card, {0, 0}), entry->smallIco);
-  SetText(ChildOf(card, 1), std::to_string(item.countPowerPoints));
+  SetSprite(engine::ChildAt(card, Card::powerPointsCharacter), entry->smallIco);
+  SetText(engine::ChildAt(card, Card::powerPointsCount), std::to_string(item.countPowerPoints));
   SetSprite(At(view, 0), entry->smallIco);
   SetText(At(view, 1), entry->name);
   SetText(At(view, 2), controller->Text("POWERPOINTS"));
@@ -252,7 +248,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   if (slider && slider->slider) {
     slider->slider->maxValue = static_cast<float>(needed);
     slider->slider->value = static_cast<float>(c.nowPowerPoints);
-    SetImageColor(Descend(slider, {1, 0}), c.nowPowerPoints >= needed ? canUpgraded : cantUpgraded);
+    SetImageColor(engine::ChildAt(slider, kSliderFill), c.nowPowerPoints >= needed ? canUpgraded : cantUpgraded);
   }
   SetText(At(view, 4), std::to_string(c.nowPowerPoints) + "/" + std::to_string(needed));
   canClick = true;
@@ -269,8 +265,8 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
   SetText(ChildOf(view, 3), "x " + std::to_string(item.countMoney));
-  engine::SceneObject* card = ShowCard(kCardCoins);
-  SetText(Descend(card, {0, 1}), std::to_string(item.countMoney));
+  engine::SceneObject* card = ShowCard(Card::coins);
+  SetText(engine::ChildAt(card, Card::coinCount), std::to_string(item.countMoney));
   SetText(At(CoinsBackground, 3), controller->Text("COINS"));
   record().coins += item.countMoney;
   canClick = true;

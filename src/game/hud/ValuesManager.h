@@ -58,6 +58,7 @@ class ValuesManager : public engine::Component {
   std::vector<Picture> trophyRoadIcons;  // coins, power points, gems, box, big box, mega box
 
   void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
 
   // Currencies, trophy road, pass.
   void UpdateValues();

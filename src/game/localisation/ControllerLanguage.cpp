@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/scene/SceneContract.h"
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
@@ -70,6 +71,12 @@ void Controller::TranslateLabels() {
     translator->languagesController = labels;
     translator->ApplyTranslation();
   }
+}
+
+// ChangeLanguage reads the language from the pressed button's name.
+std::vector<std::string> Controller::SceneProblems() const {
+  return engine::ButtonsNamedByIndex(engine().scene.root(), "Controller", "ChangeLanguage", languagesIndexes.size(),
+                                     "language");
 }
 
 void Controller::ChangeLanguage(engine::SceneObject* button) {

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/http/HttpClient.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
@@ -42,7 +43,7 @@ void PanelsController::ApplyProbeResult(const engine::HttpResponse& response) {
   engine().log.Write(response.ok ? "Success" : "Error");
   controller->internetIsConnected = response.ok;
   for (size_t button = 0; button < 2; ++button) {
-    SetShown(ChildOf(ChildOf(ChildOf(minigamesContent, button), 0), 2), !response.ok);
+    SetShown(engine::ChildAt(ChildOf(minigamesContent, button), parts::MinigameButton::offlineMark), !response.ok);
   }
 }
 

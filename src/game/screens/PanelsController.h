@@ -109,6 +109,7 @@ class PanelsController : public engine::Component {
 
   void Bind(engine::Binder& binder) override;
   void Start() override;  // builds the trophy-road claim effects
+  std::vector<std::string> SceneProblems() const override;
 
   // Performs a panel command, then plays its sound ("Open" click, "Close" or
   // "Back" back). A command not in the table changes no screen.

@@ -2,6 +2,7 @@
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
@@ -26,7 +27,7 @@ void PanelsController::RefreshPass() {
   int level = p.nowZarkPassLVL;
   SetSliderValue(zarkPassSlider, static_cast<float>(level + 1));
   SetSliderValue(inZarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
-  SetText(ChildOf(ChildOf(inZarkPassSlider, 3), 0), std::to_string(level + 1));
+  SetText(engine::ChildAt(inZarkPassSlider, parts::PassBar::levelNumber), std::to_string(level + 1));
   if (p.buyedZarkPass) SetShown(zarkPassBuyBTN, false);
 
   size_t levels = controller->ZarkPassItemsReward.size();
@@ -45,7 +46,7 @@ void PanelsController::RefreshPass() {
       bool boughtTaken = l < p.receivedZarkPassStageCommercial.size() && p.receivedZarkPassStageCommercial[l];
       ShowLaneCard(bought, static_cast<int>(l), level, boughtTaken, canCollectRewardZarkPass, Reward,
                    alreadyCollectedColor);
-      SetShown(bought->GetChild(0), false);
+      SetShown(engine::ChildAt(bought, parts::BoughtPassCard::lockMark), false);
     }
   }
   StartCoroutine(zarkPassFill());
@@ -57,8 +58,7 @@ void PanelsController::RefreshPass() {
   const ZarkerInfo* entry = FindEntry(*controller, kPassGroup, finalReward.idCharacter);
   if (!entry) return;
   std::string language = controller->languagesManager ? controller->languagesManager->loadedLanguage : "en";
-  engine::SceneObject* lastCard = zarkPassCommercialContent->GetChild(zarkPassCommercialContent->childCount() - 1);
-  SetText(lastCard->GetChild(3), ToUpperCase(entry->name, language));
+  SetText(engine::ChildAt(zarkPassCommercialContent, parts::BoughtPassLane::finalRewardName), ToUpperCase(entry->name, language));
 }
 
 engine::Sequence PanelsController::zarkPassFill() {

@@ -3,6 +3,7 @@
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
@@ -34,18 +35,17 @@ void PanelsController::RefreshTrophyRoad() {
     if (card->name != std::to_string(k)) card->name = std::to_string(k);
     bool claimable = k < p.receivedTrophyStage.size() && !p.receivedTrophyStage[k] &&
                      static_cast<int64_t>(k) < p.trophyRoadNowStage;
-    engine::SceneObject* colours = card->GetChild(0);
     SetImageColor(card, claimable ? mainColorCanReceive : defaultMainColor);
-    SetImageColor(ChildOf(colours, 0), claimable ? secondColorCanReceive : defaultSecondColor);
-    SetImageColor(ChildOf(colours, 1), claimable ? upperColorCanReceive : defaultUpperColor);
+    SetImageColor(engine::ChildAt(card, parts::TrophyRoadCard::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
+    SetImageColor(engine::ChildAt(card, parts::TrophyRoadCard::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
     SetShown(ChildOf(effectsWayContent, k), claimable);
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     if (reward.type_ == TypeValues::MegaBox) {
-      SetText(card->GetChild(2), Phrase(*controller, kMegaBoxPhrase));
+      SetText(engine::ChildAt(card, parts::TrophyRoadCard::caption), Phrase(*controller, kMegaBoxPhrase));
     } else if (reward.type_ == TypeValues::Zarker) {
       const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));
-      if (entry) SetText(card->GetChild(2), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
+      if (entry) SetText(engine::ChildAt(card, parts::TrophyRoadCard::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
     }
   }
   RefreshTrophyRoadBar();

@@ -48,6 +48,7 @@ class Controller : public engine::Component, public Catalogue {
   platform::Platform* platform = nullptr;
 
   void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
   void Awake() override;  // the first language choice
   void Start() override;  // the start-up sequence
 
