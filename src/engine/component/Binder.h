@@ -49,7 +49,7 @@ class Binder {
   using Assign = std::function<std::optional<std::string>(const Json&, const BindContext&)>;
   using Invoke = std::function<HandlerResult(const HandlerArg&)>;
   // The field's problems against its Need once the scene is loaded.
-  using Check = std::function<std::vector<std::string>()>;
+  using Check = std::function<std::vector<NeedProblem>()>;
   struct FieldBinding {
     std::string name;
     Assign assign;
@@ -101,21 +101,21 @@ class Binder {
   static std::optional<std::string> AssignColor(Color& field, const Json& value);
 
   template <class T>
-  static std::vector<std::string> CheckValue(const T& field, const Need& need) {
+  static std::vector<NeedProblem> CheckValue(const T& field, const Need& need) {
     if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
-      if (!field) return {"is not bound to a component"};
+      if (!field) return {{nullptr, "is not bound to a component"}};
       return {};
     } else if constexpr (std::is_convertible_v<const T&, SceneObject*>) {
       SceneObject* object = field;
-      if (!object) return {"is not bound to a screen object"};
+      if (!object) return {{nullptr, "is not bound to a screen object"}};
       return need.ProblemsOf(*object);
     } else if constexpr (IsVector<T>::value) {
-      if (field.empty()) return {"is empty"};
-      std::vector<std::string> problems;
+      if (field.empty()) return {{nullptr, "is empty"}};
+      std::vector<NeedProblem> problems;
       for (size_t i = 0; i < field.size(); ++i) {
         if constexpr (std::is_convertible_v<const typename T::value_type&, SceneObject*> ||
                       std::is_pointer_v<typename T::value_type>) {
-          for (auto& p : CheckValue(field[i], need)) problems.push_back("[" + std::to_string(i) + "] " + p);
+          for (auto& p : CheckValue(field[i], need)) problems.push_back({p.at, "[" + std::to_string(i) + "] " + p.what});
         }
       }
       return problems;

@@ -40,27 +40,31 @@ std::string Positions(const std::vector<size_t>& at) {
 
 // What `o` lacks of `widgets` and `clips`, each phrase prefixed with `who`.
 void Lacks(const SceneObject& o, Widget widgets, const std::vector<std::string>& clips, const std::string& who,
-           std::vector<std::string>& problems) {
+           std::vector<NeedProblem>& problems) {
   for (const auto& [widget, name] : kWidgetNames) {
-    if (Has(widgets, widget) && !Carries(o, widget)) problems.push_back(who + "needs " + name);
+    if (Has(widgets, widget) && !Carries(o, widget)) problems.push_back({&o, who + "needs " + name});
   }
   for (const auto& clip : clips) {
     bool found = false;
     if (o.animation) {
       for (const auto& c : o.animation->clips) found = found || c.name == clip;
     }
-    if (!found) problems.push_back(who + "needs the animation clip " + clip);
+    if (!found) problems.push_back({&o, who + "needs the animation clip " + clip});
   }
 }
 
-void PartProblems(const SceneObject& from, const Part& part, const std::string& prefix, std::vector<std::string>& problems) {
+// A missing child is named at `from`, a child lacking a widget at `from` too,
+// so that the message shows which card the code would have failed on.
+void PartProblems(const SceneObject& from, const Part& part, std::vector<NeedProblem>& problems) {
   const SceneObject* child = ChildAt(&from, part);
-  std::string who = part.at.empty() ? prefix : prefix + "child " + Positions(part.at) + " (" + part.role + ") ";
+  const std::string inChild = "child " + Positions(part.at) + " (" + part.role + ")";
   if (!child) {
-    problems.push_back(prefix + "needs child " + Positions(part.at) + " (" + part.role + ")");
+    problems.push_back({&from, "needs " + inChild});
     return;
   }
-  Lacks(*child, part.widgets, part.clips, who, problems);
+  std::vector<NeedProblem> lacks;
+  Lacks(*child, part.widgets, part.clips, part.at.empty() ? "" : inChild + " ", lacks);
+  for (auto& p : lacks) problems.push_back({&from, std::move(p.what)});
 }
 
 }  // namespace
@@ -87,14 +91,12 @@ SceneObject* ChildAt(SceneObject* object, const Part& part) {
   return const_cast<SceneObject*>(ChildAt(static_cast<const SceneObject*>(object), part));
 }
 
-std::vector<std::string> Need::ProblemsOf(const SceneObject& object) const {
-  std::vector<std::string> problems;
+std::vector<NeedProblem> Need::ProblemsOf(const SceneObject& object) const {
+  std::vector<NeedProblem> problems;
   Lacks(object, widgets, clips, "", problems);
-  for (const auto& part : parts) PartProblems(object, part, "", problems);
-  for (size_t i = 0; i < object.childCount(); ++i) {
-    for (const auto& part : partsOfEachChild) {
-      PartProblems(*object.GetChild(i), part, "card " + std::to_string(i) + ": ", problems);
-    }
+  for (const auto& part : parts) PartProblems(object, part, problems);
+  for (const auto& card : object.children()) {
+    for (const auto& part : partsOfEachChild) PartProblems(*card, part, problems);
   }
   return problems;
 }

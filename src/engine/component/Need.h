@@ -47,6 +47,11 @@ std::vector<Part> InFirstChildren(size_t count, const Part& part);
 SceneObject* ChildAt(SceneObject* object, const Part& part);
 const SceneObject* ChildAt(const SceneObject* object, const Part& part);
 
+struct NeedProblem {
+  const SceneObject* at = nullptr;  // null: the field itself (it is not bound)
+  std::string what;
+};
+
 // What a bound field must hold once the scene is loaded. A field bound
 // without a Need is optional; with one it must be bound, and a screen object
 // must carry `widgets` and `clips`, the `parts` below it, and in every child the
@@ -62,8 +67,9 @@ struct Need {
   Need(Widget w, std::vector<Part> p, std::vector<Part> each = {})
       : widgets(w), parts(std::move(p)), partsOfEachChild(std::move(each)) {}
 
-  // The object's problems against this need, each a short phrase; empty when it meets it.
-  std::vector<std::string> ProblemsOf(const SceneObject& object) const;
+  // The object's problems against this need, each the object at fault (the
+  // bound object or one of its children) and a short phrase; empty when it meets it.
+  std::vector<NeedProblem> ProblemsOf(const SceneObject& object) const;
 };
 
 // A field that must be bound and need hold nothing more.

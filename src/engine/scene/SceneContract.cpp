@@ -11,10 +11,13 @@ std::vector<std::string> CheckSceneContract(const Scene& scene, const std::strin
   for (const Component* component : scene.components()) {
     const Binder* binder = scene.BindingsOf(*component);
     if (!binder) continue;
-    const std::string where = fileLabel + ": " + (component->gameObject ? component->gameObject->Path() : "(root)") + ": ";
     for (const auto& field : binder->fields()) {
       if (!field.check) continue;
-      for (const auto& problem : field.check()) problems.push_back(where + component->typeName() + "." + field.name + " " + problem);
+      for (const auto& problem : field.check()) {
+        const SceneObject* at = problem.at ? problem.at : component->gameObject;
+        problems.push_back(fileLabel + ": " + (at ? at->Path() : "(root)") + ": " + component->typeName() + "." +
+                           field.name + " " + problem.what);
+      }
     }
   }
   if (!problems.empty()) return problems;
