@@ -3,6 +3,7 @@
 #include "game/boxes/SummaryCard.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
+#include "game/localisation/TextKeys.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/ScreenAccess.h"
 #include "game/startup/Controller.h"
@@ -240,7 +241,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(engine::ChildAt(card, Card::powerPointsCount), std::to_string(item.countPowerPoints));
   SetSprite(At(view, 0), entry->smallIco);
   SetText(At(view, 1), entry->name);
-  SetText(At(view, 2), controller->Text("POWERPOINTS"));
+  SetText(At(view, 2), controller->Text(KeyOf(ScreenText::PowerPoints)));
   // Towards the next level; a character at the top level has no next one.
   const size_t next = static_cast<size_t>(std::max(c.nowStrength, 0)) + 1;
   const int32_t needed = next < controller->zarkerPowerPointsDBs.size() ? controller->zarkerPowerPointsDBs[next].powerPointsRequired : 0;
@@ -267,7 +268,7 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   SetText(ChildOf(view, 3), "x " + std::to_string(item.countMoney));
   engine::SceneObject* card = ShowCard(Card::coins);
   SetText(engine::ChildAt(card, Card::coinCount), std::to_string(item.countMoney));
-  SetText(At(CoinsBackground, 3), controller->Text("COINS"));
+  SetText(At(CoinsBackground, 3), controller->Text(KeyOf(ScreenText::Coins)));
   record().coins += item.countMoney;
   canClick = true;
   engine().PlaySound(coinsDropped);
@@ -278,7 +279,7 @@ void CaseDropManager::RevealGems(const DroppedItemDB& item) {
   engine::SceneObject* view = At(Backgrounds, 3);
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
-  SetText(At(GemsBackGround, 1), controller->Text("GEMS"));
+  SetText(At(GemsBackGround, 1), controller->Text(KeyOf(ScreenText::Gems)));
   record().gems += item.countGems;
   if (valuesManager) valuesManager->UpdateValues();
   SetText(At(GemsBackGround, 4), "x " + std::to_string(item.countGems));

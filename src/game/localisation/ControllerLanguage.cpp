@@ -11,18 +11,6 @@
 
 namespace zark {
 
-namespace {
-
-// Fills texts[i] from the key keyWord + i, for each i.
-template <class Texts, class Field>
-void FillIndexed(LanguagesManager1& language, const char* keyWord, Texts& texts, Field field) {
-  for (size_t i = 0; i < texts.size(); ++i) {
-    field(texts[i]) = language.GetTraduction(keyWord + std::to_string(i)).value_or("");
-  }
-}
-
-}  // namespace
-
 std::string Controller::Text(const std::string& key) {
   return languagesManager ? languagesManager->GetTraduction(key).value_or("") : std::string();
 }
@@ -31,21 +19,9 @@ void Controller::LoadLanguage() {
   if (!languagesManager) return;
   LanguagesManager1& language = *languagesManager;
   language.TextToDownload();
-  auto self = [](std::string& s) -> std::string& { return s; };
-  FillIndexed(language, "PHRASES", phrases, self);
-  FillIndexed(language, "RARITYZARKER", rarityZarkersDBs, [](RarityZarkersDB& r) -> std::string& { return r.name; });
-  FillIndexed(language, "TYPEOFCHARACTER", charactersTypes, self);
-  FillIndexed(language, "RARITYOFCHARACTER", charactersRarity, self);
-  FillIndexed(language, "NOTIFICATIONS", notifications, self);
-  FillIndexed(language, "BATTLETYPE", battlesTypes_, [](battlesTypes& b) -> std::string& { return b.nameBattleType; });
-  VisitCharacterTexts(static_cast<Catalogue&>(*this), [&](const std::string& key, std::string& text) {
+  VisitCatalogueTexts(static_cast<Catalogue&>(*this), [&](const std::string& key, std::string& text) {
     text = language.GetTraduction(key).value_or("");
   });
-  // A fixed count of 15 maps: the catalogue holds exactly that many.
-  for (size_t i = 0; i < mapsDatabase.size(); ++i) {
-    mapsDatabase[i].countPlayers = language.GetTraduction("MAPSDATABASEDESCRIPTIONTYPE" + std::to_string(i)).value_or("");
-    mapsDatabase[i].descriptionGameMode = language.GetTraduction("MAPSDATABASEDESCRIPTION" + std::to_string(i)).value_or("");
-  }
   TranslateLabels();
   if (valuesManager) {
     valuesManager->UpdateIco();
