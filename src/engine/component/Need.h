@@ -24,7 +24,9 @@ enum class Widget : uint32_t {
   Particles = 1u << 7,
   Scroll = 1u << 8,
 };
-constexpr Widget operator|(Widget a, Widget b) { return static_cast<Widget>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b)); }
+constexpr Widget operator|(Widget a, Widget b) {
+  return static_cast<Widget>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
 constexpr bool Has(Widget set, Widget one) { return (static_cast<uint32_t>(set) & static_cast<uint32_t>(one)) != 0; }
 
 // A child the code reaches by position from an object: the positions from

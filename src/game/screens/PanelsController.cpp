@@ -70,7 +70,8 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("WayContent", WayContent,
                {Widget::None,
                 {},
-                {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour, TrophyRoadCard::caption}});
+                {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
+                 TrophyRoadCard::caption}});
   binder.Field("WaySlider", WaySlider, engine::Bound);
   binder.Field("sticksParent", sticksParent, engine::Bound);
   binder.Field("effectsWayContent", effectsWayContent, engine::Bound);

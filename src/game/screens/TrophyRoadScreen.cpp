@@ -29,6 +29,7 @@ void PanelsController::RefreshTrophyRoad() {
   const auto& road = controller->trophyRoadItems;
   size_t cards = WayContent ? WayContent->childCount() : 0;
   std::string language = controller->languagesManager ? controller->languagesManager->loadedLanguage : "en";
+  using Card = parts::TrophyRoadCard;
   for (size_t k = 0; k < cards; ++k) {
     engine::SceneObject* card = WayContent->GetChild(k);
     // The claim reads its stage from the card's name.
@@ -36,16 +37,18 @@ void PanelsController::RefreshTrophyRoad() {
     bool claimable = k < p.receivedTrophyStage.size() && !p.receivedTrophyStage[k] &&
                      static_cast<int64_t>(k) < p.trophyRoadNowStage;
     SetImageColor(card, claimable ? mainColorCanReceive : defaultMainColor);
-    SetImageColor(engine::ChildAt(card, parts::TrophyRoadCard::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
-    SetImageColor(engine::ChildAt(card, parts::TrophyRoadCard::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
+    SetImageColor(engine::ChildAt(card, Card::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
+    SetImageColor(engine::ChildAt(card, Card::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
     SetShown(ChildOf(effectsWayContent, k), claimable);
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     if (reward.type_ == TypeValues::MegaBox) {
-      SetText(engine::ChildAt(card, parts::TrophyRoadCard::caption), Phrase(*controller, kMegaBoxPhrase));
+      SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kMegaBoxPhrase));
     } else if (reward.type_ == TypeValues::Zarker) {
       const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));
-      if (entry) SetText(engine::ChildAt(card, parts::TrophyRoadCard::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
+      if (entry) {
+        SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
+      }
     }
   }
   RefreshTrophyRoadBar();
