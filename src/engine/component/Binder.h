@@ -42,7 +42,8 @@ struct HandlerResult {
 
 // Collects a component's bindable fields and public handlers. A component's
 // Bind(Binder&) names each once; scene loading, buttons and the driver all
-// use the lists built here.
+// use the lists built here. A field bound with a Need is required, and the
+// scene check (CheckSceneContract) tests it against that Need.
 class Binder {
  public:
   using Json = nlohmann::json;
