@@ -27,6 +27,7 @@ class Counter : public Component {
 class Board : public Component {
  public:
   static inline const Part caption{{1}, Widget::Text, "caption"};
+  static inline const Part lastPicture{{Part::kLast, 0}, Widget::Image, "last picture"};
   Counter* target = nullptr;
   SceneObject* label = nullptr;
   SceneObject* list = nullptr;
@@ -36,7 +37,7 @@ class Board : public Component {
   void Bind(Binder& b) override {
     b.Field("target", target, Bound);
     b.Field("label", label, Widget::Text);
-    b.Field("list", list, {Widget::None, {}, {caption}});
+    b.Field("list", list, {Widget::None, {lastPicture}, {caption}});
     b.Field("rows", rows, Widget::Image);
     b.Field("note", note);
   }
@@ -102,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                "contract.json: Canvas/List/2: Board.list needs child 1 (caption)"},
         Broken{"CardChildLacksItsWidget", [](Json& s) { LastCard(s)["children"][1].erase("text"); },
                "contract.json: Canvas/List/2: Board.list child 1 (caption) needs a text"},
+        Broken{"LastCardLacksItsWidget", [](Json& s) { LastCard(s)["children"][0].erase("image"); },
+               "contract.json: Canvas/List: Board.list child last/0 (last picture) needs an image"},
         Broken{"ComponentRuleBroken", [](Json& s) { s["objects"][0]["components"][1]["fields"]["cards"] = 4; },
                "contract.json: Canvas/List: holds 3 cards"}),
     [](const auto& info) { return std::string(info.param.name); });
