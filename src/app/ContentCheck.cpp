@@ -3,7 +3,6 @@
 #include "app/check/AssetCheck.h"
 #include "app/check/CatalogueRules.h"
 #include "app/check/LanguageCheck.h"
-#include "app/check/SceneCounts.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,14 +27,18 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
   std::string folder = contentFolder.ends_with('/') ? contentFolder : contentFolder + "/";
   std::string scenePath = folder + "scene/main.json";
   engine::SceneSource scene = engine::ReadSceneSource(scenePath);
-  Append(problems, engine::LoadScene(scene, engine.scene, GameComponents()));
+  auto sceneProblems = engine::LoadScene(scene, engine.scene, GameComponents());
   // The checks below read the whole scene: a missing file would make each of its objects a problem.
-  if (!scene.problems.empty()) return problems;
+  if (!scene.problems.empty()) {
+    Append(problems, sceneProblems);
+    return problems;
+  }
+  if (sceneProblems.empty() && catalogueLoaded) sceneProblems = CompleteScene(engine, catalogue, scenePath);
+  Append(problems, sceneProblems);
   if (!catalogueLoaded) return problems;
   Append(problems, CheckAuthoredCatalogue(catalogue, folder));
   Append(problems, CheckLanguages(folder, catalogue, scene.doc, scenePath));
   Append(problems, CheckAssets(folder, catalogue, scene.doc, scenePath));
-  Append(problems, CheckSceneCounts(engine.scene, catalogue, scenePath));
   return problems;
 }
 

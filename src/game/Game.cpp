@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "engine/scene/SceneContract.h"
+#include <nlohmann/json.hpp>
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Files.h"
 #include "game/catalogue/CatalogueLoader.h"
@@ -39,18 +41,25 @@ std::unique_ptr<Game> Game::Create(engine::Engine& engine, platform::Platform& p
   Catalogue catalogue;
   problems = LoadCatalogue(engine.folders.contentFolder, catalogue);
   if (!problems.empty()) return nullptr;
-  problems = LoadSceneFile(engine, ContentPath(engine, "scene/main.json"));
+  const std::string sceneFile = ContentPath(engine, "scene/main.json");
+  problems = LoadSceneFile(engine, sceneFile);
   if (!problems.empty()) return nullptr;
-
-  auto* controller = Required<Controller>(engine, "Controller", problems);
   auto* list = Required<PlayerDataList>(engine, "PlayerDataList", problems);
   if (!problems.empty()) return nullptr;
-  if (!controller->playerDataList) problems.push_back("Controller.playerDataList is not bound in the scene");
+  problems = CompleteScene(engine, std::move(catalogue), sceneFile);
   if (!problems.empty()) return nullptr;
 
-  static_cast<Catalogue&>(*controller) = std::move(catalogue);
+  auto* controller = engine.scene.Get<Controller>();
   controller->platform = &platform;
   return std::unique_ptr<Game>(new Game(engine, *controller, *list));
+}
+
+std::vector<std::string> CompleteScene(engine::Engine& engine, Catalogue catalogue, const std::string& sceneFile) {
+  std::vector<std::string> problems;
+  auto* controller = Required<Controller>(engine, "Controller", problems);
+  if (!controller) return problems;
+  static_cast<Catalogue&>(*controller) = std::move(catalogue);
+  return engine::CheckSceneContract(engine.scene, sceneFile);
 }
 
 void Game::Start() {

@@ -12,6 +12,7 @@ namespace zark {
 class Controller;
 class PlayerDataList;
 struct PlayerData;
+struct Catalogue;
 
 // One game: the engine's services prepared, the catalogue and the scene
 // loaded and bound, ready to start.
@@ -40,6 +41,12 @@ class Game {
   Controller* controller_;
   PlayerDataList* playerDataList_;
 };
+
+// With the scene loaded: the catalogue handed to the scene's Controller, then
+// the scene checked against all its code relies on (every required field and
+// each component's own rules); the problems, each naming `sceneFile`, the
+// object's path and the field or rule.
+std::vector<std::string> CompleteScene(engine::Engine& engine, Catalogue catalogue, const std::string& sceneFile);
 
 // The component types the scene file may name.
 const engine::ComponentFactory& GameComponents();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Need.h"
 #include "engine/core/Color.h"
 
 namespace zark::engine {
@@ -41,15 +42,19 @@ struct HandlerResult {
 
 // Collects a component's bindable fields and public handlers. A component's
 // Bind(Binder&) names each once; scene loading, buttons and the driver all
-// use the lists built here.
+// use the lists built here. A field bound with a Need is required, and the
+// scene check (CheckSceneContract) tests it against that Need.
 class Binder {
  public:
   using Json = nlohmann::json;
   using Assign = std::function<std::optional<std::string>(const Json&, const BindContext&)>;
   using Invoke = std::function<HandlerResult(const HandlerArg&)>;
+  // The field's problems against its Need once the scene is loaded.
+  using Check = std::function<std::vector<NeedProblem>()>;
   struct FieldBinding {
     std::string name;
     Assign assign;
+    Check check;  // empty for an optional field
   };
   struct HandlerBinding {
     std::string name;
@@ -62,7 +67,15 @@ class Binder {
   void Field(const std::string& name, T& field) {
     fields_.push_back({name, [&field](const Json& value, const BindContext& ctx) {
                          return AssignValue(field, value, ctx);
-                       }});
+                       },
+                       {}});
+  }
+
+  // A field the scene must bind, holding what `need` names.
+  template <class T>
+  void Field(const std::string& name, T& field, Need need) {
+    Field(name, field);
+    fields_.back().check = [&field, need = std::move(need)] { return CheckValue(field, need); };
   }
 
   template <class C, class R, class... A>
@@ -87,6 +100,30 @@ class Binder {
 
   static std::optional<std::string> AssignObject(SceneObject*& field, const Json& value, const BindContext& ctx);
   static std::optional<std::string> AssignColor(Color& field, const Json& value);
+
+  template <class T>
+  static std::vector<NeedProblem> CheckValue(const T& field, const Need& need) {
+    if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+      if (!field) return {{nullptr, "is not bound to a component"}};
+      return {};
+    } else if constexpr (std::is_convertible_v<const T&, SceneObject*>) {
+      SceneObject* object = field;
+      if (!object) return {{nullptr, "is not bound to a screen object"}};
+      return need.ProblemsOf(*object);
+    } else if constexpr (IsVector<T>::value) {
+      if (field.empty()) return {{nullptr, "is empty"}};
+      std::vector<NeedProblem> problems;
+      for (size_t i = 0; i < field.size(); ++i) {
+        if constexpr (std::is_convertible_v<const typename T::value_type&, SceneObject*> ||
+                      std::is_pointer_v<typename T::value_type>) {
+          for (auto& p : CheckValue(field[i], need)) problems.push_back({p.at, "[" + std::to_string(i) + "] " + p.what});
+        }
+      }
+      return problems;
+    } else {
+      static_assert(sizeof(T) == 0, "only references and lists can be required");
+    }
+  }
 
   template <class T>
   static std::optional<std::string> AssignValue(T& field, const Json& value, const BindContext& ctx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/sequence/Sequence.h"
 
@@ -21,6 +22,11 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   virtual void Bind(Binder& binder) = 0;
+
+  // What this component's code relies on in the loaded scene beyond the Needs
+  // of its fields (counts that follow the catalogue, names of cards), each
+  // problem as "PATH: what". Asked once every required field is bound.
+  virtual std::vector<std::string> SceneProblems() const { return {}; }
 
   // Lifecycle calls from the engine: created (every component, before any
   // starts), started (before the first frame), application paused or

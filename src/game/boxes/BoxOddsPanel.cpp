@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxOdds.h"
+#include "game/localisation/TextKeys.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -18,16 +19,23 @@ struct Line {
   std::string value;
 };
 
+// A row of the panel: the outcome and its odds.
+struct OddsRow {
+  static inline const engine::Part label{{0}, engine::Widget::Text, "outcome"};
+  static inline const engine::Part value{{1}, engine::Widget::Text, "odds"};
+};
+
 std::string Percent(double p) { return fmt::format("{:.4f} %", 100.0 * p); }
 
 }  // namespace
 
 void BoxOddsPanel::Bind(engine::Binder& b) {
-  b.Field("controller", controller);
-  b.Field("playerDataList", playerDataList);
-  b.Field("OddsPanel", OddsPanel);
-  b.Field("Title", Title);
-  b.Field("Rows", Rows);
+  using engine::Widget;
+  b.Field("controller", controller, engine::Bound);
+  b.Field("playerDataList", playerDataList, engine::Bound);
+  b.Field("OddsPanel", OddsPanel, engine::Bound);
+  b.Field("Title", Title, Widget::Text);
+  b.Field("Rows", Rows, {Widget::None, {}, {OddsRow::label, OddsRow::value}});
   b.Handler("ShowOdds", &BoxOddsPanel::ShowOdds);
   b.Handler("CloseOdds", &BoxOddsPanel::CloseOdds);
 }
@@ -37,13 +45,13 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   std::string titleKey;
   if (box == "small") {
     kind = BoxType::SmallBox;
-    titleKey = "ODDS_TITLE_SMALL";
+    titleKey = KeyOf(ScreenText::OddsTitleSmall);
   } else if (box == "big") {
     kind = BoxType::BigBox;
-    titleKey = "ODDS_TITLE_BIG";
+    titleKey = KeyOf(ScreenText::OddsTitleBig);
   } else if (box == "mega") {
     kind = BoxType::MegaBox;
-    titleKey = "ODDS_TITLE_MEGA";
+    titleKey = KeyOf(ScreenText::OddsTitleMega);
   } else {
     engine().log.Write("ShowOdds: no box kind \"" + box + "\"");
     return;
@@ -52,17 +60,17 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   const BoxOdds odds = ComputeBoxOdds(kind, playerDataList->playerData.at(0), c);
 
   std::vector<Line> lines;
-  lines.push_back({c.Text("ODDS_SLOT_HEADER"), ""});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsSlotHeader)), ""});
   for (int r = 1; r < 7; ++r) {
     if (odds.roll.character[r] > 0) lines.push_back({c.charactersRarity[r], Percent(odds.roll.character[r])});
   }
   lines.push_back({c.phrases[7], Percent(odds.roll.starPower)});
   lines.push_back({c.phrases[6], Percent(odds.roll.gadget)});
-  lines.push_back({c.Text("POWERPOINTS"), Percent(odds.roll.powerPoints)});
-  if (odds.roll.nothing > 0) lines.push_back({c.Text("ODDS_NOTHING"), Percent(odds.roll.nothing)});
-  lines.push_back({c.Text("ODDS_BOX_HEADER"), ""});
-  lines.push_back({c.Text("ODDS_ANY_CHARACTER"), Percent(odds.atLeastOneCharacter)});
-  lines.push_back({c.Text("ODDS_EXPECTED_ITEMS"), fmt::format("{:.2f}", odds.expectedItems)});
+  lines.push_back({c.Text(KeyOf(ScreenText::PowerPoints)), Percent(odds.roll.powerPoints)});
+  if (odds.roll.nothing > 0) lines.push_back({c.Text(KeyOf(ScreenText::OddsNothing)), Percent(odds.roll.nothing)});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsBoxHeader)), ""});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsAnyCharacter)), Percent(odds.atLeastOneCharacter)});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsExpectedItems)), fmt::format("{:.2f}", odds.expectedItems)});
 
   SetText(Title, c.Text(titleKey));
   if (Rows) {
@@ -71,8 +79,8 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
       const bool used = i < lines.size();
       SetShown(row, used);
       if (!used) continue;
-      SetText(ChildOf(row, 0), lines[i].label);
-      SetText(ChildOf(row, 1), lines[i].value);
+      SetText(engine::ChildAt(row, OddsRow::label), lines[i].label);
+      SetText(engine::ChildAt(row, OddsRow::value), lines[i].value);
     }
     if (lines.size() > Rows->childCount()) engine().log.Write("ShowOdds: the panel has too few rows");
   }

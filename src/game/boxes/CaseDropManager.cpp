@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/boxes/SummaryCard.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -18,23 +19,29 @@ constexpr int kNotEnoughGems = 2;
 }  // namespace
 
 void CaseDropManager::Bind(engine::Binder& b) {
-  b.Field("controller", controller);
-  b.Field("playerDataList", playerDataList);
-  b.Field("panelsController", panelsController);
-  b.Field("valuesManager", valuesManager);
-  b.Field("DropCasePanel", DropCasePanel);
-  b.Field("Backgrounds", Backgrounds);
-  b.Field("BackgroundCase", BackgroundCase);
-  b.Field("CoinsBackground", CoinsBackground);
-  b.Field("CountItem", CountItem);
-  b.Field("cards", cards);
-  b.Field("ZarkerDropped", ZarkerDropped);
-  b.Field("GadgetOrStarPowerBackground", GadgetOrStarPowerBackground);
-  b.Field("BackgroundPowerPoint", BackgroundPowerPoint);
-  b.Field("GemsBackGround", GemsBackGround);
-  b.Field("lastZarkerAnim", lastZarkerAnim);
-  b.Field("Animation", Animation);
-  b.Field("DescriptionPanel", DescriptionPanel);
+  using engine::Widget;
+  using parts::SummaryCard;
+  b.Field("controller", controller, engine::Bound);
+  b.Field("playerDataList", playerDataList, engine::Bound);
+  b.Field("panelsController", panelsController, engine::Bound);
+  b.Field("valuesManager", valuesManager, engine::Bound);
+  b.Field("DropCasePanel", DropCasePanel, engine::Bound);
+  b.Field("Backgrounds", Backgrounds, engine::Bound);
+  b.Field("BackgroundCase", BackgroundCase, engine::Bound);
+  b.Field("CoinsBackground", CoinsBackground, engine::Bound);
+  b.Field("CountItem", CountItem, engine::Bound);
+  b.Field("cards", cards,
+          {Widget::None,
+           {SummaryCard::coins, SummaryCard::coinCount, SummaryCard::powerPoints, SummaryCard::powerPointsCharacter,
+            SummaryCard::powerPointsCount, SummaryCard::item, SummaryCard::itemCharacter, SummaryCard::itemIcon,
+            SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName}});
+  b.Field("ZarkerDropped", ZarkerDropped, engine::Bound);
+  b.Field("GadgetOrStarPowerBackground", GadgetOrStarPowerBackground, engine::Bound);
+  b.Field("BackgroundPowerPoint", BackgroundPowerPoint, engine::Bound);
+  b.Field("GemsBackGround", GemsBackGround, engine::Bound);
+  b.Field("lastZarkerAnim", lastZarkerAnim, engine::Bound);
+  b.Field("Animation", Animation, engine::Bound);
+  b.Field("DescriptionPanel", DescriptionPanel, engine::Bound);
   b.Field("DroppedColor", DroppedColor);
   b.Field("BackgroundPanelRare", BackgroundPanelRare);
   b.Field("BackgroundRare", BackgroundRare);
@@ -45,20 +52,20 @@ void CaseDropManager::Bind(engine::Binder& b) {
   b.Field("ChromaticBG", ChromaticBG);
   b.Field("gadgetBG", gadgetBG);
   b.Field("spBG", spBG);
-  b.Field("boxDrop", boxDrop);
-  b.Field("boxOpen", boxOpen);
-  b.Field("characterRolling", characterRolling);
-  b.Field("commonZarkerDropped", commonZarkerDropped);
-  b.Field("RareZarkerDropped", RareZarkerDropped);
-  b.Field("EpicZarkerDropped", EpicZarkerDropped);
-  b.Field("LegendaryZarkerDropped", LegendaryZarkerDropped);
-  b.Field("GadgetOrSpDrop", GadgetOrSpDrop);
-  b.Field("PowerSound1", PowerSound1);
-  b.Field("PowerSound2", PowerSound2);
-  b.Field("PowerSound3", PowerSound3);
-  b.Field("coinsDropped", coinsDropped);
-  b.Field("GemsDrop", GemsDrop);
-  b.Field("EndOfDrop", EndOfDrop);
+  b.Field("boxDrop", boxDrop, Widget::Audio);
+  b.Field("boxOpen", boxOpen, Widget::Audio);
+  b.Field("characterRolling", characterRolling, Widget::Audio);
+  b.Field("commonZarkerDropped", commonZarkerDropped, Widget::Audio);
+  b.Field("RareZarkerDropped", RareZarkerDropped, Widget::Audio);
+  b.Field("EpicZarkerDropped", EpicZarkerDropped, Widget::Audio);
+  b.Field("LegendaryZarkerDropped", LegendaryZarkerDropped, Widget::Audio);
+  b.Field("GadgetOrSpDrop", GadgetOrSpDrop, Widget::Audio);
+  b.Field("PowerSound1", PowerSound1, Widget::Audio);
+  b.Field("PowerSound2", PowerSound2, Widget::Audio);
+  b.Field("PowerSound3", PowerSound3, Widget::Audio);
+  b.Field("coinsDropped", coinsDropped, Widget::Audio);
+  b.Field("GemsDrop", GemsDrop, Widget::Audio);
+  b.Field("EndOfDrop", EndOfDrop, Widget::Audio);
   b.Handler("DefaultCaseDrop", &CaseDropManager::DefaultCaseDrop);
   b.Handler("BigCaseDrop", &CaseDropManager::BigCaseDrop);
   b.Handler("MegaCaseDrop", &CaseDropManager::MegaCaseDrop);

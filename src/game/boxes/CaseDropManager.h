@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Need.h"
 #include "engine/core/Color.h"
 #include "game/boxes/DropRollState.h"
 #include "game/boxes/DropRoller.h"
@@ -110,7 +111,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void RevealGems(const DroppedItemDB& item);
   void ShowSummary();
   void Close();
-  engine::SceneObject* ShowCard(int child);
+  engine::SceneObject* ShowCard(const engine::Part& view);
   void PlayClip(engine::SceneObject* object, const std::string& clip);
 
   engine::Sequence AnimationTimer(int indexInStructure);

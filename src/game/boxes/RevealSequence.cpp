@@ -2,8 +2,10 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/ItemGrant.h"
+#include "game/boxes/SummaryCard.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
+#include "game/localisation/TextKeys.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -20,27 +22,22 @@ constexpr float kEntranceSeconds = 3.0f;
 constexpr float kBeforeDescriptionSeconds = 0.817f;
 constexpr float kDescriptionSeconds = 0.8f;
 
-// Children of a summary card, one per kind of item.
-enum CardChild { kCardCoins = 0, kCardPowerPoints = 1, kCardItem = 2, kCardCharacter = 3 };
+using Card = parts::SummaryCard;
 
 engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
 
-// The object at "a/b/..." child positions below `object`.
-engine::SceneObject* Descend(engine::SceneObject* object, std::initializer_list<size_t> path) {
-  for (size_t i : path) object = ChildOf(object, i);
-  return object;
-}
+// The fill of the power points panel's slider, tinted by whether the character can be upgraded.
+const engine::Part kSliderFill{{1, 0}, engine::Widget::Image, "slider fill"};
 
 }  // namespace
 
-engine::SceneObject* CaseDropManager::ShowCard(int child) {
+engine::SceneObject* CaseDropManager::ShowCard(const engine::Part& view) {
   engine::SceneObject* card = nowStage >= 0 ? At(cards, static_cast<size_t>(nowStage)) : nullptr;
   SetShown(card, true);
-  engine::SceneObject* view = ChildOf(card, static_cast<size_t>(child));
-  SetShown(view, true);
-  return view;
+  SetShown(engine::ChildAt(card, view), true);
+  return card;
 }
 
 void CaseDropManager::NextDrop() {
@@ -98,12 +95,12 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   SetImageColor(background, DroppedColor);
   for (size_t i : {6, 7, 8}) SetShown(At(ZarkerDropped, i), false);
   SetImageColor(At(ZarkerDropped, 1), engine::Color::White());
-  engine::SceneObject* card = ShowCard(kCardCharacter);
+  engine::SceneObject* card = ShowCard(Card::character);
   StartCoroutine(ColorBackground());
   engine().PlaySound(characterRolling);
 
-  SetSprite(Descend(card, {0, 0, 0}), entry->smallIco);
-  SetText(Descend(card, {0, 1, 0}), entry->name);
+  SetSprite(engine::ChildAt(card, Card::characterPicture), entry->smallIco);
+  SetText(engine::ChildAt(card, Card::characterName), entry->name);
   SetSprite(At(ZarkerDropped, 0), entry->skins.empty() ? Picture() : entry->skins[0].skinIco);
   engine::SceneObject* panel = At(ZarkerDropped, 1);
   SetSprite(panel, OtherRareBackground);
@@ -220,9 +217,9 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   SetText(At(view, 5), starPower ? entry->starPower[id].nameStarPower : entry->gadgets[id].nameGadget);
   const size_t caption = starPower ? 7 : 6;
   SetText(At(view, 6), caption < controller->phrases.size() ? controller->phrases[caption] : "");
-  engine::SceneObject* card = ShowCard(kCardItem);
-  SetSprite(Descend(card, {0, 0, 0}), entry->smallIco);
-  SetSprite(Descend(card, {0, 1, 0}), icon);
+  engine::SceneObject* card = ShowCard(Card::item);
+  SetSprite(engine::ChildAt(card, Card::itemCharacter), entry->smallIco);
+  SetSprite(engine::ChildAt(card, Card::itemIcon), icon);
   canClick = true;
   engine().PlaySound(GadgetOrSpDrop);
 }
@@ -239,14 +236,14 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetShown(At(Backgrounds, 1), true);
   const auto& view = BackgroundPowerPoint;
   SetText(At(view, 5), "+" + std::to_string(item.countPowerPoints));
-  engine::SceneObject* card = ShowCard(kCardPowerPoints);
+  engine::SceneObject* card = ShowCard(Card::powerPoints);
   CharacterDB& c = p.characterDB_[item.index];
   GrantItem(p, item);
-  SetSprite(Descend(card, {0, 0}), entry->smallIco);
-  SetText(ChildOf(card, 1), std::to_string(item.countPowerPoints));
+  SetSprite(engine::ChildAt(card, Card::powerPointsCharacter), entry->smallIco);
+  SetText(engine::ChildAt(card, Card::powerPointsCount), std::to_string(item.countPowerPoints));
   SetSprite(At(view, 0), entry->smallIco);
   SetText(At(view, 1), entry->name);
-  SetText(At(view, 2), controller->Text("POWERPOINTS"));
+  SetText(At(view, 2), controller->Text(KeyOf(ScreenText::PowerPoints)));
   // Towards the next level; a character at the top level has no next one.
   const size_t next = static_cast<size_t>(std::max(c.nowStrength, 0)) + 1;
   const int32_t needed = next < controller->zarkerPowerPointsDBs.size() ? controller->zarkerPowerPointsDBs[next].powerPointsRequired : 0;
@@ -254,7 +251,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   if (slider && slider->slider) {
     slider->slider->maxValue = static_cast<float>(needed);
     slider->slider->value = static_cast<float>(c.nowPowerPoints);
-    SetImageColor(Descend(slider, {1, 0}), c.nowPowerPoints >= needed ? canUpgraded : cantUpgraded);
+    SetImageColor(engine::ChildAt(slider, kSliderFill), c.nowPowerPoints >= needed ? canUpgraded : cantUpgraded);
   }
   SetText(At(view, 4), std::to_string(c.nowPowerPoints) + "/" + std::to_string(needed));
   canClick = true;
@@ -271,9 +268,9 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
   SetText(ChildOf(view, 3), "x " + std::to_string(item.countMoney));
-  engine::SceneObject* card = ShowCard(kCardCoins);
-  SetText(Descend(card, {0, 1}), std::to_string(item.countMoney));
-  SetText(At(CoinsBackground, 3), controller->Text("COINS"));
+  engine::SceneObject* card = ShowCard(Card::coins);
+  SetText(engine::ChildAt(card, Card::coinCount), std::to_string(item.countMoney));
+  SetText(At(CoinsBackground, 3), controller->Text(KeyOf(ScreenText::Coins)));
   GrantItem(record(), item);
   canClick = true;
   engine().PlaySound(coinsDropped);
@@ -284,7 +281,7 @@ void CaseDropManager::RevealGems(const DroppedItemDB& item) {
   engine::SceneObject* view = At(Backgrounds, 3);
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
-  SetText(At(GemsBackGround, 1), controller->Text("GEMS"));
+  SetText(At(GemsBackGround, 1), controller->Text(KeyOf(ScreenText::Gems)));
   GrantItem(record(), item);
   if (valuesManager) valuesManager->UpdateValues();
   SetText(At(GemsBackGround, 4), "x " + std::to_string(item.countGems));

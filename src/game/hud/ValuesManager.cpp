@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
+#include "game/hud/HudParts.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -16,6 +17,8 @@ namespace zark {
 
 namespace {
 
+// trophyRoadIcons: coins, power points, gems, box, big box, mega box.
+constexpr size_t kTrophyRoadIcons = 6;
 constexpr engine::Vec2 kCharacterRewardSize{55.0f, 55.0f};
 constexpr engine::Vec2 kAmountRewardSize{55.0f, 50.0f};
 constexpr engine::Vec2 kBoxRewardSize{65.0f, 58.0f};
@@ -28,33 +31,35 @@ bool InRange(const Table& table, int index) {
 }  // namespace
 
 void ValuesManager::Bind(engine::Binder& binder) {
-  binder.Field("panelsController", panelsController);
-  binder.Field("changeProfile", changeProfile);
-  binder.Field("playerDataList", playerDataList);
-  binder.Field("controller", controller);
-  binder.Field("trophy", trophy);
-  binder.Field("coins", coins);
-  binder.Field("shopCoins", shopCoins);
-  binder.Field("descriptionCharacterCoins", descriptionCharacterCoins);
-  binder.Field("gems", gems);
-  binder.Field("shopGems", shopGems);
-  binder.Field("zarkpassGems", zarkpassGems);
-  binder.Field("starPoins", starPoins);
-  binder.Field("valueTrophy", valueTrophy);
-  binder.Field("strength", strength);
-  binder.Field("characterSlider", characterSlider);
-  binder.Field("trophyRoadSlider", trophyRoadSlider);
-  binder.Field("zarkPassSlider", zarkPassSlider);
-  binder.Field("rankSprite", rankSprite);
-  binder.Field("gadget", gadget);
-  binder.Field("sp", sp);
-  binder.Field("characterImage", characterImage);
-  binder.Field("battleTypeText", battleTypeText);
-  binder.Field("battleTypeIMG", battleTypeIMG);
-  binder.Field("zarkPassLVL", zarkPassLVL);
-  binder.Field("nextStageRewardTrophyRoad", nextStageRewardTrophyRoad);
-  binder.Field("zarkPass", zarkPass);
-  binder.Field("trophyRoadPreview", trophyRoadPreview);
+  using engine::Widget;
+  using namespace parts;
+  binder.Field("panelsController", panelsController, engine::Bound);
+  binder.Field("changeProfile", changeProfile, engine::Bound);
+  binder.Field("playerDataList", playerDataList, engine::Bound);
+  binder.Field("controller", controller, engine::Bound);
+  binder.Field("trophy", trophy, Widget::Text);
+  binder.Field("coins", coins, Widget::Text);
+  binder.Field("shopCoins", shopCoins, Widget::Text);
+  binder.Field("descriptionCharacterCoins", descriptionCharacterCoins, Widget::Text);
+  binder.Field("gems", gems, Widget::Text);
+  binder.Field("shopGems", shopGems, Widget::Text);
+  binder.Field("zarkpassGems", zarkpassGems, Widget::Text);
+  binder.Field("starPoins", starPoins, Widget::Text);
+  binder.Field("valueTrophy", valueTrophy, Widget::Text);
+  binder.Field("strength", strength, Widget::Text);
+  binder.Field("characterSlider", characterSlider, Widget::Slider);
+  binder.Field("trophyRoadSlider", trophyRoadSlider, Widget::Slider);
+  binder.Field("zarkPassSlider", zarkPassSlider, Widget::Slider);
+  binder.Field("rankSprite", rankSprite, Widget::Image);
+  binder.Field("gadget", gadget, Widget::Image);
+  binder.Field("sp", sp, Widget::Image);
+  binder.Field("characterImage", characterImage, Widget::Image);
+  binder.Field("battleTypeText", battleTypeText, Widget::Text);
+  binder.Field("battleTypeIMG", battleTypeIMG, Widget::Image);
+  binder.Field("zarkPassLVL", zarkPassLVL, Widget::Text);
+  binder.Field("nextStageRewardTrophyRoad", nextStageRewardTrophyRoad, Widget::Image);
+  binder.Field("zarkPass", zarkPass, {Widget::Image, {PassButton::tint, PassButton::badge, PassButton::waitingCount}});
+  binder.Field("trophyRoadPreview", trophyRoadPreview, {Widget::None, {TrophyRoadPreview::reward}});
   binder.Field("zarkPassCanReceive", zarkPassCanReceive);
   binder.Field("zarkPassCantReceive", zarkPassCantReceive);
   binder.Field("zarkPassCanReceive_Color", zarkPassCanReceive_Color);
@@ -139,10 +144,9 @@ void ValuesManager::ShowPassButton() {
   int waiting = controller->record().zarkPassCanReceiveCount;
   bool canReceive = waiting >= 1;
   SetSprite(zarkPass, canReceive ? zarkPassCanReceive : zarkPassCantReceive);
-  SetImageColor(ChildOf(zarkPass, 4), canReceive ? zarkPassCanReceive_Color : zarkPassCantReceive_Color);
-  engine::SceneObject* badge = ChildOf(zarkPass, 5);
-  SetShown(badge, canReceive);
-  if (canReceive) SetText(ChildOf(badge, 0), std::to_string(waiting));
+  SetImageColor(engine::ChildAt(zarkPass, parts::PassButton::tint), canReceive ? zarkPassCanReceive_Color : zarkPassCantReceive_Color);
+  SetShown(engine::ChildAt(zarkPass, parts::PassButton::badge), canReceive);
+  if (canReceive) SetText(engine::ChildAt(zarkPass, parts::PassButton::waitingCount), std::to_string(waiting));
 }
 
 void ValuesManager::ShowWaitingTrophyReward() {
@@ -157,7 +161,7 @@ void ValuesManager::ShowWaitingTrophyReward() {
     engine().log.Write("Waiting trophy-road stage " + std::to_string(waiting.back()) + " has no reward");
     return;
   }
-  ShowTrophyReward(ChildOf(trophyRoadPreview, 0), road[static_cast<size_t>(waiting.back())]);
+  ShowTrophyReward(engine::ChildAt(trophyRoadPreview, parts::TrophyRoadPreview::reward), road[static_cast<size_t>(waiting.back())]);
 }
 
 void ValuesManager::ShowTrophyReward(engine::SceneObject* image, const TrophyRoadItems& reward) {
@@ -175,6 +179,11 @@ void ValuesManager::ShowTrophyReward(engine::SceneObject* image, const TrophyRoa
   if (!InRange(trophyRoadIcons, icon)) return;
   image->rect.size = box ? kBoxRewardSize : kAmountRewardSize;
   SetSprite(image, trophyRoadIcons[static_cast<size_t>(icon)]);
+}
+
+std::vector<std::string> ValuesManager::SceneProblems() const {
+  if (trophyRoadIcons.size() == kTrophyRoadIcons) return {};
+  return {gameObject->Path() + ": ValuesManager.trophyRoadIcons needs " + std::to_string(kTrophyRoadIcons) + " pictures"};
 }
 
 void ValuesManager::UpdateBattleType() {

@@ -60,6 +60,7 @@ class ValuesManager : public engine::Component {
   void Bind(engine::Binder& binder) override;
   // Hands the components below it the redraws they ask for.
   void Awake() override;
+  std::vector<std::string> SceneProblems() const override;
 
   // Currencies, trophy road, pass.
   void UpdateValues();

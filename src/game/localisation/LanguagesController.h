@@ -18,6 +18,7 @@ class LanguagesController : public engine::Component {
   LanguagesManager1* languagesManager = nullptr;
 
   void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
 
   std::optional<std::string> GetTraduction(const std::string& key);
 };

@@ -17,9 +17,12 @@ void LanguagesManager1::Bind(engine::Binder& binder) {
 }
 
 std::string LanguagesManager1::LanguagePath(const std::string& code) const {
-  std::string folder = engine().folders.contentFolder;
-  if (!folder.ends_with('/')) folder += '/';
-  return folder + "Languages/" + code + ".txt";
+  return LanguagePath(engine().folders.contentFolder, code);
+}
+
+std::string LanguagesManager1::LanguagePath(std::string contentFolder, const std::string& code) {
+  if (!contentFolder.ends_with('/')) contentFolder += '/';
+  return contentFolder + "Languages/" + code + ".txt";
 }
 
 void LanguagesManager1::TextToDownload() {

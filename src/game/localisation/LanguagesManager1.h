@@ -27,6 +27,7 @@ class LanguagesManager1 : public engine::Component {
   std::optional<std::string> GetTraduction(const std::string& key);
 
   std::string LanguagePath(const std::string& code) const;
+  static std::string LanguagePath(std::string contentFolder, const std::string& code);
 
  private:
   // Reads the file of `code` into Fields; false (and a log line) when it cannot be read.

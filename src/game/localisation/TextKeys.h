@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "game/catalogue/Addressing.h"
@@ -33,5 +35,57 @@ void VisitCharacterTexts(CatalogueT& c, Visit&& visit) {
     }
   }
 }
+
+// Walks every translated text of the catalogue with its language key, in
+// the order a language load reads them: phrases, rarity names, character
+// types and rarities, notifications, battle types, the characters' texts,
+// then each map's player count and description.
+template <class CatalogueT, class Visit>
+void VisitCatalogueTexts(CatalogueT& c, Visit&& visit) {
+  auto indexed = [&](const char* keyWord, auto& texts, auto field) {
+    for (size_t i = 0; i < texts.size(); ++i) visit(keyWord + std::to_string(i), field(texts[i]));
+  };
+  auto self = [](auto& s) -> auto& { return s; };
+  indexed("PHRASES", c.phrases, self);
+  indexed("RARITYZARKER", c.rarityZarkersDBs, [](auto& r) -> auto& { return r.name; });
+  indexed("TYPEOFCHARACTER", c.charactersTypes, self);
+  indexed("RARITYOFCHARACTER", c.charactersRarity, self);
+  indexed("NOTIFICATIONS", c.notifications, self);
+  indexed("BATTLETYPE", c.battlesTypes_, [](auto& b) -> auto& { return b.nameBattleType; });
+  VisitCharacterTexts(c, visit);
+  for (size_t i = 0; i < c.mapsDatabase.size(); ++i) {
+    visit("MAPSDATABASEDESCRIPTIONTYPE" + std::to_string(i), c.mapsDatabase[i].countPlayers);
+    visit("MAPSDATABASEDESCRIPTION" + std::to_string(i), c.mapsDatabase[i].descriptionGameMode);
+  }
+}
+
+// The texts the screens read from the language table by key, not through the
+// catalogue or a translated label. The language check asks every language
+// file for each key of this table.
+enum class ScreenText : size_t {
+  Coins,
+  Gems,
+  PowerPoints,
+  OddsTitleSmall,
+  OddsTitleBig,
+  OddsTitleMega,
+  OddsNothing,
+  OddsAnyCharacter,
+  OddsExpectedItems,
+  OddsSlotHeader,
+  OddsBoxHeader,
+  SaveSetAside,
+  SaveRestored,
+  SaveFailed,
+  SaveBoxFinished,
+  kCount
+};
+inline constexpr const char* kScreenTextKeys[] = {
+    "COINS",          "GEMS",           "POWERPOINTS",        "ODDS_TITLE_SMALL",    "ODDS_TITLE_BIG",  "ODDS_TITLE_MEGA",
+    "ODDS_NOTHING",   "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER",
+    "SAVE_SET_ASIDE", "SAVE_RESTORED",  "SAVE_FAILED",        "SAVE_BOX_FINISHED",
+};
+static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
+constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }
 
 }  // namespace zark

@@ -4,6 +4,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/hud/ValuesManager.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -11,16 +12,17 @@
 namespace zark {
 
 void ChangeProfile::Bind(engine::Binder& binder) {
-  binder.Field("nickColor", nickColor);
-  binder.Field("playerIcoProfile", playerIcoProfile);
-  binder.Field("playerIco", playerIco);
-  binder.Field("playerNickProfile", playerNickProfile);
-  binder.Field("playerNickProfile2", playerNickProfile2);
-  binder.Field("playerNick", playerNick);
-  binder.Field("panelsController", panelsController);
-  binder.Field("valuesManager", valuesManager);
-  binder.Field("playerDataList", playerDataList);
-  binder.Field("controller", controller);
+  using engine::Widget;
+  binder.Field("nickColor", nickColor, engine::Bound);
+  binder.Field("playerIcoProfile", playerIcoProfile, Widget::Image);
+  binder.Field("playerIco", playerIco, Widget::Image);
+  binder.Field("playerNickProfile", playerNickProfile, Widget::Text);
+  binder.Field("playerNickProfile2", playerNickProfile2, Widget::Text);
+  binder.Field("playerNick", playerNick, Widget::Text);
+  binder.Field("panelsController", panelsController, engine::Bound);
+  binder.Field("valuesManager", valuesManager, engine::Bound);
+  binder.Field("playerDataList", playerDataList, engine::Bound);
+  binder.Field("controller", controller, engine::Bound);
   binder.Handler("ChangeProfileIco", &ChangeProfile::ChangeProfileIco);
   binder.Handler("ChangePlayerNick", &ChangeProfile::ChangePlayerNick);
   binder.Handler("ChangeNickColor", &ChangeProfile::ChangeNickColor);
@@ -49,7 +51,7 @@ void ChangeProfile::ChangePlayerNick(engine::SceneObject* field) {
 }
 
 void ChangeProfile::ChangeNickColor(engine::SceneObject* sample) {
-  engine::SceneObject* label = ChildOf(sample, 0);
+  engine::SceneObject* label = engine::ChildAt(sample, parts::ColourSample::label);
   if (!label || !label->text) {
     engine().log.Write("ChangeNickColor: the colour sample has no text label");
     return;

@@ -2,6 +2,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/WidgetAccess.h"
 #include "engine/settings/TimeoutSetting.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 
@@ -46,7 +47,7 @@ void PanelsController::ApplyProbeResult(const engine::HttpResponse& response) {
   engine().log.Write(response.ok ? "Success" : "Error");
   controller->internetIsConnected = response.ok;
   for (size_t button = 0; button < 2; ++button) {
-    SetShown(ChildOf(ChildOf(ChildOf(minigamesContent, button), 0), 2), !response.ok);
+    SetShown(engine::ChildAt(ChildOf(minigamesContent, button), parts::MinigameButton::offlineMark), !response.ok);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/profile/ChangeProfile.h"
+#include "game/screens/PanelParts.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -67,56 +68,67 @@ PanelsController::PanelsController() = default;
 PanelsController::~PanelsController() = default;
 
 void PanelsController::Bind(engine::Binder& binder) {
-  binder.Field("MainPanel", MainPanel);
-  binder.Field("WayPanel", WayPanel);
-  binder.Field("WayContent", WayContent);
-  binder.Field("WaySlider", WaySlider);
-  binder.Field("sticksParent", sticksParent);
-  binder.Field("effectsWayContent", effectsWayContent);
-  binder.Field("nowCups", nowCups);
-  binder.Field("ShopPanel", ShopPanel);
-  binder.Field("ZarkPass", ZarkPass);
-  binder.Field("zarkPassSlider", zarkPassSlider);
-  binder.Field("inZarkPassSlider", inZarkPassSlider);
-  binder.Field("zarkPassBuyPan", zarkPassBuyPan);
-  binder.Field("zarkPassBuyBTN", zarkPassBuyBTN);
-  binder.Field("zarkPassFreeContent", zarkPassFreeContent);
-  binder.Field("zarkPassCommercialContent", zarkPassCommercialContent);
-  binder.Field("CharactersPanel", CharactersPanel);
-  binder.Field("ScrollViewCharacters", ScrollViewCharacters);
-  binder.Field("valueCharacters", valueCharacters);
-  binder.Field("unLockedCharacterContent", unLockedCharacterContent);
-  binder.Field("lockedCharacterContent", lockedCharacterContent);
-  binder.Field("ChacterPanelDescription", ChacterPanelDescription);
-  binder.Field("skinsPanel", skinsPanel);
-  binder.Field("skinsScroll", skinsScroll);
-  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints);
-  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent);
-  binder.Field("ItemsPanel", ItemsPanel);
-  binder.Field("ItemsContent", ItemsContent);
-  binder.Field("ProfilePanel", ProfilePanel);
-  binder.Field("inProfilePanel", inProfilePanel);
-  binder.Field("inIconsSelectPanel", inIconsSelectPanel);
-  binder.Field("inChangeNick", inChangeNick);
-  binder.Field("inChangeColorNick", inChangeColorNick);
-  binder.Field("PlayerIcoContent", PlayerIcoContent);
-  binder.Field("MinigamePanel", MinigamePanel);
-  binder.Field("minigamesPanel", minigamesPanel);
-  binder.Field("minigame0", minigame0);
-  binder.Field("minigame1", minigame1);
-  binder.Field("minigamesContent", minigamesContent);
-  binder.Field("watchAdsPanel", watchAdsPanel);
-  binder.Field("bonusesPanel", bonusesPanel);
-  binder.Field("settingsMenu", settingsMenu);
-  binder.Field("settingsPanel", settingsPanel);
-  binder.Field("inSettingsPanel", inSettingsPanel);
-  binder.Field("inSettingsLanguagePanel", inSettingsLanguagePanel);
-  binder.Field("mapInfoPanel", mapInfoPanel);
-  binder.Field("mapsScrollView", mapsScrollView);
-  binder.Field("NotificationText", NotificationText);
-  binder.Field("controller", controller);
-  binder.Field("descriptionCharacterManager", descriptionCharacterManager);
-  binder.Field("changeProfile", changeProfile);
+  using engine::Widget;
+  using namespace parts;
+  binder.Field("MainPanel", MainPanel, engine::Bound);
+  binder.Field("WayPanel", WayPanel, engine::Bound);
+  binder.Field("WayContent", WayContent,
+               {Widget::None,
+                {},
+                {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
+                 TrophyRoadCard::caption}});
+  binder.Field("WaySlider", WaySlider, engine::Bound);
+  binder.Field("sticksParent", sticksParent, engine::Bound);
+  binder.Field("effectsWayContent", effectsWayContent, engine::Bound);
+  binder.Field("nowCups", nowCups, Widget::Text);
+  binder.Field("ShopPanel", ShopPanel, engine::Bound);
+  binder.Field("ZarkPass", ZarkPass, engine::Bound);
+  binder.Field("zarkPassSlider", zarkPassSlider, Widget::Slider);
+  binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber}});
+  binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
+  binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
+  binder.Field("zarkPassFreeContent", zarkPassFreeContent, engine::Bound);
+  binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
+               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark}});
+  binder.Field("CharactersPanel", CharactersPanel, engine::Bound);
+  binder.Field("ScrollViewCharacters", ScrollViewCharacters, engine::Bound);
+  binder.Field("valueCharacters", valueCharacters, engine::Bound);
+  binder.Field("unLockedCharacterContent", unLockedCharacterContent, engine::Bound);
+  binder.Field("lockedCharacterContent", lockedCharacterContent, engine::Bound);
+  binder.Field("ChacterPanelDescription", ChacterPanelDescription, engine::Bound);
+  binder.Field("skinsPanel", skinsPanel, engine::Bound);
+  binder.Field("skinsScroll", skinsScroll,
+               {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
+  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, engine::Bound);
+  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, engine::Bound);
+  binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
+  binder.Field("ItemsContent", ItemsContent, engine::Bound);
+  binder.Field("ProfilePanel", ProfilePanel,
+               {Widget::None, {ProfileStatistics::bestTrophies, ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes,
+                               ProfileStatistics::megaBoxes}});
+  binder.Field("inProfilePanel", inProfilePanel, engine::Bound);
+  binder.Field("inIconsSelectPanel", inIconsSelectPanel, engine::Bound);
+  binder.Field("inChangeNick", inChangeNick, {Widget::None, {NicknamePanel::input}});
+  binder.Field("inChangeColorNick", inChangeColorNick,
+               {Widget::None, engine::InFirstChildren(ColourSample::kCount, ColourSample::label)});
+  binder.Field("PlayerIcoContent", PlayerIcoContent, engine::Bound);
+  binder.Field("MinigamePanel", MinigamePanel, engine::Bound);
+  binder.Field("minigamesPanel", minigamesPanel, engine::Bound);
+  binder.Field("minigame0", minigame0, engine::Bound);
+  binder.Field("minigame1", minigame1, engine::Bound);
+  binder.Field("minigamesContent", minigamesContent, {Widget::None, {}, {MinigameButton::offlineMark}});
+  binder.Field("watchAdsPanel", watchAdsPanel, engine::Bound);
+  binder.Field("bonusesPanel", bonusesPanel, engine::Bound);
+  binder.Field("settingsMenu", settingsMenu, {Widget::None, {SettingsMenu::slide}});
+  binder.Field("settingsPanel", settingsPanel, engine::Bound);
+  binder.Field("inSettingsPanel", inSettingsPanel, engine::Bound);
+  binder.Field("inSettingsLanguagePanel", inSettingsLanguagePanel, engine::Bound);
+  binder.Field("mapInfoPanel", mapInfoPanel, engine::Bound);
+  binder.Field("mapsScrollView", mapsScrollView, engine::Bound);
+  binder.Field("NotificationText", NotificationText, Widget::Text | Widget::Animation);
+  binder.Field("controller", controller, engine::Bound);
+  binder.Field("descriptionCharacterManager", descriptionCharacterManager, engine::Bound);
+  binder.Field("changeProfile", changeProfile, engine::Bound);
   binder.Field("mainColorCanReceive", mainColorCanReceive);
   binder.Field("secondColorCanReceive", secondColorCanReceive);
   binder.Field("upperColorCanReceive", upperColorCanReceive);
@@ -129,17 +141,17 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("canCollectRewardZarkPass", canCollectRewardZarkPass);
   binder.Field("Reward", Reward);
   binder.Field("characterMaxLVL", characterMaxLVL);
-  binder.Field("click", click);
-  binder.Field("back", back);
-  binder.Field("searchMatchSound", searchMatchSound);
-  binder.Field("selectCharacterSound", selectCharacterSound);
-  binder.Field("upgradeZarker", upgradeZarker);
-  binder.Field("zarkPassBuy", zarkPassBuy);
-  binder.Field("minigame1Click", minigame1Click);
-  binder.Field("minigame2Click", minigame2Click);
-  binder.Handler("ChangePanel", &P::ChangePanel);
-  binder.Handler("ShowNotification", &P::ShowNotification);
-  binder.Handler("FillTrophyRoad", &P::FillTrophyRoad);
+  binder.Field("click", click, Widget::Audio);
+  binder.Field("back", back, Widget::Audio);
+  binder.Field("searchMatchSound", searchMatchSound, Widget::Audio);
+  binder.Field("selectCharacterSound", selectCharacterSound, Widget::Audio);
+  binder.Field("upgradeZarker", upgradeZarker, Widget::Audio);
+  binder.Field("zarkPassBuy", zarkPassBuy, Widget::Audio);
+  binder.Field("minigame1Click", minigame1Click, Widget::Audio);
+  binder.Field("minigame2Click", minigame2Click, Widget::Audio);
+  binder.Handler("ChangePanel", &PanelsController::ChangePanel);
+  binder.Handler("ShowNotification", &PanelsController::ShowNotification);
+  binder.Handler("FillTrophyRoad", &PanelsController::FillTrophyRoad);
 }
 
 void PanelsController::Awake() {
@@ -216,16 +228,18 @@ void PanelsController::HidePassCards() {
   }
 }
 void PanelsController::ClearNickField() {
-  engine::SceneObject* field = ChildOf(inChangeNick, 1);
+  engine::SceneObject* field = engine::ChildAt(inChangeNick, parts::NicknamePanel::input);
   if (field && field->inputField) field->inputField->text.clear();
 }
 void PanelsController::WriteColourNicks() {
   const std::string& nick = controller->record().account_nick;
-  for (size_t i = 0; i < 12; ++i) SetText(ChildOf(ChildOf(inChangeColorNick, i), 0), nick);
+  for (size_t i = 0; i < parts::ColourSample::kCount; ++i) {
+    SetText(engine::ChildAt(ChildOf(inChangeColorNick, i), parts::ColourSample::label), nick);
+  }
 }
-// The community button's mark (its child 3) is a tick: shown once the reward is taken.
+// The community button's mark is a tick: shown once the reward is taken.
 void PanelsController::ShowCommunityTick() {
-  SetShown(ChildOf(controller->vkBTN, 3), controller->record().vkRewardReceived);
+  SetShown(engine::ChildAt(controller->vkBTN, parts::CommunityButton::tick), controller->record().vkRewardReceived);
 }
 void PanelsController::LeaveCharacters() { ChangePanel("BackDescriptionCharacter"); }
 void PanelsController::BackDescriptionCharacter() {
@@ -242,11 +256,11 @@ void PanelsController::BackDescriptionCharacter() {
 void PanelsController::OpenSettingsMenu() {
   if (!settingsMenu || settingsMenu->activeSelf()) return;
   settingsMenu->SetActive(true);
-  if (auto* slide = settingsMenu->GetChild(0)) engine().animator.Play(*slide, "SettingsMenuSwipe");
+  if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide)) engine().animator.Play(*slide, "SettingsMenuSwipe");
 }
 void PanelsController::CloseSettingsMenu() {
   StartCoroutine(offOBJ(settingsMenu, kSettingsMenuSlideSeconds));
-  if (auto* slide = ChildOf(settingsMenu, 0)) engine().animator.Play(*slide, "SettingsMenuSwipeBack");
+  if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide)) engine().animator.Play(*slide, "SettingsMenuSwipeBack");
 }
 void PanelsController::ProbeNow() { StartCoroutine(CheckInternetConnection(0.0f)); }
 

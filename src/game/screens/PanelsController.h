@@ -117,6 +117,7 @@ class PanelsController : public engine::Component {
   // Opens the settings when the first language choice needs the player;
   // builds the trophy-road claim effects.
   void Start() override;
+  std::vector<std::string> SceneProblems() const override;
 
   // Performs a panel command, then plays its sound ("Open" click, "Close" or
   // "Back" back). A command not in the table changes no screen.

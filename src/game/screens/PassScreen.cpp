@@ -3,6 +3,7 @@
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -28,7 +29,7 @@ void PanelsController::RefreshPass() {
   const int64_t shown = int64_t{level} + 1;
   SetSliderValue(zarkPassSlider, static_cast<float>(shown));
   SetSliderValue(inZarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
-  SetText(ChildOf(ChildOf(inZarkPassSlider, 3), 0), std::to_string(shown));
+  SetText(engine::ChildAt(inZarkPassSlider, parts::PassBar::levelNumber), std::to_string(shown));
   if (p.buyedZarkPass) SetShown(zarkPassBuyBTN, false);
 
   size_t levels = controller->ZarkPassItemsReward.size();
@@ -47,7 +48,7 @@ void PanelsController::RefreshPass() {
       bool boughtTaken = l < p.receivedZarkPassStageCommercial.size() && p.receivedZarkPassStageCommercial[l];
       ShowLaneCard(bought, static_cast<int>(l), level, boughtTaken, canCollectRewardZarkPass, Reward,
                    alreadyCollectedColor);
-      SetShown(bought->GetChild(0), false);
+      SetShown(engine::ChildAt(bought, parts::BoughtPassCard::lockMark), false);
     }
   }
   StartCoroutine(zarkPassFill());
@@ -59,8 +60,7 @@ void PanelsController::RefreshPass() {
   const ZarkerInfo* entry = FindEntry(*controller, kPassGroup, finalReward.idCharacter);
   if (!entry) return;
   std::string language = controller->languagesManager ? controller->languagesManager->loadedLanguage : "en";
-  engine::SceneObject* lastCard = zarkPassCommercialContent->GetChild(zarkPassCommercialContent->childCount() - 1);
-  SetText(lastCard->GetChild(3), ToUpperCase(entry->name, language));
+  SetText(engine::ChildAt(zarkPassCommercialContent, parts::BoughtPassLane::finalRewardName), ToUpperCase(entry->name, language));
 }
 
 engine::Sequence PanelsController::zarkPassFill() {

@@ -1,18 +1,22 @@
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/profile/ChangeProfile.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
 
-// Rows 3 to 6 of the statistics: best trophies and the boxes opened.
+// The statistics the record keeps: best trophies and the boxes opened.
 void PanelsController::WriteProfileStatistics() {
   const PlayerData& p = controller->record();
-  engine::SceneObject* rows = ChildOf(ProfilePanel, 0);
-  const std::pair<size_t, int32_t> values[] = {
-      {3, p.maxTrophy}, {4, p.openedSmallCases}, {5, p.openedBigCases}, {6, p.openedMegaCases}};
-  for (const auto& [row, value] : values) SetText(ChildOf(ChildOf(rows, row), 1), std::to_string(value));
+  using Rows = parts::ProfileStatistics;
+  const std::pair<const engine::Part&, int32_t> values[] = {{Rows::bestTrophies, p.maxTrophy},
+                                                            {Rows::smallBoxes, p.openedSmallCases},
+                                                            {Rows::bigBoxes, p.openedBigCases},
+                                                            {Rows::megaBoxes, p.openedMegaCases}};
+  for (const auto& [row, value] : values) SetText(engine::ChildAt(ProfilePanel, row), std::to_string(value));
 }
 
 // One icon per catalogue picture, copied from the first and found by name.

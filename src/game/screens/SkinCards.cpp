@@ -2,16 +2,12 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
-
-namespace {
-// Children of a skin card.
-constexpr size_t kPicture = 1, kName = 2, kCurrency = 3, kPrice = 4, kWorn = 5;
-}  // namespace
 
 // One card per skin of the character on the sheet; cards are copied from
 // the first and found again by name.
@@ -25,6 +21,7 @@ void PanelsController::BuildSkinCards() {
     return;
   }
   const CharacterDB& record = p.characterDB_[static_cast<size_t>(sheet.id)];
+  using Card = parts::SkinCard;
   ShowEveryChild(skinsScroll, false);
   for (size_t j = 0; j < entry->skins.size(); ++j) {
     std::string name = std::to_string(j);
@@ -41,20 +38,20 @@ void PanelsController::BuildSkinCards() {
     }
     const Skins& skin = entry->skins[j];
     card->SetActive(true);
-    SetShown(card->GetChild(kPrice), true);
-    SetShown(card->GetChild(kCurrency), true);
-    SetShown(card->GetChild(kWorn), false);
+    SetShown(engine::ChildAt(card, Card::price), true);
+    SetShown(engine::ChildAt(card, Card::currency), true);
+    SetShown(engine::ChildAt(card, Card::worn), false);
     if (card->image) card->image->enabled = false;
-    SetSprite(card->GetChild(kPicture), skin.skinIco);
-    SetText(card->GetChild(kName), skin.name);
+    SetSprite(engine::ChildAt(card, Card::picture), skin.skinIco);
+    SetText(engine::ChildAt(card, Card::name), skin.name);
     auto currency = static_cast<size_t>(skin.typeMoney_);
-    if (currency < controller->coinsTypes.size()) SetSprite(card->GetChild(kCurrency), controller->coinsTypes[currency]);
-    SetText(card->GetChild(kPrice), std::to_string(skin.cost));
+    if (currency < controller->coinsTypes.size()) SetSprite(engine::ChildAt(card, Card::currency), controller->coinsTypes[currency]);
+    SetText(engine::ChildAt(card, Card::price), std::to_string(skin.cost));
     if (j < record.earnedSkin.size() && record.earnedSkin[j]) {
-      SetShown(card->GetChild(kPrice), false);
-      SetShown(card->GetChild(kCurrency), false);
+      SetShown(engine::ChildAt(card, Card::price), false);
+      SetShown(engine::ChildAt(card, Card::currency), false);
       if (record.nowSkin == static_cast<int32_t>(j)) {
-        SetShown(card->GetChild(kWorn), true);
+        SetShown(engine::ChildAt(card, Card::worn), true);
         if (card->image) card->image->enabled = true;
       }
     }

@@ -3,6 +3,7 @@
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -27,24 +28,26 @@ void PanelsController::RefreshTrophyRoad() {
   const auto& road = controller->trophyRoadItems;
   size_t cards = WayContent ? WayContent->childCount() : 0;
   std::string language = controller->languagesManager ? controller->languagesManager->loadedLanguage : "en";
+  using Card = parts::TrophyRoadCard;
   for (size_t k = 0; k < cards; ++k) {
     engine::SceneObject* card = WayContent->GetChild(k);
     // The claim reads its stage from the card's name.
     if (card->name != std::to_string(k)) card->name = std::to_string(k);
     bool claimable = k < p.receivedTrophyStage.size() && !p.receivedTrophyStage[k] &&
                      static_cast<int64_t>(k) < p.trophyRoadNowStage;
-    engine::SceneObject* colours = card->GetChild(0);
     SetImageColor(card, claimable ? mainColorCanReceive : defaultMainColor);
-    SetImageColor(ChildOf(colours, 0), claimable ? secondColorCanReceive : defaultSecondColor);
-    SetImageColor(ChildOf(colours, 1), claimable ? upperColorCanReceive : defaultUpperColor);
+    SetImageColor(engine::ChildAt(card, Card::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
+    SetImageColor(engine::ChildAt(card, Card::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
     SetShown(ChildOf(effectsWayContent, k), claimable);
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     if (reward.type_ == TypeValues::MegaBox) {
-      SetText(card->GetChild(2), Phrase(*controller, kMegaBoxPhrase));
+      SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kMegaBoxPhrase));
     } else if (reward.type_ == TypeValues::Zarker) {
       const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));
-      if (entry) SetText(card->GetChild(2), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
+      if (entry) {
+        SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
+      }
     }
   }
   RefreshTrophyRoadBar();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
@@ -16,10 +17,10 @@ constexpr int kNotEnoughGems = 2;
 }  // namespace
 
 void ShopExchange::Bind(engine::Binder& binder) {
-  binder.Field("exchangeMoney", exchangeMoney);
-  binder.Field("exchangeGems", exchangeGems);
-  binder.Field("valuesManager", valuesManager);
-  binder.Field("playerDataList", playerDataList);
+  binder.Field("exchangeMoney", exchangeMoney, engine::Bound);
+  binder.Field("exchangeGems", exchangeGems, engine::Bound);
+  binder.Field("valuesManager", valuesManager, engine::Bound);
+  binder.Field("playerDataList", playerDataList, engine::Bound);
   binder.Handler("BuyGems", &ShopExchange::BuyGems);
   binder.Handler("BuyCoins", &ShopExchange::BuyCoins);
 }
@@ -33,6 +34,15 @@ const ExchangeStruct* ShopExchange::Offer(const std::vector<ExchangeStruct>& tab
     return nullptr;
   }
   return &table[static_cast<size_t>(*index)];
+}
+
+// Offer reads the offer from the pressed button's name.
+std::vector<std::string> ShopExchange::SceneProblems() const {
+  const engine::SceneObject& root = engine().scene.root();
+  auto problems = engine::ButtonsNamedByIndex(root, "ShopExchange", "BuyGems", exchangeMoney.size(), "offer");
+  auto coins = engine::ButtonsNamedByIndex(root, "ShopExchange", "BuyCoins", exchangeGems.size(), "offer");
+  problems.insert(problems.end(), coins.begin(), coins.end());
+  return problems;
 }
 
 void ShopExchange::BuyGems(engine::SceneObject* button) {

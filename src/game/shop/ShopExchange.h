@@ -20,6 +20,7 @@ class ShopExchange : public engine::Component {
   PlayerDataList* playerDataList = nullptr;
 
   void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
 
   void BuyGems(engine::SceneObject* button);
   void BuyCoins(engine::SceneObject* button);

@@ -9,6 +9,7 @@
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/LanguageChoice.h"
 #include "game/startup/RecordInvariants.h"
@@ -32,17 +33,19 @@ void ShowChildren(engine::SceneObject* parent, bool shown) {
 }  // namespace
 
 void Controller::Bind(engine::Binder& binder) {
-  binder.Field("playerDataList", playerDataList);
-  binder.Field("panelsController", panelsController);
-  binder.Field("languagesManager", languagesManager);
-  binder.Field("languagesController", languagesController);
-  binder.Field("valuesManager", valuesManager);
-  binder.Field("vkBTN", vkBTN);
+  using engine::Widget;
+  using namespace parts;
+  binder.Field("playerDataList", playerDataList, engine::Bound);
+  binder.Field("panelsController", panelsController, engine::Bound);
+  binder.Field("languagesManager", languagesManager, engine::Bound);
+  binder.Field("languagesController", languagesController, engine::Bound);
+  binder.Field("valuesManager", valuesManager, engine::Bound);
+  binder.Field("vkBTN", vkBTN, {Widget::None, {CommunityButton::tick}});
   binder.Field("Music", Music);
   binder.Field("Sounds", Sounds);
   binder.Field("SoundsDrop", SoundsDrop);
-  binder.Field("musicBTN", musicBTN);
-  binder.Field("soundsBTN", soundsBTN);
+  binder.Field("musicBTN", musicBTN, {Widget::None, {SettingsToggle::off, SettingsToggle::on}});
+  binder.Field("soundsBTN", soundsBTN, {Widget::None, {SettingsToggle::off, SettingsToggle::on}});
   binder.Field("rateGameButton", rateGameButton);
   binder.Field("videoBG", videoBG);
   binder.Field("fillStructs", fillStructs);

@@ -54,6 +54,7 @@ class Controller : public engine::Component, public Catalogue {
   std::function<void()> leaveLanguageList;
 
   void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
   void Awake() override;  // the first language choice
   void Start() override;  // the start-up sequence
   void OnApplicationPause(bool paused) override;  // on resuming, tells what became of the saves

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
@@ -7,18 +9,6 @@
 #include "game/startup/Controller.h"
 
 namespace zark {
-
-namespace {
-
-// Fills texts[i] from the key keyWord + i, for each i.
-template <class Texts, class Field>
-void FillIndexed(LanguagesManager1& language, const char* keyWord, Texts& texts, Field field) {
-  for (size_t i = 0; i < texts.size(); ++i) {
-    field(texts[i]) = language.GetTraduction(keyWord + std::to_string(i)).value_or("");
-  }
-}
-
-}  // namespace
 
 std::string Controller::Text(const std::string& key) {
   return languagesManager ? languagesManager->GetTraduction(key).value_or("") : std::string();
@@ -28,21 +18,9 @@ void Controller::LoadLanguage() {
   if (!languagesManager) return;
   LanguagesManager1& language = *languagesManager;
   language.TextToDownload();
-  auto self = [](std::string& s) -> std::string& { return s; };
-  FillIndexed(language, "PHRASES", phrases, self);
-  FillIndexed(language, "RARITYZARKER", rarityZarkersDBs, [](RarityZarkersDB& r) -> std::string& { return r.name; });
-  FillIndexed(language, "TYPEOFCHARACTER", charactersTypes, self);
-  FillIndexed(language, "RARITYOFCHARACTER", charactersRarity, self);
-  FillIndexed(language, "NOTIFICATIONS", notifications, self);
-  FillIndexed(language, "BATTLETYPE", battlesTypes_, [](battlesTypes& b) -> std::string& { return b.nameBattleType; });
-  VisitCharacterTexts(static_cast<Catalogue&>(*this), [&](const std::string& key, std::string& text) {
+  VisitCatalogueTexts(static_cast<Catalogue&>(*this), [&](const std::string& key, std::string& text) {
     text = language.GetTraduction(key).value_or("");
   });
-  // A fixed count of 15 maps: the catalogue holds exactly that many.
-  for (size_t i = 0; i < mapsDatabase.size(); ++i) {
-    mapsDatabase[i].countPlayers = language.GetTraduction("MAPSDATABASEDESCRIPTIONTYPE" + std::to_string(i)).value_or("");
-    mapsDatabase[i].descriptionGameMode = language.GetTraduction("MAPSDATABASEDESCRIPTION" + std::to_string(i)).value_or("");
-  }
   TranslateLabels();
   if (showTexts) showTexts();
 }
@@ -61,6 +39,12 @@ void Controller::TranslateLabels() {
     translator->languagesController = labels;
     translator->ApplyTranslation();
   }
+}
+
+// ChangeLanguage reads the language from the pressed button's name.
+std::vector<std::string> Controller::SceneProblems() const {
+  return engine::ButtonsNamedByIndex(engine().scene.root(), "Controller", "ChangeLanguage", languagesIndexes.size(),
+                                     "language");
 }
 
 void Controller::ChangeLanguage(engine::SceneObject* button) {

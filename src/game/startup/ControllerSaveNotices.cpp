@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "game/boxes/ItemGrant.h"
+#include "game/localisation/TextKeys.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -11,10 +12,10 @@ namespace {
 // The language key of each notice; the notification table has no text for them.
 const char* NoticeKey(SaveNotice notice) {
   switch (notice) {
-    case SaveNotice::SetAside: return "SAVE_SET_ASIDE";
-    case SaveNotice::RestoredFromBackup: return "SAVE_RESTORED";
-    case SaveNotice::SaveFailed: return "SAVE_FAILED";
-    case SaveNotice::BoxFinished: return "SAVE_BOX_FINISHED";
+    case SaveNotice::SetAside: return KeyOf(ScreenText::SaveSetAside);
+    case SaveNotice::RestoredFromBackup: return KeyOf(ScreenText::SaveRestored);
+    case SaveNotice::SaveFailed: return KeyOf(ScreenText::SaveFailed);
+    case SaveNotice::BoxFinished: return KeyOf(ScreenText::SaveBoxFinished);
   }
   return "";
 }

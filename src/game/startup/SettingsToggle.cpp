@@ -1,6 +1,10 @@
 #include "game/startup/SettingsToggle.h"
 
 #include "engine/scene/WidgetAccess.h"
+#include "game/screens/PanelParts.h"
+#include "game/screens/PanelsController.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
 
 namespace zark {
 
@@ -10,9 +14,10 @@ constexpr engine::Color kToggleHidden{1.0f, 1.0f, 1.0f, 1.0f / 255.0f};
 
 void ShowToggle(engine::SceneObject* toggle, bool on) {
   if (!toggle) return;
-  SetImageColor(toggle->GetChild(0), kToggleHidden);
-  SetImageColor(toggle->GetChild(1), kToggleHidden);
-  SetImageColor(toggle->GetChild(on ? 1 : 0), engine::Color::White());
+  using Parts = parts::SettingsToggle;
+  SetImageColor(engine::ChildAt(toggle, Parts::off), kToggleHidden);
+  SetImageColor(engine::ChildAt(toggle, Parts::on), kToggleHidden);
+  SetImageColor(engine::ChildAt(toggle, on ? Parts::on : Parts::off), engine::Color::White());
 }
 
 }  // namespace zark

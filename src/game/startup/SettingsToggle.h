@@ -4,8 +4,8 @@
 
 namespace zark {
 
-// A settings toggle: child 0 is its "off" image, child 1 its "on" image. The
-// one not in force is left white and all but transparent (alpha 1/255).
+// A settings toggle (its parts in parts::SettingsToggle): the image not in
+// force is left white and all but transparent (alpha 1/255).
 void ShowToggle(engine::SceneObject* toggle, bool on);
 
 }  // namespace zark

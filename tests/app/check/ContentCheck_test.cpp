@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "support/CaseName.h"
 
@@ -89,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "key [PHRASES0] is defined more than once"},
         BrokenContent{"LabelKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/en.txt", "UI_PLAY"); }, "Languages/en.txt",
                       "key [UI_PLAY] is missing; the label at "},
-        BrokenContent{"DirectKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/ru.txt", "LEVEL"); }, "Languages/ru.txt",
-                      "key [LEVEL] is missing; the screens read it"},
+        BrokenContent{"DirectKeyMissing", [](ContentCopy& c) { c.DropKey("Languages/ru.txt", "ODDS_BOX_HEADER"); }, "Languages/ru.txt",
+                      "key [ODDS_BOX_HEADER] is missing; the screens read it"},
         BrokenContent{"OfferedWithoutFile", [](ContentCopy& c) { c.EditJson("catalogue/languages.json", [](Json& d) { d["languagesIndexes"].push_back("it"); }); },
                       "catalogue/languages.json", "\"it\" has no language file"},
         BrokenContent{"NotUtf8", [](ContentCopy& c) { c.Append("Languages/fr.txt", "UI_EXTRA=caf\xe9\n"); }, "Languages/fr.txt", "not valid UTF-8"}),
@@ -239,6 +240,72 @@ TEST(ContentCheck, AProblemInsideAPanelNamesThePanelsFile) {
   EXPECT_EQ(problems, std::vector<std::string>{content.Path("scene/WayPanel.json") +
                                                ": children[0] (Canvas/WayPanel/Background): image: unknown key \"fil\""});
 }
+
+
+// A required binding broken in the authored scene stops both `zarkbox check`
+// and the start-up with the same one message, before any screen can trip on it.
+struct BrokenBinding {
+  const char* name;
+  std::function<void(Json& scene)> breakIt;
+  const char* problem;  // after "<file>: "
+};
+void PrintTo(const BrokenBinding& c, std::ostream* os) { *os << c.name; }
+
+// The authored object at "A/B/C".
+Json& ObjectAt(Json& scene, const std::string& path) {
+  Json* objects = &scene["objects"];
+  Json* found = nullptr;
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, end - start);
+    found = nullptr;
+    for (Json& o : *objects) {
+      if (o.value("name", "") == name) found = &o;
+    }
+    if (!found) throw std::runtime_error("no object " + path);
+    if (end < path.size()) objects = &found->at("children");
+    start = end + 1;
+  }
+  return *found;
+}
+Json& FieldsOf(Json& scene, const std::string& object, const std::string& type) {
+  for (Json& c : ObjectAt(scene, object)["components"]) {
+    if (c["type"] == type) return c["fields"];
+  }
+  throw std::runtime_error("no " + type + " on " + object);
+}
+
+class SceneBindingStops : public ::testing::TestWithParam<BrokenBinding> {};
+
+TEST_P(SceneBindingStops, TheCheckAndTheStartUpWithOneMessage) {
+  ContentCopy content;
+  content.EditJson("scene/main.json", GetParam().breakIt);
+  const std::string expected = content.Path("scene/main.json") + ": " + GetParam().problem;
+
+  EXPECT_EQ(app::CheckContent(content.folder()), std::vector<std::string>{expected});
+
+  testing::TempDir data;
+  auto run = testing::RunZarkbox("script --content " + content.folder() + " --data-dir " + data.path(), "quit\n");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_EQ(run.err, "zarkbox: cannot start: " + expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, SceneBindingStops,
+    ::testing::Values(
+        BrokenBinding{"ComponentReferenceRemoved", [](Json& s) { FieldsOf(s, "GameManager", "BoxOddsPanel").erase("controller"); },
+                      "GameManager: BoxOddsPanel.controller is not bound to a component"},
+        BrokenBinding{"ObjectReferenceRemoved", [](Json& s) { FieldsOf(s, "GameManager", "PanelsController").erase("nowCups"); },
+                      "GameManager: PanelsController.nowCups is not bound to a screen object"},
+        BrokenBinding{"BoundObjectWithoutItsWidget", [](Json& s) { ObjectAt(s, "Canvas/WayPanel/Cups/NowCups").erase("text"); },
+                      "Canvas/WayPanel/Cups/NowCups: PanelsController.nowCups needs a text"},
+        BrokenBinding{"CardWithoutTheChildTheCodeReaches",
+                      [](Json& s) {
+                        Json& children = ObjectAt(s, "Canvas/WayPanel/Road/Cards")["children"][5]["children"];
+                        while (children.size() > 2) children.erase(children.size() - 1);
+                      },
+                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zark

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/component/Need.h"
+
+// The children the panels' code reaches by position, declared once: the code
+// reaches them with engine::ChildAt, and the Need of the bound field names the
+// same parts, so the scene check tests exactly what the code relies on.
+namespace zark::parts {
+
+using engine::Part;
+using engine::Widget;
+
+// A card of the trophy road (a child of WayContent): its colour, its two colour layers
+// and the reward's caption.
+struct TrophyRoadCard {
+  static inline const Part mainColour{{}, Widget::Image, "card"};
+  static inline const Part secondColour{{0, 0}, Widget::Image, "second colour"};
+  static inline const Part upperColour{{0, 1}, Widget::Image, "upper colour"};
+  static inline const Part caption{{2}, Widget::Text, "reward caption"};
+};
+
+// The pass: the level badge on the in-panel bar, and on each card of the
+// bought lane its lock mark, on its last card the final reward's name.
+struct PassBar {
+  static inline const Part levelNumber{{3, 0}, Widget::Text, "level number"};
+};
+struct BoughtPassCard {
+  static inline const Part lockMark{{0}, Widget::None, "lock mark"};
+};
+struct BoughtPassLane {
+  static inline const Part finalRewardName{{Part::kLast, 3}, Widget::Text, "final reward's name"};
+};
+
+// The profile panel's statistics, one row each, the value beside its caption.
+struct ProfileStatistics {
+  static inline const Part bestTrophies{{0, 3, 1}, Widget::Text, "best trophies"};
+  static inline const Part smallBoxes{{0, 4, 1}, Widget::Text, "small boxes opened"};
+  static inline const Part bigBoxes{{0, 5, 1}, Widget::Text, "big boxes opened"};
+  static inline const Part megaBoxes{{0, 6, 1}, Widget::Text, "mega boxes opened"};
+};
+
+// The nickname panel's input, and the label on each colour sample, which
+// shows the nickname in the sample's colour.
+struct NicknamePanel {
+  static inline const Part input{{1}, Widget::Input, "nickname input"};
+};
+struct ColourSample {
+  static constexpr size_t kCount = 12;
+  static inline const Part label{{0}, Widget::Text, "sample label"};
+};
+
+// A minigame button's no-connection mark.
+struct MinigameButton {
+  static inline const Part offlineMark{{0, 2}, Widget::None, "no-connection mark"};
+};
+
+// The sliding part of the settings menu, with its two clips.
+struct SettingsMenu {
+  static inline const Part slide{{0}, Widget::Animation, "sliding part", {"SettingsMenuSwipe", "SettingsMenuSwipeBack"}};
+};
+
+// The community button's tick, shown once its reward is taken.
+struct CommunityButton {
+  static inline const Part tick{{3}, Widget::None, "reward tick"};
+};
+
+// A settings toggle: its "off" image and its "on" image.
+struct SettingsToggle {
+  static inline const Part off{{0}, Widget::Image, "off image"};
+  static inline const Part on{{1}, Widget::Image, "on image"};
+};
+
+// A skin card (a child of skinsScroll).
+struct SkinCard {
+  static inline const Part picture{{1}, Widget::Image, "skin picture"};
+  static inline const Part name{{2}, Widget::Text, "skin name"};
+  static inline const Part currency{{3}, Widget::Image, "currency"};
+  static inline const Part price{{4}, Widget::Text, "price"};
+  static inline const Part worn{{5}, Widget::None, "worn mark"};
+};
+
+}  // namespace zark::parts

@@ -1,0 +1,89 @@
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "game/profile/ChangeProfile.h"
+#include "game/screens/PanelParts.h"
+#include "game/screens/PanelsController.h"
+#include "game/startup/Controller.h"
+
+namespace zark {
+
+namespace {
+
+std::string At(const engine::SceneObject& o, const std::string& what) { return o.Path() + ": " + what; }
+
+// Each level's card of the two lanes is found by position and named after it.
+void PassLanes(const engine::SceneObject& lane, const char* tag, size_t levels, std::vector<std::string>& problems) {
+  if (lane.childCount() < levels) {
+    problems.push_back(At(lane, "holds " + std::to_string(lane.childCount()) + " cards; the pass has " +
+                                    std::to_string(levels) + " levels"));
+  }
+  for (const auto& card : lane.children()) {
+    if (!card->image) problems.push_back(At(*card, "a pass card needs an image"));
+    if (card->tag != tag) problems.push_back(At(*card, std::string("a card of this lane is tagged \"") + tag + "\""));
+  }
+}
+
+// Copies are made from the first card and found again by name.
+void NamedTemplate(const engine::SceneObject& list, const char* what, std::vector<std::string>& problems) {
+  const engine::SceneObject* first = list.GetChild(0);
+  if (!first) {
+    problems.push_back(At(list, std::string("needs the ") + what + " to copy"));
+  } else if (first->name != "0") {
+    problems.push_back(At(*first, std::string("the first ") + what + " must be named 0"));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> PanelsController::SceneProblems() const {
+  std::vector<std::string> problems;
+  const size_t stages = controller->trophyRoadItems.size();
+  // The trophy road: a card per stage, the effect template and a placeholder
+  // per stage, a marker per stage and one past the last.
+  if (WayContent->childCount() != stages) {
+    problems.push_back(At(*WayContent, "holds " + std::to_string(WayContent->childCount()) +
+                                           " stage cards; the trophy road has " + std::to_string(stages)));
+  }
+  if (effectsWayContent->childCount() != stages + 1) {
+    problems.push_back(At(*effectsWayContent, "needs the effect template and one placeholder per stage (" +
+                                                  std::to_string(stages + 1) + " children)"));
+  }
+  if (sticksParent->childCount() < stages + 1) {
+    problems.push_back(At(*sticksParent, "needs a marker for each stage and one past the last (" +
+                                             std::to_string(stages + 1) + ")"));
+  }
+  if (!WaySlider->parent()) problems.push_back(At(*WaySlider, "the bar needs a parent"));
+
+  const size_t levels = controller->ZarkPassItemsReward.size();
+  PassLanes(*zarkPassFreeContent, "Free", levels, problems);
+  PassLanes(*zarkPassCommercialContent, "ZarkPass", levels, problems);
+
+  // The nickname colours: a sample's label colour is the colour it gives
+  // (the samples and their labels are the Need of inChangeColorNick).
+  const auto& colours = changeProfile->nickColor;
+  if (colours.size() != parts::ColourSample::kCount) {
+    problems.push_back(At(*inChangeColorNick, "ChangeProfile.nickColor needs the " + std::to_string(parts::ColourSample::kCount) +
+                                                  " nickname colours"));
+  }
+  for (size_t i = 0; i < parts::ColourSample::kCount && i < colours.size(); ++i) {
+    const engine::SceneObject* label = engine::ChildAt(inChangeColorNick->GetChild(i), parts::ColourSample::label);
+    if (!(label->text->color == colours[i])) {
+      problems.push_back(At(*label, "shows another colour than ChangeProfile.nickColor[" + std::to_string(i) + "]"));
+    }
+  }
+
+  NamedTemplate(*PlayerIcoContent, "icon", problems);
+  if (const engine::SceneObject* icon = PlayerIcoContent->GetChild(0); icon && !icon->image) {
+    problems.push_back(At(*icon, "the icon template needs an image"));
+  }
+  if (controller->profileIco.empty()) problems.push_back(At(*PlayerIcoContent, "the catalogue offers no profile icon"));
+  NamedTemplate(*skinsScroll, "skin card", problems);
+
+  if (NotificationText->animation->defaultClip.empty()) {
+    problems.push_back(At(*NotificationText, "the notification needs a default animation clip"));
+  }
+  return problems;
+}
+
+}  // namespace zark
