@@ -10,6 +10,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 namespace zark::engine {
 namespace {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                "contract.json: Canvas/List: Board.list child last/0 (last picture) needs an image"},
         Broken{"ComponentRuleBroken", [](Json& s) { s["objects"][0]["components"][1]["fields"]["cards"] = 4; },
                "contract.json: Canvas/List: holds 3 cards"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 TEST(SceneContract, AnOptionalFieldMayStayUnbound) {
   Json scene = Fixture();

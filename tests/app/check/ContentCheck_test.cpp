@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                         while (children.size() > 2) children.erase(children.size() - 1);
                       },
                       "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark
