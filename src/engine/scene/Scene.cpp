@@ -217,7 +217,22 @@ void Scene::FlushDestroyed() {
   }
 }
 
+void Scene::NoteSourceFile(const SceneObject& object, std::string file) { sourceFiles_[&object] = std::move(file); }
+
+const std::string* Scene::SourceFileOf(const SceneObject& object) const {
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    if (auto it = sourceFiles_.find(o); it != sourceFiles_.end()) return &it->second;
+  }
+  return nullptr;
+}
+
 void Scene::Remove(SceneObject& object) {
+  std::erase_if(sourceFiles_, [&](const auto& noted) {
+    for (const SceneObject* o = noted.first; o; o = o->parent()) {
+      if (o == &object) return true;
+    }
+    return false;
+  });
   std::vector<const Component*> doomed;
   CollectComponents(object, doomed);
   std::erase_if(order_, [&](Component* c) { return std::count(doomed.begin(), doomed.end(), c) != 0; });

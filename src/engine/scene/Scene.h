@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/component/Binder.h"
@@ -69,6 +70,12 @@ class Scene : public BindContext {
   // positions of the siblings that follow change immediately.
   void DestroyNow(SceneObject& object);
 
+  // The file an authored object came from, for problems that name it: the
+  // nearest ancestor noted by the loader (the top object of an included
+  // file), or nullptr for the main file.
+  void NoteSourceFile(const SceneObject& object, std::string file);
+  const std::string* SourceFileOf(const SceneObject& object) const;
+
   // Lifecycle, in component creation order.
   void AwakeAll();
   void StartAll();
@@ -92,6 +99,7 @@ class Scene : public BindContext {
   std::vector<Entry> entries_;
   std::vector<Component*> order_;
   std::vector<SceneObject*> pendingDestroy_;
+  std::unordered_map<const SceneObject*, std::string> sourceFiles_;
 };
 
 }  // namespace zark::engine

@@ -6,6 +6,14 @@
 
 namespace zark::engine {
 
+namespace {
+// The file an object was authored in; the main file when it is not known.
+const std::string& FileOf(const Scene& scene, const SceneObject* object, const std::string& mainFile) {
+  const std::string* file = object ? scene.SourceFileOf(*object) : nullptr;
+  return file ? *file : mainFile;
+}
+}  // namespace
+
 std::vector<std::string> CheckSceneContract(const Scene& scene, const std::string& fileLabel) {
   std::vector<std::string> problems;
   for (const Component* component : scene.components()) {
@@ -15,14 +23,18 @@ std::vector<std::string> CheckSceneContract(const Scene& scene, const std::strin
       if (!field.check) continue;
       for (const auto& problem : field.check()) {
         const SceneObject* at = problem.at ? problem.at : component->gameObject;
-        problems.push_back(fileLabel + ": " + (at ? at->Path() : "(root)") + ": " + component->typeName() + "." +
-                           field.name + " " + problem.what);
+        problems.push_back(FileOf(scene, at, fileLabel) + ": " + (at ? at->Path() : "(root)") + ": " +
+                           component->typeName() + "." + field.name + " " + problem.what);
       }
     }
   }
   if (!problems.empty()) return problems;
   for (const Component* component : scene.components()) {
-    for (const auto& problem : component->SceneProblems()) problems.push_back(fileLabel + ": " + problem);
+    for (const auto& problem : component->SceneProblems()) {
+      // A component's problem starts with the path of the object it is about.
+      const SceneObject* at = scene.Find(problem.substr(0, problem.find(": ")));
+      problems.push_back(FileOf(scene, at, fileLabel) + ": " + problem);
+    }
   }
   return problems;
 }

@@ -50,7 +50,9 @@ class Loader {
         // Problems inside an included object name its file and places in it.
         const std::string* outerFile = std::exchange(file_, &it->second.file);
         FilePlace outerPlace = std::exchange(place_, {});
+        const size_t made = parent.childCount();
         Entry(list[i], parent);
+        if (parent.childCount() > made) scene_.NoteSourceFile(*parent.GetChild(made), it->second.file);
         file_ = outerFile;
         place_ = std::move(outerPlace);
       }

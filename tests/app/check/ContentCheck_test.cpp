@@ -246,14 +246,15 @@ TEST(ContentCheck, AProblemInsideAPanelNamesThePanelsFile) {
 // and the start-up with the same one message, before any screen can trip on it.
 struct BrokenBinding {
   const char* name;
+  const char* file;  // the scene file broken, and named by the message
   std::function<void(Json& scene)> breakIt;
   const char* problem;  // after "<file>: "
 };
 void PrintTo(const BrokenBinding& c, std::ostream* os) { *os << c.name; }
 
-// The authored object at "A/B/C".
-Json& ObjectAt(Json& scene, const std::string& path) {
-  Json* objects = &scene["objects"];
+// The authored object at "A/B/C" of a file's objects.
+Json& ObjectAt(Json& list, const std::string& path) {
+  Json* objects = &list;
   Json* found = nullptr;
   for (size_t start = 0; start <= path.size();) {
     size_t end = std::min(path.find('/', start), path.size());
@@ -269,7 +270,7 @@ Json& ObjectAt(Json& scene, const std::string& path) {
   return *found;
 }
 Json& FieldsOf(Json& scene, const std::string& object, const std::string& type) {
-  for (Json& c : ObjectAt(scene, object)["components"]) {
+  for (Json& c : ObjectAt(scene["objects"], object)["components"]) {
     if (c["type"] == type) return c["fields"];
   }
   throw std::runtime_error("no " + type + " on " + object);
@@ -279,8 +280,9 @@ class SceneBindingStops : public ::testing::TestWithParam<BrokenBinding> {};
 
 TEST_P(SceneBindingStops, TheCheckAndTheStartUpWithOneMessage) {
   ContentCopy content;
-  content.EditJson("scene/main.json", GetParam().breakIt);
-  const std::string expected = content.Path("scene/main.json") + ": " + GetParam().problem;
+  const std::string file = std::string("scene/") + GetParam().file;
+  content.EditJson(file, GetParam().breakIt);
+  const std::string expected = content.Path(file) + ": " + GetParam().problem;
 
   EXPECT_EQ(app::CheckContent(content.folder()), std::vector<std::string>{expected});
 
@@ -293,15 +295,16 @@ TEST_P(SceneBindingStops, TheCheckAndTheStartUpWithOneMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Scene, SceneBindingStops,
     ::testing::Values(
-        BrokenBinding{"ComponentReferenceRemoved", [](Json& s) { FieldsOf(s, "GameManager", "BoxOddsPanel").erase("controller"); },
+        BrokenBinding{"ComponentReferenceRemoved", "main.json", [](Json& s) { FieldsOf(s, "GameManager", "BoxOddsPanel").erase("controller"); },
                       "GameManager: BoxOddsPanel.controller is not bound to a component"},
-        BrokenBinding{"ObjectReferenceRemoved", [](Json& s) { FieldsOf(s, "GameManager", "PanelsController").erase("nowCups"); },
+        BrokenBinding{"ObjectReferenceRemoved", "main.json", [](Json& s) { FieldsOf(s, "GameManager", "PanelsController").erase("nowCups"); },
                       "GameManager: PanelsController.nowCups is not bound to a screen object"},
-        BrokenBinding{"BoundObjectWithoutItsWidget", [](Json& s) { ObjectAt(s, "Canvas/WayPanel/Cups/NowCups").erase("text"); },
+        BrokenBinding{"BoundObjectWithoutItsWidget", "WayPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Cups/NowCups").erase("text"); },
                       "Canvas/WayPanel/Cups/NowCups: PanelsController.nowCups needs a text"},
-        BrokenBinding{"CardWithoutTheChildTheCodeReaches",
-                      [](Json& s) {
-                        Json& children = ObjectAt(s, "Canvas/WayPanel/Road/Cards")["children"][5]["children"];
+        BrokenBinding{"CardWithoutTheChildTheCodeReaches", "WayPanel.json",
+                      [](Json& panel) {
+                        Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
                         while (children.size() > 2) children.erase(children.size() - 1);
                       },
                       "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
