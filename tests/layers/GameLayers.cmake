@@ -12,7 +12,7 @@ set(LAYERS catalogue state ads links minigames localisation characters startup s
 # PanelsController, ChangeProfile, ValuesManager): a bound component field
 # needs its type's header for Bind. An entry no longer needed is an error,
 # so this list only shrinks.
-set(KNOWN_UPWARD "startup>screens" "startup>hud" "screens>profile" "profile>hud")
+set(KNOWN_UPWARD "")
 
 file(GLOB folders RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
 set(problems "")

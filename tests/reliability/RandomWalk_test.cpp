@@ -129,20 +129,18 @@ TEST(RandomWalk, RandomTapsFromAFirstRecordKeepItSound) {
   EXPECT_EQ(InChildProcess([] { return Walk("from a first record", [](PlayerData&) {}); }), "");
 }
 
-// Every counter a tap can raise starts at the top of its range. Known to
-// fail today: additions wrap (the release build) or abort (the sanitizers)
-// instead of stopping at the top. Once it passes, make it EXPECT_EQ(..., "").
+// Every counter a tap can raise starts at the top of its range: additions
+// stop there instead of wrapping.
 TEST(RandomWalk, RandomTapsFromTopCountersKeepItSound) {
-  const std::string failure = InChildProcess([] {
-    return Walk("from top counters", [](PlayerData& p) {
-      p.coins = p.gems = p.starPoints = INT32_MAX;
-      p.openedSmallCases = p.openedBigCases = p.openedMegaCases = INT32_MAX;
-      p.zarkPassCanReceiveCount = INT32_MAX;
-      for (auto& c : p.characterDB_) c.nowPowerPoints = INT32_MAX;
-    });
-  });
-  EXPECT_NE(failure, "") << "the walk from top counters now passes: make this test expect it to";
-  std::cout << "known failure, the walk from top counters: " << failure << "\n";
+  EXPECT_EQ(InChildProcess([] {
+              return Walk("from top counters", [](PlayerData& p) {
+                p.coins = p.gems = p.starPoints = INT32_MAX;
+                p.openedSmallCases = p.openedBigCases = p.openedMegaCases = INT32_MAX;
+                p.zarkPassCanReceiveCount = INT32_MAX;
+                for (auto& c : p.characterDB_) c.nowPowerPoints = INT32_MAX;
+              });
+            }),
+            "");
 }
 
 }  // namespace

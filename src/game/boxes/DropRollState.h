@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/boxes/DroppedItemDB.h"
+#include "game/state/DroppedItemDB.h"
 
 namespace zark {
 

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/CaseDropManager.h"
-#include "game/boxes/ItemGrant.h"
+#include "game/state/ItemGrant.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"

@@ -20,7 +20,6 @@ class PlayerDataList;
 // level and the selected character's rank.
 class ValuesManager : public engine::Component {
  public:
-  static constexpr int kLastPassLevel = 73;
   static constexpr int kTopRank = 34;
 
   PanelsController* panelsController = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
-#include "game/hud/ValuesManager.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -20,7 +19,6 @@ void ChangeProfile::Bind(engine::Binder& binder) {
   binder.Field("playerNickProfile2", playerNickProfile2, Widget::Text);
   binder.Field("playerNick", playerNick, Widget::Text);
   binder.Field("panelsController", panelsController, engine::Bound);
-  binder.Field("valuesManager", valuesManager, engine::Bound);
   binder.Field("playerDataList", playerDataList, engine::Bound);
   binder.Field("controller", controller, engine::Bound);
   binder.Handler("ChangeProfileIco", &ChangeProfile::ChangeProfileIco);
@@ -59,6 +57,25 @@ void ChangeProfile::ChangeNickColor(engine::SceneObject* sample) {
   playerDataList->playerData.at(0).account_color_nick = label->text->color;
   if (showNickColor) showNickColor();
   panelsController->ChangePanel("CloseChangeColorName");
+}
+
+// A sample's label colour is the colour it gives (the samples and their
+// labels are the Need of PanelsController.inChangeColorNick).
+std::vector<std::string> ChangeProfile::SceneProblems() const {
+  const engine::SceneObject& samples = *panelsController->inChangeColorNick;
+  const auto At = [](const engine::SceneObject& o, const std::string& what) { return o.Path() + ": " + what; };
+  std::vector<std::string> problems;
+  if (nickColor.size() != parts::ColourSample::kCount) {
+    problems.push_back(At(samples, "ChangeProfile.nickColor needs the " + std::to_string(parts::ColourSample::kCount) +
+                                       " nickname colours"));
+  }
+  for (size_t i = 0; i < parts::ColourSample::kCount && i < nickColor.size(); ++i) {
+    const engine::SceneObject* label = engine::ChildAt(samples.GetChild(i), parts::ColourSample::label);
+    if (!(label->text->color == nickColor[i])) {
+      problems.push_back(At(*label, "shows another colour than ChangeProfile.nickColor[" + std::to_string(i) + "]"));
+    }
+  }
+  return problems;
 }
 
 }  // namespace zark

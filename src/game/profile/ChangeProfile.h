@@ -11,7 +11,6 @@ namespace zark {
 class Controller;
 class PanelsController;
 class PlayerDataList;
-class ValuesManager;
 
 // The three edits of the profile panel: icon, nickname, nickname colour.
 class ChangeProfile : public engine::Component {
@@ -23,7 +22,6 @@ class ChangeProfile : public engine::Component {
   engine::SceneObject* playerNickProfile2 = nullptr;
   engine::SceneObject* playerNick = nullptr;
   PanelsController* panelsController = nullptr;
-  ValuesManager* valuesManager = nullptr;
   PlayerDataList* playerDataList = nullptr;
   Controller* controller = nullptr;  // holds the catalogue's profile icons
 
@@ -34,6 +32,7 @@ class ChangeProfile : public engine::Component {
   std::function<void()> showNickColor;
 
   void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
 
   // The pressed icon; its name is the icon index.
   void ChangeProfileIco(engine::SceneObject* icon);

@@ -59,17 +59,6 @@ struct SettingsMenu {
   static inline const Part slide{{0}, Widget::Animation, "sliding part", {"SettingsMenuSwipe", "SettingsMenuSwipeBack"}};
 };
 
-// The community button's tick, shown once its reward is taken.
-struct CommunityButton {
-  static inline const Part tick{{3}, Widget::None, "reward tick"};
-};
-
-// A settings toggle: its "off" image and its "on" image.
-struct SettingsToggle {
-  static inline const Part off{{0}, Widget::Image, "off image"};
-  static inline const Part on{{1}, Widget::Image, "on image"};
-};
-
 // A skin card (a child of skinsScroll).
 struct SkinCard {
   static inline const Part picture{{1}, Widget::Image, "skin picture"};

@@ -5,8 +5,8 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
-#include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelParts.h"
+#include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -128,7 +128,6 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("NotificationText", NotificationText, Widget::Text | Widget::Animation);
   binder.Field("controller", controller, engine::Bound);
   binder.Field("descriptionCharacterManager", descriptionCharacterManager, engine::Bound);
-  binder.Field("changeProfile", changeProfile, engine::Bound);
   binder.Field("mainColorCanReceive", mainColorCanReceive);
   binder.Field("secondColorCanReceive", secondColorCanReceive);
   binder.Field("upperColorCanReceive", upperColorCanReceive);
@@ -162,6 +161,7 @@ void PanelsController::Awake() {
     SetShown(inSettingsLanguagePanel, false);
     SetShown(inSettingsPanel, true);
   };
+  controller->showMessage = [this](const std::string& message) { ShowMessage(message); };
 }
 
 void PanelsController::Start() {

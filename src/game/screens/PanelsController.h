@@ -16,7 +16,6 @@ struct HttpResponse;
 
 namespace zark {
 
-class ChangeProfile;
 class Controller;
 class DescriptionCharacterManager;
 
@@ -81,7 +80,6 @@ class PanelsController : public engine::Component {
   // Components.
   Controller* controller = nullptr;
   DescriptionCharacterManager* descriptionCharacterManager = nullptr;
-  ChangeProfile* changeProfile = nullptr;
 
   // Colours of the trophy-road cards and the pass cards.
   engine::Color mainColorCanReceive;

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -59,19 +58,6 @@ std::vector<std::string> PanelsController::SceneProblems() const {
   PassLanes(*zarkPassFreeContent, "Free", levels, problems);
   PassLanes(*zarkPassCommercialContent, "ZarkPass", levels, problems);
 
-  // The nickname colours: a sample's label colour is the colour it gives
-  // (the samples and their labels are the Need of inChangeColorNick).
-  const auto& colours = changeProfile->nickColor;
-  if (colours.size() != parts::ColourSample::kCount) {
-    problems.push_back(At(*inChangeColorNick, "ChangeProfile.nickColor needs the " + std::to_string(parts::ColourSample::kCount) +
-                                                  " nickname colours"));
-  }
-  for (size_t i = 0; i < parts::ColourSample::kCount && i < colours.size(); ++i) {
-    const engine::SceneObject* label = engine::ChildAt(inChangeColorNick->GetChild(i), parts::ColourSample::label);
-    if (!(label->text->color == colours[i])) {
-      problems.push_back(At(*label, "shows another colour than ChangeProfile.nickColor[" + std::to_string(i) + "]"));
-    }
-  }
 
   NamedTemplate(*PlayerIcoContent, "icon", problems);
   if (const engine::SceneObject* icon = PlayerIcoContent->GetChild(0); icon && !icon->image) {

@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
-#include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"

@@ -4,13 +4,11 @@
 #include "engine/component/Binder.h"
 #include "engine/storage/Files.h"
 #include "game/ads/AdsStart.h"
-#include "game/hud/ValuesManager.h"
 #include "game/links/GamesServicesSignIn.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
-#include "game/screens/PanelParts.h"
-#include "game/screens/PanelsController.h"
+#include "game/startup/ControllerParts.h"
 #include "game/startup/LanguageChoice.h"
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
@@ -36,10 +34,8 @@ void Controller::Bind(engine::Binder& binder) {
   using engine::Widget;
   using namespace parts;
   binder.Field("playerDataList", playerDataList, engine::Bound);
-  binder.Field("panelsController", panelsController, engine::Bound);
   binder.Field("languagesManager", languagesManager, engine::Bound);
   binder.Field("languagesController", languagesController, engine::Bound);
-  binder.Field("valuesManager", valuesManager, engine::Bound);
   binder.Field("vkBTN", vkBTN, {Widget::None, {CommunityButton::tick}});
   binder.Field("Music", Music);
   binder.Field("Sounds", Sounds);

@@ -13,8 +13,6 @@ struct Platform;
 }
 class LanguagesController;
 class LanguagesManager1;
-class PanelsController;
-class ValuesManager;
 class PlayerDataList;
 struct PlayerData;
 
@@ -27,10 +25,8 @@ class Controller : public engine::Component, public Catalogue {
 
   // Authored references.
   PlayerDataList* playerDataList = nullptr;
-  PanelsController* panelsController = nullptr;
   LanguagesManager1* languagesManager = nullptr;
   LanguagesController* languagesController = nullptr;
-  ValuesManager* valuesManager = nullptr;
   engine::SceneObject* Music = nullptr;
   engine::SceneObject* Sounds = nullptr;
   engine::SceneObject* SoundsDrop = nullptr;
@@ -52,6 +48,8 @@ class Controller : public engine::Component, public Catalogue {
   std::function<void()> showTexts;
   // Set by the panels: from the language list back to the main screen.
   std::function<void()> leaveLanguageList;
+  // Set by the panels: a message of our own on the notification line.
+  std::function<void(const std::string&)> showMessage;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;

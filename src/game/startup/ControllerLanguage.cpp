@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
-#include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"

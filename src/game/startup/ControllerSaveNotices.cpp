@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
-#include "game/boxes/ItemGrant.h"
+#include "game/state/ItemGrant.h"
 #include "game/localisation/TextKeys.h"
-#include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
@@ -48,7 +47,7 @@ void Controller::TellAboutSaves() {
     message += (message.empty() ? "" : " ") + text;
   }
   notices.clear();
-  if (panelsController && !message.empty()) panelsController->ShowMessage(message);
+  if (showMessage && !message.empty()) showMessage(message);
 }
 
 }  // namespace zark

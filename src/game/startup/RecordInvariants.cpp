@@ -5,7 +5,6 @@
 #include <set>
 
 #include "game/catalogue/Addressing.h"
-#include "game/hud/ValuesManager.h"
 #include "game/startup/RecordSetup.h"
 #include "game/state/RecordJson.h"
 
@@ -168,7 +167,7 @@ void ClampCounters(PlayerData& p, const Catalogue&, Log& log) {
   });
 }
 
-int32_t PassLevels(const Catalogue&) { return ValuesManager::kLastPassLevel; }
+int32_t PassLevels(const Catalogue&) { return kLastPassLevel; }
 
 bool PassWithinLanes(const PlayerData& p, const Catalogue& c) {
   // Boxes raise the progress past the last level; only its sign and finiteness matter.

@@ -1,8 +1,7 @@
 #include "game/startup/SettingsToggle.h"
 
 #include "engine/scene/WidgetAccess.h"
-#include "game/screens/PanelParts.h"
-#include "game/screens/PanelsController.h"
+#include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/boxes/DroppedItemDB.h"
+#include "game/state/DroppedItemDB.h"
 
 namespace zark {
 

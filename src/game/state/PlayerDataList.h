@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
-#include "game/boxes/DroppedItemDB.h"
+#include "game/state/DroppedItemDB.h"
 #include "game/state/PlayerData.h"
 
 namespace zark {

@@ -22,7 +22,7 @@ class ConnectivityProbe : public ::testing::Test {
   ConnectivityProbe() : game_(dir_.path()) { game_.Start(); }
 
   Controller& controller() { return game_.game().controller(); }
-  PanelsController& panels() { return *controller().panelsController; }
+  PanelsController& panels() { return *game_.engine().scene.Get<PanelsController>(); }
   engine::SceneObject* NoConnectionMark(size_t button) {
     return panels().minigamesContent->GetChild(button)->GetChild(0)->GetChild(2);
   }

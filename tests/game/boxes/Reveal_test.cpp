@@ -30,7 +30,7 @@ class RevealTest : public ::testing::Test {
 
   PlayerData& record() { return game.record(); }
   Controller& controller() { return game.game().controller(); }
-  PanelsController& panels() { return *controller().panelsController; }
+  PanelsController& panels() { return *game.engine().scene.Get<PanelsController>(); }
   std::vector<std::string> Sounds() { return game.session().backend().TakeSounds(); }
   bool Shown(engine::SceneObject* o) { return o && o->activeSelf(); }
 

@@ -17,7 +17,7 @@ class Hud : public ::testing::Test {
  protected:
   Hud() : game_(dir_.path()) { game_.Start(); }
 
-  ValuesManager& hud() { return *game_.game().controller().valuesManager; }
+  ValuesManager& hud() { return *game_.engine().scene.Get<ValuesManager>(); }
   PlayerData& record() { return game_.record(); }
   CharacterDB& selected() { return record().characterDB_.at(static_cast<size_t>(record().nowSelectedCharacterID_database)); }
   static float SliderOf(const engine::SceneObject* o) { return o->slider->value; }

@@ -38,7 +38,7 @@ class LanguageChange : public ::testing::Test {
   engine::SceneObject* LanguageButton(const std::string& code) {
     const auto& codes = controller().languagesIndexes;
     size_t index = static_cast<size_t>(std::find(codes.begin(), codes.end(), code) - codes.begin());
-    return controller().panelsController->inSettingsLanguagePanel->FindDescendant(std::to_string(index));
+    return game_.engine().scene.Get<PanelsController>()->inSettingsLanguagePanel->FindDescendant(std::to_string(index));
   }
 
   // From now on the content's languages are English and `code`, whose file
@@ -64,7 +64,7 @@ class LanguageChange : public ::testing::Test {
 };
 
 TEST_F(LanguageChange, TheNewLanguageReachesLabelsBattleTypeRaritiesAndPhrasesAtOnce) {
-  auto& panels = *controller().panelsController;
+  auto& panels = *game_.engine().scene.Get<PanelsController>();
   panels.ChangePanel("OpenSettingsPanel");
   panels.ChangePanel("OpenLanguagesPanel");
   engine::SceneObject* russian = LanguageButton("ru");
@@ -79,7 +79,7 @@ TEST_F(LanguageChange, TheNewLanguageReachesLabelsBattleTypeRaritiesAndPhrasesAt
     EXPECT_EQ(label->text->text, Text("ru", key)) << label->Path();
   }
   int type = game_.record().selectedBattleType;
-  EXPECT_EQ(controller().valuesManager->battleTypeText->text->text, Text("ru", "BATTLETYPE" + std::to_string(type)));
+  EXPECT_EQ(game_.engine().scene.Get<ValuesManager>()->battleTypeText->text->text, Text("ru", "BATTLETYPE" + std::to_string(type)));
   for (size_t r = 0; r < controller().charactersRarity.size(); ++r) {
     EXPECT_EQ(controller().charactersRarity[r], Text("ru", "RARITYOFCHARACTER" + std::to_string(r)));
     EXPECT_EQ(controller().rarityZarkersDBs[r].name, Text("ru", "RARITYZARKER" + std::to_string(r)));
@@ -99,10 +99,10 @@ TEST_F(LanguageChange, ChoosingTheCurrentLanguageReloadsAndRefreshesEverything) 
   engine::SceneObject* english = LanguageButton("en");
   engine::SceneObject* label = controller().languagesController->TextToTranslate.at(0);
   label->text->text = "stale";
-  controller().valuesManager->battleTypeText->text->text = "stale";
+  game_.engine().scene.Get<ValuesManager>()->battleTypeText->text->text = "stale";
   controller().ChangeLanguage(english);
   EXPECT_EQ(label->text->text, Text("en", label->GetComponent<TextTranslator>()->key));
-  EXPECT_NE(controller().valuesManager->battleTypeText->text->text, "stale");
+  EXPECT_NE(game_.engine().scene.Get<ValuesManager>()->battleTypeText->text->text, "stale");
 }
 
 TEST_F(LanguageChange, ABadButtonIsLoggedAndChangesNothing) {

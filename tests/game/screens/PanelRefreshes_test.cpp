@@ -6,6 +6,7 @@
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/localisation/UpperCase.h"
 #include "game/profile/ChangeProfile.h"
+#include "game/profile/ChangeProfile.h"
 #include "game/shop/ShopExchange.h"
 #include "support/CaseName.h"
 
@@ -216,7 +217,7 @@ TEST_F(SkinChooser, ShowsOnlyTheCharactersSkinsWithPricesForTheUnownedAndTheWorn
 }
 
 TEST_F(Screens, ProfileEditsChangeTheRecordAndReturnToTheProfile) {
-  auto& profile = *panels().changeProfile;
+  auto& profile = *engine().scene.Get<ChangeProfile>();
   panels().ChangePanel("OpenProfile");
 
   panels().ChangePanel("OpenChangePlayerIco");
@@ -283,8 +284,8 @@ TEST_P(Exchange, PaysWhenTheBalanceCoversThePriceAndRefreshesEitherWay) {
   EXPECT_EQ(record().gems, c.gemsAfter);
   int notification = c.buyGems ? 1 : 2;
   EXPECT_EQ(panels().NotificationText->text->text, c.refused ? controller().notifications[notification] : "");
-  EXPECT_EQ(controller().valuesManager->coins->text->text, std::to_string(c.coinsAfter));
-  EXPECT_EQ(controller().valuesManager->shopGems->text->text, std::to_string(c.gemsAfter));
+  EXPECT_EQ(game_.engine().scene.Get<ValuesManager>()->coins->text->text, std::to_string(c.coinsAfter));
+  EXPECT_EQ(game_.engine().scene.Get<ValuesManager>()->shopGems->text->text, std::to_string(c.gemsAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(

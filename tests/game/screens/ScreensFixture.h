@@ -22,7 +22,7 @@ class Screens : public ::testing::Test {
 
   engine::Engine& engine() { return game_.engine(); }
   Controller& controller() { return game_.game().controller(); }
-  PanelsController& panels() { return *controller().panelsController; }
+  PanelsController& panels() { return *game_.engine().scene.Get<PanelsController>(); }
   PlayerData& record() { return game_.record(); }
   std::vector<std::string> Sounds() { return game_.session().backend().TakeSounds(); }
   void Frames(double seconds) { engine().Advance(seconds); }

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "game/boxes/CaseDropManager.h"
-#include "game/boxes/ItemGrant.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/state/ItemGrant.h"
 #include "game/state/PlayerDataList.h"
 #include "support/TestGame.h"
 
@@ -18,7 +18,7 @@ using testing::TempDir;
 using testing::TestGame;
 
 std::string Notification(TestGame& game) {
-  const engine::SceneObject* line = game.game().controller().panelsController->NotificationText;
+  const engine::SceneObject* line = game.engine().scene.Get<PanelsController>()->NotificationText;
   return line->activeSelf() ? line->text->text : std::string();
 }
 
@@ -60,7 +60,7 @@ TEST(SaveSafety, ARestoredBackupIsToldOnceInThePlayersLanguage) {
   EXPECT_NE(told.find("отложен"), std::string::npos) << told;
 
   // Once: resuming later tells nothing new.
-  game.game().controller().panelsController->NotificationText->SetActive(false);
+  game.engine().scene.Get<PanelsController>()->NotificationText->SetActive(false);
   game.game().Pause(true);
   game.game().Pause(false);
   EXPECT_EQ(Notification(game), "");

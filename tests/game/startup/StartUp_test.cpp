@@ -20,7 +20,7 @@ using testing::TestGame;
 
 // Objects are reached through the fields the scene binds, not by path, so
 // the scene's layout may change freely.
-engine::SceneObject& SettingsPanel(TestGame& game) { return *game.game().controller().panelsController->settingsPanel; }
+engine::SceneObject& SettingsPanel(TestGame& game) { return *game.engine().scene.Get<PanelsController>()->settingsPanel; }
 
 TEST(StartUp, AFirstStartCreatesTheFirstRecordAndStartsTheServices) {
   TempDir dir;

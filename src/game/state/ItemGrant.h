@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boxes/DroppedItemDB.h"
+#include "game/state/DroppedItemDB.h"
 #include "game/state/PlayerData.h"
 
 namespace zark {

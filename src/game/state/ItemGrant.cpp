@@ -1,4 +1,4 @@
-#include "game/boxes/ItemGrant.h"
+#include "game/state/ItemGrant.h"
 
 #include "game/state/SaturatingAdd.h"
 

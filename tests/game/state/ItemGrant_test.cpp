@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/boxes/ItemGrant.h"
+#include "game/state/ItemGrant.h"
 #include "game/startup/RecordSetup.h"
 #include "support/FixtureCatalogue.h"
 
