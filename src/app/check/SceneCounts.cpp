@@ -121,16 +121,16 @@ class Checker {
     for (const auto& [name, object] : fields) {
       if (!object) Problem(name, "is not bound to a screen object");
     }
-    for (auto* sound : {p->click, p->back, p->searchMatchSound, p->selectCharacterSound, p->upgradeZarker, p->zarkPassBuy,
+    for (const SceneObject* sound : {p->click, p->back, p->searchMatchSound, p->selectCharacterSound, p->upgradeZarker, p->zarkPassBuy,
                         p->minigame1Click, p->minigame2Click}) {
       Require(!sound || sound->audio, sound, "a sound field needs an audio source");
     }
-    for (auto* label : {v->trophy, v->coins, v->shopCoins, v->descriptionCharacterCoins, v->gems, v->shopGems,
+    for (const SceneObject* label : {v->trophy, v->coins, v->shopCoins, v->descriptionCharacterCoins, v->gems, v->shopGems,
                         v->zarkpassGems, v->starPoins, v->valueTrophy, v->strength, v->battleTypeText, v->zarkPassLVL,
                         c->playerNickProfile, c->playerNickProfile2, c->playerNick, p->nowCups, p->NotificationText}) {
       HasText(label, "a label");
     }
-    for (auto* slider : {v->characterSlider, v->trophyRoadSlider, v->zarkPassSlider, p->zarkPassSlider, p->inZarkPassSlider}) {
+    for (const SceneObject* slider : {v->characterSlider, v->trophyRoadSlider, v->zarkPassSlider, p->zarkPassSlider, p->inZarkPassSlider}) {
       Require(!slider || slider->slider, slider, "needs a slider");
     }
   }
@@ -213,7 +213,7 @@ class Checker {
     HasImage(Child(v.zarkPass, 4, "tinted image"), "the tinted image");
     HasText(Child(Child(v.zarkPass, 5, "badge"), 0, "badge count"), "the badge count");
     HasImage(Child(v.trophyRoadPreview, 0, "reward image"), "the waiting reward");
-    for (auto* image : {v.rankSprite, v.gadget, v.sp, v.characterImage, v.battleTypeIMG, v.nextStageRewardTrophyRoad}) {
+    for (const SceneObject* image : {v.rankSprite, v.gadget, v.sp, v.characterImage, v.battleTypeIMG, v.nextStageRewardTrophyRoad}) {
       HasImage(image, "a picture of the display");
     }
   }

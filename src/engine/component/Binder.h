@@ -93,11 +93,6 @@ class Binder {
   static std::optional<std::string> AssignValue(T& field, const Json& value, const BindContext& ctx) {
     if constexpr (std::is_same_v<T, ObjectRef>) {
       return AssignObject(field, value, ctx);
-    } else if constexpr (std::is_same_v<T, SceneObject*>) {
-      ObjectRef found;
-      auto error = AssignObject(found, value, ctx);
-      field = found;
-      return error;
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
       if (value.is_null()) {
         field = nullptr;

@@ -22,7 +22,7 @@ constexpr float kDescriptionSeconds = 0.8f;
 // Children of a summary card, one per kind of item.
 enum CardChild { kCardCoins = 0, kCardPowerPoints = 1, kCardItem = 2, kCardCharacter = 3 };
 
-engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t i) {
+engine::SceneObject* At(const std::vector<engine::ObjectRef>& list, size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
 

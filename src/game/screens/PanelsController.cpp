@@ -229,7 +229,7 @@ void PanelsController::CloseZarkPass() {
 void PanelsController::OpenProfile() {
   SetShown(ProfilePanel, true);
   SetShown(inProfilePanel, true);
-  for (auto* view : {inIconsSelectPanel, inChangeColorNick, inChangeNick, MainPanel}) SetShown(view, false);
+  for (engine::SceneObject* view : {inIconsSelectPanel, inChangeColorNick, inChangeNick, MainPanel}) SetShown(view, false);
   WriteProfileStatistics();
 }
 void PanelsController::CloseProfile() {

@@ -34,7 +34,7 @@ TEST_F(Screens, ACommandNotInTheTableChangesNoScreen) {
   panels().ChangePanel("SettingsMenuSwipe");
   panels().ChangePanel("OpenEverything");
   EXPECT_TRUE(panels().MainPanel->activeSelf());
-  for (auto* panel : {panels().WayPanel, panels().ShopPanel, panels().ZarkPass, panels().ProfilePanel,
+  for (engine::SceneObject* panel : {panels().WayPanel, panels().ShopPanel, panels().ZarkPass, panels().ProfilePanel,
                       panels().settingsPanel, panels().settingsMenu}) {
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
   }
@@ -60,7 +60,7 @@ TEST_F(Screens, LeavingTheCharactersFromTheSheetRestoresTheListAndSoundsBackTwic
 }
 
 TEST_F(Screens, BackWithTheSheetClosedLeavesThePanelAndHidesTheLockedCards) {
-  auto* locked = panels().lockedCharacterContent;
+  engine::SceneObject* locked = panels().lockedCharacterContent;
   auto& card = engine().scene.Instantiate(*panels().CharactersPanel->FindDescendant("CharacterCard"), *locked);
   card.SetActive(true);
   panels().ChangePanel("OpenCharactersPanel");
