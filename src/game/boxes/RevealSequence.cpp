@@ -162,7 +162,7 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
 }
 
 engine::Sequence CaseDropManager::ColorBackground() {
-  engine::SceneObject* background = At(Backgrounds, 8);
+  engine::ObjectRef background = At(Backgrounds, 8);
   engine::SceneObject* line = At(ZarkerDropped, 5);
   SetSprite(background, "");
   const int r = droppedItems.empty() ? 0 : droppedItems.front().rarity;
@@ -184,6 +184,7 @@ engine::Sequence CaseDropManager::ColorBackground() {
     }
   }
   co_await engine::Wait{kEntranceSeconds};
+  if (!background) co_return;  // the reveal screen went away meanwhile
   SetImageColor(background, color);
   if (rareOrSuperRareDropped) {
     engine::SceneObject* shine = At(ZarkerDropped, 8);

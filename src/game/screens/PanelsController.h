@@ -123,10 +123,10 @@ class PanelsController : public engine::Component {
   // Controller.internetIsConnected and the minigame buttons' marks.
   engine::Sequence CheckInternetConnection(float seconds);
   // Waits `seconds` (game time), then hides `object`.
-  engine::Sequence offOBJ(engine::SceneObject* object, float seconds);
+  engine::Sequence offOBJ(engine::ObjectRef object, float seconds);
   // A tenth of a second later, the vertical layout of the object's parent
   // arranges its children again.
-  engine::Sequence updateContent(engine::SceneObject* object);
+  engine::Sequence updateContent(engine::ObjectRef object);
   // One frame later, shows every card of both pass lanes.
   engine::Sequence zarkPassFill();
 

@@ -83,6 +83,15 @@ TEST_F(Screens, TheSettingsMenuHidesAQuarterSecondAfterClosingEvenIfReopenedMean
   EXPECT_FALSE(panels().settingsMenu->activeSelf());
 }
 
+TEST_F(Screens, ASettingsMenuDestroyedWhileItSlidesAwayIsNotTouchedWhenTheWaitEnds) {
+  panels().ChangePanel("OpenSettingsMenu");
+  panels().ChangePanel("CloseSettingsMenu");
+  engine().scene.Destroy(*panels().settingsMenu);
+  Frames(0.5);
+  EXPECT_FALSE(panels().settingsMenu);
+  EXPECT_EQ(engine().scheduler.RunningCount(&panels()), 0u);
+}
+
 TEST_F(Screens, ANotificationShowsItsTextAndPlaysItsAnimation) {
   panels().ShowNotification(2);
   EXPECT_TRUE(panels().NotificationText->activeSelf());
