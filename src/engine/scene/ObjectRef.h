@@ -14,11 +14,12 @@ class SceneObject;
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(SceneObject* object);  // NOLINT: implicit, like the pointer it replaces
-  ObjectRef(SceneObject& object);  // NOLINT
+  // Implicit, like the pointer it replaces.
+  ObjectRef(SceneObject* object);
+  ObjectRef(SceneObject& object);
 
   SceneObject* get() const { return ObjectRegistry::Resolve(id_); }
-  operator SceneObject*() const { return get(); }  // NOLINT
+  operator SceneObject*() const { return get(); }
   SceneObject* operator->() const { return get(); }
   SceneObject& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
