@@ -7,6 +7,7 @@ namespace zark::engine {
 Engine::Engine(DataFolder folders_, Backend& backend_)
     : folders(std::move(folders_)),
       preferences(folders.privateFolder + "preferences.json", log),
+      scheduler(log),
       animator(log),
       scene(*this),
       backend(backend_) {}

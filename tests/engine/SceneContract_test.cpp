@@ -30,10 +30,10 @@ class Board : public Component {
   static inline const Part caption{{1}, Widget::Text, "caption"};
   static inline const Part lastPicture{{Part::kLast, 0}, Widget::Image, "last picture"};
   Counter* target = nullptr;
-  SceneObject* label = nullptr;
-  SceneObject* list = nullptr;
-  std::vector<SceneObject*> rows;
-  SceneObject* note = nullptr;  // optional
+  ObjectRef label;
+  ObjectRef list;
+  std::vector<ObjectRef> rows;
+  ObjectRef note;  // optional
 
   void Bind(Binder& b) override {
     b.Field("target", target, Bound);

@@ -15,8 +15,8 @@ using Json = nlohmann::json;
 // A component with one field and handler of each kind the binder supports.
 class Probe : public Component {
  public:
-  SceneObject* target = nullptr;
-  std::vector<SceneObject*> cards;
+  ObjectRef target;
+  std::vector<ObjectRef> cards;
   Probe* peer = nullptr;
   int32_t count = 0;
   float speed = 0;

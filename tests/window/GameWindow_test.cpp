@@ -92,7 +92,7 @@ TEST_F(GameWindowTest, TextIsDrawnWhereTheLabelsAre) {
 
 struct TapCase {
   const char* command;
-  engine::SceneObject* PanelsController::*panel;
+  engine::ObjectRef PanelsController::*panel;
 };
 
 class GameWindowTaps : public GameWindowTest, public ::testing::WithParamInterface<TapCase> {};

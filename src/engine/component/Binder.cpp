@@ -16,7 +16,7 @@ const Binder::HandlerBinding* Binder::FindHandler(const std::string& name) const
   return nullptr;
 }
 
-std::optional<std::string> Binder::AssignObject(SceneObject*& field, const Json& value, const BindContext& ctx) {
+std::optional<std::string> Binder::AssignObject(ObjectRef& field, const Json& value, const BindContext& ctx) {
   if (value.is_null()) {
     field = nullptr;
     return std::nullopt;

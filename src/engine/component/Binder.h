@@ -13,6 +13,7 @@
 #include "engine/component/Component.h"
 #include "engine/component/Need.h"
 #include "engine/core/Color.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark::engine {
 
@@ -98,7 +99,7 @@ class Binder {
   template <class T>
   struct IsVector<std::vector<T>> : std::true_type {};
 
-  static std::optional<std::string> AssignObject(SceneObject*& field, const Json& value, const BindContext& ctx);
+  static std::optional<std::string> AssignObject(ObjectRef& field, const Json& value, const BindContext& ctx);
   static std::optional<std::string> AssignColor(Color& field, const Json& value);
 
   template <class T>
@@ -127,7 +128,7 @@ class Binder {
 
   template <class T>
   static std::optional<std::string> AssignValue(T& field, const Json& value, const BindContext& ctx) {
-    if constexpr (std::is_same_v<T, SceneObject*>) {
+    if constexpr (std::is_same_v<T, ObjectRef>) {
       return AssignObject(field, value, ctx);
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
       if (value.is_null()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Widgets.h"
 
 namespace zark::engine {
@@ -16,7 +17,8 @@ class Component;
 // the first child.
 class SceneObject {
  public:
-  explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
+  explicit SceneObject(std::string objectName) : name(std::move(objectName)), id_(ObjectRegistry::Register(*this)) {}
+  ~SceneObject() { ObjectRegistry::Release(id_); }
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 
@@ -70,6 +72,9 @@ class SceneObject {
     return nullptr;
   }
 
+  // What an ObjectRef to this object holds.
+  ObjectRegistry::Id id() const { return id_; }
+
   // "Canvas/MainPanel/Title": the names from the root down to this object.
   std::string Path() const;
 
@@ -77,6 +82,7 @@ class SceneObject {
   friend class Scene;
   std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
 
+  ObjectRegistry::Id id_;
   bool activeSelf_ = true;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

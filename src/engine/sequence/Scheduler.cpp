@@ -1,8 +1,10 @@
 #include "engine/sequence/Scheduler.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace zark::engine {
 
@@ -10,12 +12,17 @@ namespace {
 // A step computed as due within this much of its wake time counts as due:
 // 180 frames of 1/60 s must make exactly 3 seconds.
 constexpr double kTimeSlack = 1e-6;
-}  // namespace
 
-void Sequence::promise_type::unhandled_exception() noexcept {
-  std::fprintf(stderr, "A timed sequence threw an exception\n");
-  std::abort();
+std::string Describe(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception of unknown type";
+  }
 }
+}  // namespace
 
 void Wait::await_suspend(Sequence::Handle h) const noexcept {
   auto& p = h.promise();
@@ -58,7 +65,14 @@ size_t Scheduler::RunningCount(const void* owner) const {
 }
 
 void Scheduler::Resume(Entry& entry) {
-  if (!entry.stopped && !entry.handle.done()) entry.handle.resume();
+  if (entry.stopped || entry.handle.done()) return;
+  entry.handle.resume();
+  // A throwing sequence is done now; the sweep takes it.
+  auto& failure = entry.handle.promise().failure;
+  if (failure) {
+    log_.Write("A timed sequence ended on an exception: " + Describe(failure));
+    failure = nullptr;
+  }
 }
 
 void Scheduler::Tick(double now, long long frame) {

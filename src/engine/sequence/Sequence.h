@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <utility>
 
 namespace zark::engine {
@@ -17,6 +18,7 @@ class Sequence {
     Scheduler* scheduler = nullptr;
     double wakeTime = 0.0;      // game seconds
     long long wakeFrame = 0;    // resume no earlier than this frame
+    std::exception_ptr failure;  // what ended the sequence, for the scheduler to log
 
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -24,7 +26,7 @@ class Sequence {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
-    void unhandled_exception() noexcept;
+    void unhandled_exception() noexcept { failure = std::current_exception(); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark {
 
@@ -15,9 +16,9 @@ class BoxOddsPanel : public engine::Component {
  public:
   Controller* controller = nullptr;
   PlayerDataList* playerDataList = nullptr;
-  engine::SceneObject* OddsPanel = nullptr;
-  engine::SceneObject* Title = nullptr;  // a text label
-  engine::SceneObject* Rows = nullptr;   // rows of two labels: child 0 the outcome, child 1 its odds
+  engine::ObjectRef OddsPanel;
+  engine::ObjectRef Title;  // a text label
+  engine::ObjectRef Rows;   // rows of two labels: child 0 the outcome, child 1 its odds
 
   void Bind(engine::Binder& binder) override;
 

@@ -6,6 +6,7 @@
 #include "engine/component/Component.h"
 #include "engine/component/Need.h"
 #include "engine/core/Color.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/boxes/DropRollState.h"
 #include "game/boxes/DropRoller.h"
 #include "game/catalogue/CatalogueRecords.h"
@@ -30,19 +31,19 @@ class CaseDropManager : public engine::Component, public DropRollState {
   ValuesManager* valuesManager = nullptr;
 
   // The box panel and its views; entries and children are addressed by index.
-  engine::SceneObject* DropCasePanel = nullptr;
-  std::vector<engine::SceneObject*> Backgrounds;      // 0 box, 1 power points, 2 summary, 3 gems, 4 coins, 5-6 item, 8 character
-  std::vector<engine::SceneObject*> BackgroundCase;   // the box picture per box kind
-  std::vector<engine::SceneObject*> CoinsBackground;  // 0-2 coin picture per box kind, 3 caption
-  engine::SceneObject* CountItem = nullptr;           // its parent is the counter
-  std::vector<engine::SceneObject*> cards;            // summary cards: children coins, power points, item, character
-  std::vector<engine::SceneObject*> ZarkerDropped;
-  std::vector<engine::SceneObject*> GadgetOrStarPowerBackground;
-  std::vector<engine::SceneObject*> BackgroundPowerPoint;
-  std::vector<engine::SceneObject*> GemsBackGround;
-  engine::SceneObject* lastZarkerAnim = nullptr;
-  engine::SceneObject* Animation = nullptr;
-  engine::SceneObject* DescriptionPanel = nullptr;
+  engine::ObjectRef DropCasePanel;
+  std::vector<engine::ObjectRef> Backgrounds;      // 0 box, 1 power points, 2 summary, 3 gems, 4 coins, 5-6 item, 8 character
+  std::vector<engine::ObjectRef> BackgroundCase;   // the box picture per box kind
+  std::vector<engine::ObjectRef> CoinsBackground;  // 0-2 coin picture per box kind, 3 caption
+  engine::ObjectRef CountItem;           // its parent is the counter
+  std::vector<engine::ObjectRef> cards;            // summary cards: children coins, power points, item, character
+  std::vector<engine::ObjectRef> ZarkerDropped;
+  std::vector<engine::ObjectRef> GadgetOrStarPowerBackground;
+  std::vector<engine::ObjectRef> BackgroundPowerPoint;
+  std::vector<engine::ObjectRef> GemsBackGround;
+  engine::ObjectRef lastZarkerAnim;
+  engine::ObjectRef Animation;
+  engine::ObjectRef DescriptionPanel;
 
   engine::Color DroppedColor;
   std::vector<engine::Color> BackgroundPanelRare;  // by rarity value
@@ -56,20 +57,20 @@ class CaseDropManager : public engine::Component, public DropRollState {
   Picture spBG;
 
   // Sound sources.
-  engine::SceneObject* boxDrop = nullptr;
-  engine::SceneObject* boxOpen = nullptr;
-  engine::SceneObject* characterRolling = nullptr;
-  engine::SceneObject* commonZarkerDropped = nullptr;
-  engine::SceneObject* RareZarkerDropped = nullptr;
-  engine::SceneObject* EpicZarkerDropped = nullptr;
-  engine::SceneObject* LegendaryZarkerDropped = nullptr;
-  engine::SceneObject* GadgetOrSpDrop = nullptr;
-  engine::SceneObject* PowerSound1 = nullptr;
-  engine::SceneObject* PowerSound2 = nullptr;
-  engine::SceneObject* PowerSound3 = nullptr;
-  engine::SceneObject* coinsDropped = nullptr;
-  engine::SceneObject* GemsDrop = nullptr;
-  engine::SceneObject* EndOfDrop = nullptr;
+  engine::ObjectRef boxDrop;
+  engine::ObjectRef boxOpen;
+  engine::ObjectRef characterRolling;
+  engine::ObjectRef commonZarkerDropped;
+  engine::ObjectRef RareZarkerDropped;
+  engine::ObjectRef EpicZarkerDropped;
+  engine::ObjectRef LegendaryZarkerDropped;
+  engine::ObjectRef GadgetOrSpDrop;
+  engine::ObjectRef PowerSound1;
+  engine::ObjectRef PowerSound2;
+  engine::ObjectRef PowerSound3;
+  engine::ObjectRef coinsDropped;
+  engine::ObjectRef GemsDrop;
+  engine::ObjectRef EndOfDrop;
 
   // Reveal state.
   int32_t countOpenedBoxes = 0;  // boxes since the last interstitial

@@ -24,7 +24,7 @@ constexpr float kDescriptionSeconds = 0.8f;
 
 using Card = parts::SummaryCard;
 
-engine::SceneObject* At(const std::vector<engine::SceneObject*>& list, size_t i) {
+engine::SceneObject* At(const std::vector<engine::ObjectRef>& list, size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
 
@@ -161,7 +161,7 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
 }
 
 engine::Sequence CaseDropManager::ColorBackground() {
-  engine::SceneObject* background = At(Backgrounds, 8);
+  engine::ObjectRef background = At(Backgrounds, 8);
   engine::SceneObject* line = At(ZarkerDropped, 5);
   SetSprite(background, "");
   const int r = droppedItems.empty() ? 0 : droppedItems.front().rarity;
@@ -183,6 +183,7 @@ engine::Sequence CaseDropManager::ColorBackground() {
     }
   }
   co_await engine::Wait{kEntranceSeconds};
+  if (!background) co_return;  // the reveal screen went away meanwhile
   SetImageColor(background, color);
   if (rareOrSuperRareDropped) {
     engine::SceneObject* shine = At(ZarkerDropped, 8);

@@ -97,8 +97,8 @@ void ValuesManager::UpdateValues() {
   PlayerData& p = controller->record();
   StepTrophyRoad();
   SetText(trophy, std::to_string(p.trophy));
-  for (auto* label : {coins, shopCoins, descriptionCharacterCoins}) SetText(label, std::to_string(p.coins));
-  for (auto* label : {gems, shopGems, zarkpassGems}) SetText(label, std::to_string(p.gems));
+  for (engine::SceneObject* label : {coins, shopCoins, descriptionCharacterCoins}) SetText(label, std::to_string(p.coins));
+  for (engine::SceneObject* label : {gems, shopGems, zarkpassGems}) SetText(label, std::to_string(p.gems));
   SetText(starPoins, std::to_string(p.starPoints));
   StepPass();
   ShowPassButton();
@@ -259,7 +259,7 @@ void ValuesManager::UpdatePlayerValues() {
 void ValuesManager::UpdateNickColor() {
   if (!changeProfile) return;
   const engine::Color& color = controller->record().account_color_nick;
-  for (auto* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
+  for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
     if (label && label->text) label->text->color = color;
   }
 }
@@ -267,7 +267,7 @@ void ValuesManager::UpdateNickColor() {
 void ValuesManager::UpdateNick() {
   if (!changeProfile) return;
   const std::string& nick = controller->record().account_nick;
-  for (auto* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
+  for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
     SetText(label, nick);
   }
 }

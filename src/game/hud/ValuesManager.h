@@ -5,6 +5,7 @@
 
 #include "engine/component/Component.h"
 #include "engine/core/Color.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/catalogue/CatalogueRecords.h"
 
 namespace zark {
@@ -27,29 +28,29 @@ class ValuesManager : public engine::Component {
   PlayerDataList* playerDataList = nullptr;
   Controller* controller = nullptr;
 
-  engine::SceneObject* trophy = nullptr;
-  engine::SceneObject* coins = nullptr;
-  engine::SceneObject* shopCoins = nullptr;
-  engine::SceneObject* descriptionCharacterCoins = nullptr;
-  engine::SceneObject* gems = nullptr;
-  engine::SceneObject* shopGems = nullptr;
-  engine::SceneObject* zarkpassGems = nullptr;
-  engine::SceneObject* starPoins = nullptr;
-  engine::SceneObject* valueTrophy = nullptr;
-  engine::SceneObject* strength = nullptr;
-  engine::SceneObject* characterSlider = nullptr;
-  engine::SceneObject* trophyRoadSlider = nullptr;
-  engine::SceneObject* zarkPassSlider = nullptr;
-  engine::SceneObject* rankSprite = nullptr;
-  engine::SceneObject* gadget = nullptr;
-  engine::SceneObject* sp = nullptr;
-  engine::SceneObject* characterImage = nullptr;
-  engine::SceneObject* battleTypeText = nullptr;
-  engine::SceneObject* battleTypeIMG = nullptr;
-  engine::SceneObject* zarkPassLVL = nullptr;
-  engine::SceneObject* nextStageRewardTrophyRoad = nullptr;
-  engine::SceneObject* zarkPass = nullptr;           // child 4 tinted by state, child 5 the badge
-  engine::SceneObject* trophyRoadPreview = nullptr;  // child 0 its image
+  engine::ObjectRef trophy;
+  engine::ObjectRef coins;
+  engine::ObjectRef shopCoins;
+  engine::ObjectRef descriptionCharacterCoins;
+  engine::ObjectRef gems;
+  engine::ObjectRef shopGems;
+  engine::ObjectRef zarkpassGems;
+  engine::ObjectRef starPoins;
+  engine::ObjectRef valueTrophy;
+  engine::ObjectRef strength;
+  engine::ObjectRef characterSlider;
+  engine::ObjectRef trophyRoadSlider;
+  engine::ObjectRef zarkPassSlider;
+  engine::ObjectRef rankSprite;
+  engine::ObjectRef gadget;
+  engine::ObjectRef sp;
+  engine::ObjectRef characterImage;
+  engine::ObjectRef battleTypeText;
+  engine::ObjectRef battleTypeIMG;
+  engine::ObjectRef zarkPassLVL;
+  engine::ObjectRef nextStageRewardTrophyRoad;
+  engine::ObjectRef zarkPass;           // child 4 tinted by state, child 5 the badge
+  engine::ObjectRef trophyRoadPreview;  // child 0 its image
   Picture zarkPassCanReceive;
   Picture zarkPassCantReceive;
   engine::Color zarkPassCanReceive_Color;

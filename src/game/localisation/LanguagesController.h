@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark {
 
@@ -14,7 +15,7 @@ class LanguagesManager1;
 // answers their look-ups through the language table. Lives on "Translate".
 class LanguagesController : public engine::Component {
  public:
-  std::vector<engine::SceneObject*> TextToTranslate;
+  std::vector<engine::ObjectRef> TextToTranslate;
   LanguagesManager1* languagesManager = nullptr;
 
   void Bind(engine::Binder& binder) override;

@@ -5,6 +5,8 @@
 
 #include "engine/component/Component.h"
 #include "engine/core/Color.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/catalogue/CatalogueRecords.h"
 
 namespace zark {
 
@@ -16,11 +18,11 @@ class PlayerDataList;
 class ChangeProfile : public engine::Component {
  public:
   std::vector<engine::Color> nickColor;  // the palette the colour samples show
-  engine::SceneObject* playerIcoProfile = nullptr;
-  engine::SceneObject* playerIco = nullptr;
-  engine::SceneObject* playerNickProfile = nullptr;
-  engine::SceneObject* playerNickProfile2 = nullptr;
-  engine::SceneObject* playerNick = nullptr;
+  engine::ObjectRef playerIcoProfile;
+  engine::ObjectRef playerIco;
+  engine::ObjectRef playerNickProfile;
+  engine::ObjectRef playerNickProfile2;
+  engine::ObjectRef playerNick;
   PanelsController* panelsController = nullptr;
   PlayerDataList* playerDataList = nullptr;
   Controller* controller = nullptr;  // holds the catalogue's profile icons

@@ -203,14 +203,17 @@ void PanelsController::ShowMessage(const std::string& text) {
   if (NotificationText->animation) engine().animator.PlayDefault(*NotificationText);
 }
 
-engine::Sequence PanelsController::offOBJ(engine::SceneObject* object, float seconds) {
+// Both sequences hold their object by reference and end when it is gone.
+engine::Sequence PanelsController::offOBJ(engine::ObjectRef object, float seconds) {
   co_await engine::Wait{seconds};
-  SetShown(object, false);
+  if (!object) co_return;
+  object->SetActive(false);
 }
 
-engine::Sequence PanelsController::updateContent(engine::SceneObject* object) {
+engine::Sequence PanelsController::updateContent(engine::ObjectRef object) {
   co_await engine::Wait{kRelayoutDelaySeconds};
-  engine::SceneObject* parent = object ? object->parent() : nullptr;
+  if (!object) co_return;
+  engine::SceneObject* parent = object->parent();
   if (!parent || !parent->verticalLayout) co_return;
   // Off and on again: the layout arranges the children it now has.
   auto layout = *parent->verticalLayout;

@@ -7,6 +7,7 @@
 
 #include "engine/component/Component.h"
 #include "engine/core/Color.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/catalogue/CatalogueRecords.h"
 
 namespace zark::engine {
@@ -29,53 +30,53 @@ class PanelsController : public engine::Component {
   ~PanelsController() override;
 
   // Panels and containers.
-  engine::SceneObject* MainPanel = nullptr;
-  engine::SceneObject* WayPanel = nullptr;
-  engine::SceneObject* WayContent = nullptr;
-  engine::SceneObject* WaySlider = nullptr;
-  engine::SceneObject* sticksParent = nullptr;
-  engine::SceneObject* effectsWayContent = nullptr;
-  engine::SceneObject* nowCups = nullptr;
-  engine::SceneObject* ShopPanel = nullptr;
-  engine::SceneObject* ZarkPass = nullptr;
-  engine::SceneObject* zarkPassSlider = nullptr;
-  engine::SceneObject* inZarkPassSlider = nullptr;
-  engine::SceneObject* zarkPassBuyPan = nullptr;
-  engine::SceneObject* zarkPassBuyBTN = nullptr;
-  engine::SceneObject* zarkPassFreeContent = nullptr;
-  engine::SceneObject* zarkPassCommercialContent = nullptr;
-  engine::SceneObject* CharactersPanel = nullptr;
-  engine::SceneObject* ScrollViewCharacters = nullptr;
-  engine::SceneObject* valueCharacters = nullptr;
-  engine::SceneObject* unLockedCharacterContent = nullptr;
-  engine::SceneObject* lockedCharacterContent = nullptr;
-  engine::SceneObject* ChacterPanelDescription = nullptr;
-  engine::SceneObject* skinsPanel = nullptr;
-  engine::SceneObject* skinsScroll = nullptr;
-  engine::SceneObject* panelSelectCharacterPowerPoints = nullptr;
-  engine::SceneObject* selectCharacterPowerPointContent = nullptr;
-  engine::SceneObject* ItemsPanel = nullptr;
-  engine::SceneObject* ItemsContent = nullptr;
-  engine::SceneObject* ProfilePanel = nullptr;
-  engine::SceneObject* inProfilePanel = nullptr;
-  engine::SceneObject* inIconsSelectPanel = nullptr;
-  engine::SceneObject* inChangeNick = nullptr;
-  engine::SceneObject* inChangeColorNick = nullptr;
-  engine::SceneObject* PlayerIcoContent = nullptr;
-  engine::SceneObject* MinigamePanel = nullptr;
-  engine::SceneObject* minigamesPanel = nullptr;
-  engine::SceneObject* minigame0 = nullptr;
-  engine::SceneObject* minigame1 = nullptr;
-  engine::SceneObject* minigamesContent = nullptr;
-  engine::SceneObject* watchAdsPanel = nullptr;
-  engine::SceneObject* bonusesPanel = nullptr;
-  engine::SceneObject* settingsMenu = nullptr;
-  engine::SceneObject* settingsPanel = nullptr;
-  engine::SceneObject* inSettingsPanel = nullptr;
-  engine::SceneObject* inSettingsLanguagePanel = nullptr;
-  engine::SceneObject* mapInfoPanel = nullptr;
-  engine::SceneObject* mapsScrollView = nullptr;
-  engine::SceneObject* NotificationText = nullptr;
+  engine::ObjectRef MainPanel;
+  engine::ObjectRef WayPanel;
+  engine::ObjectRef WayContent;
+  engine::ObjectRef WaySlider;
+  engine::ObjectRef sticksParent;
+  engine::ObjectRef effectsWayContent;
+  engine::ObjectRef nowCups;
+  engine::ObjectRef ShopPanel;
+  engine::ObjectRef ZarkPass;
+  engine::ObjectRef zarkPassSlider;
+  engine::ObjectRef inZarkPassSlider;
+  engine::ObjectRef zarkPassBuyPan;
+  engine::ObjectRef zarkPassBuyBTN;
+  engine::ObjectRef zarkPassFreeContent;
+  engine::ObjectRef zarkPassCommercialContent;
+  engine::ObjectRef CharactersPanel;
+  engine::ObjectRef ScrollViewCharacters;
+  engine::ObjectRef valueCharacters;
+  engine::ObjectRef unLockedCharacterContent;
+  engine::ObjectRef lockedCharacterContent;
+  engine::ObjectRef ChacterPanelDescription;
+  engine::ObjectRef skinsPanel;
+  engine::ObjectRef skinsScroll;
+  engine::ObjectRef panelSelectCharacterPowerPoints;
+  engine::ObjectRef selectCharacterPowerPointContent;
+  engine::ObjectRef ItemsPanel;
+  engine::ObjectRef ItemsContent;
+  engine::ObjectRef ProfilePanel;
+  engine::ObjectRef inProfilePanel;
+  engine::ObjectRef inIconsSelectPanel;
+  engine::ObjectRef inChangeNick;
+  engine::ObjectRef inChangeColorNick;
+  engine::ObjectRef PlayerIcoContent;
+  engine::ObjectRef MinigamePanel;
+  engine::ObjectRef minigamesPanel;
+  engine::ObjectRef minigame0;
+  engine::ObjectRef minigame1;
+  engine::ObjectRef minigamesContent;
+  engine::ObjectRef watchAdsPanel;
+  engine::ObjectRef bonusesPanel;
+  engine::ObjectRef settingsMenu;
+  engine::ObjectRef settingsPanel;
+  engine::ObjectRef inSettingsPanel;
+  engine::ObjectRef inSettingsLanguagePanel;
+  engine::ObjectRef mapInfoPanel;
+  engine::ObjectRef mapsScrollView;
+  engine::ObjectRef NotificationText;
 
   // Components.
   Controller* controller = nullptr;
@@ -98,14 +99,14 @@ class PanelsController : public engine::Component {
   Picture characterMaxLVL;
 
   // Sound sources.
-  engine::SceneObject* click = nullptr;
-  engine::SceneObject* back = nullptr;
-  engine::SceneObject* searchMatchSound = nullptr;
-  engine::SceneObject* selectCharacterSound = nullptr;
-  engine::SceneObject* upgradeZarker = nullptr;
-  engine::SceneObject* zarkPassBuy = nullptr;
-  engine::SceneObject* minigame1Click = nullptr;
-  engine::SceneObject* minigame2Click = nullptr;
+  engine::ObjectRef click;
+  engine::ObjectRef back;
+  engine::ObjectRef searchMatchSound;
+  engine::ObjectRef selectCharacterSound;
+  engine::ObjectRef upgradeZarker;
+  engine::ObjectRef zarkPassBuy;
+  engine::ObjectRef minigame1Click;
+  engine::ObjectRef minigame2Click;
 
   // Set by the head-up display: redraws its values once the trophy road is rebuilt.
   std::function<void()> showValues;
@@ -131,10 +132,10 @@ class PanelsController : public engine::Component {
   // Controller.internetIsConnected and the minigame buttons' marks.
   engine::Sequence CheckInternetConnection(float seconds);
   // Waits `seconds` (game time), then hides `object`.
-  engine::Sequence offOBJ(engine::SceneObject* object, float seconds);
+  engine::Sequence offOBJ(engine::ObjectRef object, float seconds);
   // A tenth of a second later, the vertical layout of the object's parent
   // arranges its children again.
-  engine::Sequence updateContent(engine::SceneObject* object);
+  engine::Sequence updateContent(engine::ObjectRef object);
   // One frame later, shows every card of both pass lanes.
   engine::Sequence zarkPassFill();
 

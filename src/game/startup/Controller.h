@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/catalogue/Catalogue.h"
 
 namespace zark {
@@ -27,14 +28,14 @@ class Controller : public engine::Component, public Catalogue {
   PlayerDataList* playerDataList = nullptr;
   LanguagesManager1* languagesManager = nullptr;
   LanguagesController* languagesController = nullptr;
-  engine::SceneObject* Music = nullptr;
-  engine::SceneObject* Sounds = nullptr;
-  engine::SceneObject* SoundsDrop = nullptr;
-  engine::SceneObject* musicBTN = nullptr;
-  engine::SceneObject* soundsBTN = nullptr;
-  engine::SceneObject* rateGameButton = nullptr;
-  engine::SceneObject* videoBG = nullptr;  // the main screen's animated background
-  engine::SceneObject* vkBTN = nullptr;  // the community-reward button; child 3 its "taken" mark
+  engine::ObjectRef Music;
+  engine::ObjectRef Sounds;
+  engine::ObjectRef SoundsDrop;
+  engine::ObjectRef musicBTN;
+  engine::ObjectRef soundsBTN;
+  engine::ObjectRef rateGameButton;
+  engine::ObjectRef videoBG;  // the main screen's animated background
+  engine::ObjectRef vkBTN;  // the community-reward button; child 3 its "taken" mark
   bool fillStructs = false;  // runs the development export at start-up
 
   bool askLanguageAtStart = false;   // the first language choice needs the player

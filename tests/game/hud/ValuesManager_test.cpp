@@ -183,8 +183,8 @@ TEST_F(Hud, TheLabelsShowTheRecord) {
   record().starPoints = 7;
   record().trophy = 89;
   hud().UpdateValues();
-  for (auto* label : {hud().coins, hud().shopCoins, hud().descriptionCharacterCoins}) EXPECT_EQ(TextOf(label), "1234");
-  for (auto* label : {hud().gems, hud().shopGems, hud().zarkpassGems}) EXPECT_EQ(TextOf(label), "56");
+  for (engine::SceneObject* label : {hud().coins, hud().shopCoins, hud().descriptionCharacterCoins}) EXPECT_EQ(TextOf(label), "1234");
+  for (engine::SceneObject* label : {hud().gems, hud().shopGems, hud().zarkpassGems}) EXPECT_EQ(TextOf(label), "56");
   EXPECT_EQ(TextOf(hud().starPoins), "7");
   EXPECT_EQ(TextOf(hud().trophy), "89");
 }

@@ -36,7 +36,7 @@ TEST_F(Screens, ACommandNotInTheTableChangesNoScreen) {
   panels().ChangePanel("SettingsMenuSwipe");
   panels().ChangePanel("OpenEverything");
   EXPECT_TRUE(panels().MainPanel->activeSelf());
-  for (auto* panel : {panels().WayPanel, panels().ShopPanel, panels().ZarkPass, panels().ProfilePanel,
+  for (engine::SceneObject* panel : {panels().WayPanel, panels().ShopPanel, panels().ZarkPass, panels().ProfilePanel,
                       panels().settingsPanel, panels().settingsMenu}) {
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
   }
@@ -62,7 +62,7 @@ TEST_F(Screens, LeavingTheCharactersFromTheSheetRestoresTheListAndSoundsBackTwic
 }
 
 TEST_F(Screens, BackWithTheSheetClosedLeavesThePanelAndHidesTheLockedCards) {
-  auto* locked = panels().lockedCharacterContent;
+  engine::SceneObject* locked = panels().lockedCharacterContent;
   auto& card = engine().scene.Instantiate(*panels().CharactersPanel->FindDescendant("CharacterCard"), *locked);
   card.SetActive(true);
   panels().ChangePanel("OpenCharactersPanel");
@@ -83,6 +83,15 @@ TEST_F(Screens, TheSettingsMenuHidesAQuarterSecondAfterClosingEvenIfReopenedMean
   EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipeBack");
   Frames(0.2);
   EXPECT_FALSE(panels().settingsMenu->activeSelf());
+}
+
+TEST_F(Screens, ASettingsMenuDestroyedWhileItSlidesAwayIsNotTouchedWhenTheWaitEnds) {
+  panels().ChangePanel("OpenSettingsMenu");
+  panels().ChangePanel("CloseSettingsMenu");
+  engine().scene.Destroy(*panels().settingsMenu);
+  Frames(0.5);
+  EXPECT_FALSE(panels().settingsMenu);
+  EXPECT_EQ(engine().scheduler.RunningCount(&panels()), 0u);
 }
 
 TEST_F(Screens, ANotificationShowsItsTextAndPlaysItsAnimation) {

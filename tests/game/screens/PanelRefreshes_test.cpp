@@ -249,7 +249,7 @@ TEST_F(Screens, ProfileEditsChangeTheRecordAndReturnToTheProfile) {
   EXPECT_EQ(sample->GetChild(0)->text->text, "Zed");
   engine().scene.Click(*sample);
   EXPECT_EQ(record().account_color_nick, profile.nickColor[5]);
-  for (auto* label : {profile.playerNick, profile.playerNickProfile, profile.playerNickProfile2}) {
+  for (engine::SceneObject* label : {profile.playerNick, profile.playerNickProfile, profile.playerNickProfile2}) {
     EXPECT_EQ(label->text->color, profile.nickColor[5]);
   }
   EXPECT_FALSE(panels().inChangeColorNick->activeSelf());
