@@ -32,8 +32,8 @@ class LanguagesManager1 : public engine::Component {
   std::string fromLanguage = "ru";
   std::string toLanguage;
   std::unique_ptr<AutoTranslate> autoTranslate;
-  std::string keyToWriteNewFile;         // the entry being translated, "=" included
-  std::string value;                     // its text
+  std::string keyToWriteNewFile;        // the entry being translated, "=" included
+  std::string value;                    // its text
   std::vector<std::string> TextsToGet;  // every text sent in the current run
 
   LanguagesManager1();
@@ -59,7 +59,9 @@ class LanguagesManager1 : public engine::Component {
   // Reads the file of `code` into Fields; false (and a log line) when it cannot be read.
   bool Load(const std::string& code);
 
-  std::unique_ptr<engine::HttpClient> http_;  // after autoTranslate: its completions go first
+  // Declared after autoTranslate, so destroyed first, with the completions
+  // that would reach it.
+  std::unique_ptr<engine::HttpClient> http_;
 };
 
 }  // namespace zark
