@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +9,7 @@
 #include "app/OfflineTour.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
+#include "app/TranslateCommand.h"
 #include "app/WindowRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "game/startup/Controller.h"
@@ -79,6 +82,13 @@ int main(int argc, char** argv) {
   AddSessionOptions(*exportTexts, options);
   exportTexts->add_option("--out", exportPath, "the file to append to (default: the content's ru.txt)");
 
+  zark::app::TranslateOptions translateOptions;
+  auto* translate = app.add_subcommand("translate", "write a new language file by machine translation");
+  translate->add_option("--from", translateOptions.from, "code of the source language file")->required();
+  translate->add_option("--to", translateOptions.to, "code of the language to write")->required();
+  translate->add_option("--content", translateOptions.contentDir, "the content folder");
+  translate->add_option("--out", translateOptions.out, "the file to write (default: the content's Languages/CODE.txt)");
+
   std::string box;
   std::string count;
   auto* odds = app.add_subcommand("odds", "exact drop odds of the boxes for a saved state");
@@ -94,6 +104,9 @@ int main(int argc, char** argv) {
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
 
+  if (*translate) {
+    return zark::app::RunTranslate(translateOptions, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  }
   if (*script) return RunDriver(options, scriptFile, false, scriptWindow);
   if (*check) {
     auto problems = zark::app::CheckContent(zark::engine::DataFolder::ResolveContent(checkContent));

@@ -20,6 +20,8 @@ struct HttpRequest {
   // Set: the transfer ends at the first byte of the body, which is never
   // read, so a reply of any length counts by its status alone.
   bool statusOnly = false;
+  std::string protocols = "http,https";  // for the request and any redirect
+  bool followRedirects = true;
 };
 
 // How a GET ended. `error` is empty on success (a 2xx or 3xx answer).

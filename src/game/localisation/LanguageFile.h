@@ -20,4 +20,16 @@ struct ParsedLanguage {
 };
 ParsedLanguage ParseLanguageText(const std::string& text);
 
+// The entries of a language file in file order, repeats included, read by
+// the same rules; `line` counts from 1.
+struct LanguageEntry {
+  std::string key;
+  std::string value;
+  size_t line = 0;
+};
+std::vector<LanguageEntry> LanguageEntries(const std::string& text);
+
+// A code names a file in the Languages folder, never a path elsewhere.
+bool IsLanguageCode(const std::string& code);
+
 }  // namespace zark

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/http/HttpClient.h"
 #include "engine/storage/Files.h"
+#include "game/localisation/AutoTranslate.h"
 #include "game/localisation/LanguageFile.h"
 
 namespace zark {
@@ -11,7 +13,12 @@ namespace {
 constexpr size_t kMaxLanguageFileBytes = 8u << 20;
 }
 
+LanguagesManager1::LanguagesManager1() = default;
+LanguagesManager1::~LanguagesManager1() = default;
+
 void LanguagesManager1::Bind(engine::Binder& binder) {
+  binder.Field("fromLanguage", fromLanguage);
+  binder.Field("toLanguage", toLanguage);
   binder.Handler("TextToDownload", &LanguagesManager1::TextToDownload);
   binder.Handler("GetTraduction", &LanguagesManager1::GetTraduction);
 }
@@ -29,9 +36,7 @@ void LanguagesManager1::TextToDownload() {
   Fields.clear();
   auto& log = engine().log;
   std::string code = engine().preferences.GetString(kLanguageKey, kFallbackLanguage);
-  // A code names a file in the Languages folder, never a path elsewhere.
-  bool plainCode = !code.empty() && code.find_first_of("/\\.") == std::string::npos;
-  if (!plainCode || !engine::FileExists(LanguagePath(code))) {
+  if (!IsLanguageCode(code) || !engine::FileExists(LanguagePath(code))) {
     log.Write("Language file for \"" + code + "\" not found; falling back to " + kFallbackLanguage);
     code = kFallbackLanguage;
   }

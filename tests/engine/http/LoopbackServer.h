@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,15 +17,26 @@
 namespace zark::testing {
 
 // A tiny HTTP server on 127.0.0.1 for the client's tests. It answers every
-// request the same way, and stops when destroyed or after half a minute,
-// whichever comes first.
+// request the same way, or as a given service would, and stops when
+// destroyed or after half a minute, whichever comes first.
 class LoopbackServer {
  public:
+  struct Reply {
+    int status = 200;
+    std::string body;
+  };
+  // The service's answer to a request target (path and query, as sent).
+  using Service = std::function<Reply(const std::string& target)>;
+
   // Large: 64 KB of body; Huge: 1 MB; SlowBody: a 1 MB body announced, then
   // sent a byte every 50 ms.
   enum class Mode { Ok, ServerError, Silent, Large, Huge, SlowBody };
 
-  explicit LoopbackServer(Mode mode) : mode_(mode) {
+  explicit LoopbackServer(Mode mode) : LoopbackServer(mode, nullptr) {}
+  explicit LoopbackServer(Service service) : LoopbackServer(Mode::Ok, std::move(service)) {}
+
+ private:
+  LoopbackServer(Mode mode, Service service) : mode_(mode), service_(std::move(service)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -36,6 +49,8 @@ class LoopbackServer {
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { Serve(); });
   }
+
+ public:
   ~LoopbackServer() {
     stop_ = true;
     thread_.join();
@@ -48,6 +63,11 @@ class LoopbackServer {
     return "http://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
   }
   int requests() const { return requests_; }
+  // The request targets received so far, in order.
+  std::vector<std::string> targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
 
  private:
   void Serve() {
@@ -59,7 +79,11 @@ class LoopbackServer {
       int client = ::accept(listener_, nullptr, nullptr);
       if (client < 0) continue;
       ++requests_;
-      ReadRequest(client);
+      std::string target = ReadRequest(client);
+      {
+        std::lock_guard lock(mutex_);
+        targets_.push_back(target);
+      }
       if (mode_ == Mode::Silent) {
         held.push_back(client);
         continue;
@@ -68,6 +92,11 @@ class LoopbackServer {
                          : mode_ == Mode::Huge || mode_ == Mode::SlowBody ? std::string(1 << 20, 'x')
                                                                           : std::string("ok");
       std::string status = mode_ == Mode::ServerError ? "500 Internal Server Error" : "200 OK";
+      if (service_) {
+        Reply reply = service_(target);
+        body = reply.body;
+        status = std::to_string(reply.status) + (reply.status < 400 ? " OK" : " Refused");
+      }
       std::string head = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
       if (mode_ == Mode::SlowBody) {
@@ -92,19 +121,26 @@ class LoopbackServer {
     }
   }
 
-  static void ReadRequest(int client) {
+  // The request's target: what follows the method on its first line.
+  static std::string ReadRequest(int client) {
     std::string request;
     char buffer[1024];
     while (request.find("\r\n\r\n") == std::string::npos) {
       pollfd readable{client, POLLIN, 0};
-      if (::poll(&readable, 1, 500) <= 0) return;
+      if (::poll(&readable, 1, 500) <= 0) break;
       ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-      if (got <= 0) return;
+      if (got <= 0) break;
       request.append(buffer, static_cast<size_t>(got));
     }
+    size_t start = request.find(' ');
+    size_t end = start == std::string::npos ? start : request.find(' ', start + 1);
+    return end == std::string::npos ? std::string() : request.substr(start + 1, end - start - 1);
   }
 
   Mode mode_;
+  Service service_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> targets_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
