@@ -45,6 +45,10 @@ class DropController : public engine::Component {
   void MegaCase();
   // The tap on the reveal screen.
   void NextDrop();
+  // One slot roll: draws until a branch takes the slot (a character or item
+  // branch without a candidate draws again); a power-point slot without a
+  // candidate yields nothing.
+  void DropSystem();
 
   // What is wrong with the bound fields (each a line naming the field), for
   // the check and the start.
@@ -84,9 +88,6 @@ class DropController : public engine::Component {
 
  private:
   void Refresh();
-  // One slot: draws until a branch takes it (a character or item branch
-  // without a candidate draws again).
-  void DropSystem();
   bool RollOnce();
   bool DropCharacter(int group);
   bool DropStarPower();
