@@ -1,5 +1,6 @@
 #include "classic/ClassicCollection.h"
 
+#include "classic/Identificator.h"
 #include "classic/Zarkers.h"
 #include "engine/scene/AuthoredFields.h"
 #include "engine/scene/Scene.h"
@@ -60,7 +61,9 @@ class Reader {
         std::vector<Character>& characters = *zarkers.Group(g);
         characters.clear();
         for (size_t i = 0; i < group.size(); ++i) {
-          characters.push_back(ReadCharacter(group[i], where + "[" + std::to_string(i) + "]"));
+          const std::string place = where + "[" + std::to_string(i) + "]";
+          characters.push_back(ReadCharacter(group[i], place));
+          CheckTag(characters.back().CardZarker, g, static_cast<int>(i), place);
         }
       }
     }
@@ -97,6 +100,16 @@ class Reader {
     }
     in.ReportUnknownKeys();
     return c;
+  }
+
+  // The card's own tag must name this character, or its panel would show another.
+  void CheckTag(const engine::SceneObject* card, int group, int index, const std::string& where) {
+    if (!card) return;
+    const auto* tag = card->GetComponent<Identificator>();
+    if (!tag || tag->rare != group || tag->Index != index) {
+      report_(where + ".card: " + card->Path() + " needs an Identificator with rare " + std::to_string(group) +
+              " and Index " + std::to_string(index));
+    }
   }
 
   void ResolveParts(engine::SceneObject& card, ForZarker& parts, const std::string& where) {
