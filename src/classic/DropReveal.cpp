@@ -45,13 +45,14 @@ void DropController::AnimationOpenCase() {
   ShowCount(TypeDropped.empty() ? 0 : TypeDropped.size() - 1);
   SetShown(At(buttonController->Panels, ButtonController::kMainPanel), false);
   auto& animator = engine().animator;
-  if (engine::SceneObject* opening = At(Backgrounds, kBoxOpening)) {
+  engine::SceneObject* opening = At(Backgrounds, kBoxOpening);
+  if (opening) {
     opening->SetActive(true);
     animator.PlayDefault(*opening);
-    engine().PlaySound(opening);
   }
   SetShown(DropCaseMenu, true);
   if (DropCaseMenu) animator.Play(*DropCaseMenu, "BackgroundCase");
+  engine().PlaySound(opening);  // heard once the reveal screen is up
   for (engine::SceneObject* c : CoinsBackground) SetShown(c, false);
   const size_t box = static_cast<size_t>(TypeBox);
   SetShown(At(BackgroundCase, box), true);
