@@ -149,7 +149,7 @@ engine::Sequence ButtonController::ZarkerUpdate() {
   engine::SceneObject* list = saveController ? saveController->Parent : nullptr;
   if (!list || !list->sizeFitter) co_return;
   list->sizeFitter->vertical = false;
-  co_await engine::Wait(kRelayoutSeconds);
+  co_await engine::Wait{kRelayoutSeconds};
   if (saveController && saveController->Parent && saveController->Parent->sizeFitter) {
     saveController->Parent->sizeFitter->vertical = true;
   }

@@ -224,17 +224,17 @@ void DropController::ZarkerAnimator() {
 // The fields read after each wait are this component's own bound objects,
 // which the classic scene never destroys.
 engine::Sequence DropController::AnimationTimer() {
-  co_await engine::Wait(kCharacterAnimationSeconds);
+  co_await engine::Wait{kCharacterAnimationSeconds};
   if (Animation) {
     engine().animator.Stop(*Animation);
     Animation->SetActive(false);
   }
-  co_await engine::Wait(kDescriptionDelaySeconds);
+  co_await engine::Wait{kDescriptionDelaySeconds};
   if (DescriptionPanel) {
     DescriptionPanel->SetActive(true);
     engine().animator.Play(*DescriptionPanel, "DescriptionPanelAnim");
   }
-  co_await engine::Wait(kDescriptionSeconds);
+  co_await engine::Wait{kDescriptionSeconds};
   NextSplash = true;
 }
 
@@ -242,7 +242,7 @@ engine::Sequence DropController::ColorBackground(int group) {
   const bool chromatic = group == static_cast<int>(Rare::Chromatic);
   const engine::Color tint = ColorAt(BackgroundRare, chromatic ? 0 : static_cast<size_t>(group));
   SetSprite(At(Backgrounds, kCharacter), "");
-  co_await engine::Wait(kTintDelaySeconds);
+  co_await engine::Wait{kTintDelaySeconds};
   engine::SceneObject* background = At(Backgrounds, kCharacter);
   SetTint(background, tint);
   if (ZarkerBGActive) {

@@ -33,7 +33,7 @@ engine::Sequence SaveController::LoadCharactersOption() {
   if (!ZarkerCard || !Parent) co_return;
   engine().scene.SetParent(*ZarkerCard, *Parent, Parent->childCount(), false);
   if (Parent->sizeFitter) Parent->sizeFitter->vertical = false;
-  co_await engine::Wait(kRelayoutSeconds);
+  co_await engine::Wait{kRelayoutSeconds};
   if (Parent && Parent->sizeFitter) Parent->sizeFitter->vertical = true;
 }
 
