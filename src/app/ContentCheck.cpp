@@ -3,6 +3,7 @@
 #include "app/check/AssetCheck.h"
 #include "app/check/CatalogueRules.h"
 #include "app/check/LanguageCheck.h"
+#include "classic/ClassicScreen.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
@@ -19,6 +20,7 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
   Catalogue catalogue;
   std::vector<std::string> problems = LoadCatalogue(contentFolder, catalogue);
   const bool catalogueLoaded = problems.empty();
+  Append(problems, classic::ClassicScreen::Check(contentFolder));
 
   // The scene is built in an engine of its own that never touches a data folder.
   engine::HeadlessBackend backend;

@@ -54,7 +54,7 @@ class Driver {
     if (command == "set") return Set(rest);
     if (command == "tap") return Tap(rest);
     if (command == "pause" || command == "resume") {
-      session_.game().Pause(command == "pause");
+      session_.Pause(command == "pause");
       return std::nullopt;
     }
     if (command == "quit") {
@@ -68,10 +68,12 @@ class Driver {
 
   // Quits, saving; a failed save is kept in `failure`.
   void Quit() {
+    quit = true;
+    // The classic screen keeps nothing, so there is nothing to save.
+    if (auto* classic = session_.classicScreen()) return classic->Quit();
     PlayerDataList& list = session_.game().playerDataList();
     const bool hadSave = list.HasSaveOnDisk();
     session_.game().Quit();
-    quit = true;
     saveFailed = !list.lastSaveSucceeded();
     if (saveFailed) {
       failure = hadSave ? "the save failed; the previous save is kept" : "the save failed; there is no earlier save";
@@ -118,6 +120,7 @@ class Driver {
   }
 
   std::optional<std::string> Set(const std::string& rest) {
+    if (session_.classicScreen()) return std::string("the classic screen has no player record");
     size_t space = rest.find(' ');
     if (space == std::string::npos) return "set needs FIELD JSON";
     auto value = nlohmann::json::parse(rest.substr(space + 1), nullptr, false);
@@ -135,6 +138,9 @@ class Driver {
 
   std::optional<std::string> Print(const std::string& what) {
     auto& engine = session_.engine();
+    if (session_.classicScreen() && (what == "record" || what == "notification")) {
+      return "the classic screen has no " + what;
+    }
     if (what == "record") {
       Emit(RecordToJson(session_.game().record()));
     } else if (what == "log") {

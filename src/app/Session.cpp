@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/WindowKeys.h"
+#include "classic/ClassicKeys.h"
 
 namespace zark::app {
 
@@ -16,8 +17,8 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
 
   std::unique_ptr<Session> session(new Session());
   if (options.window) {
-    if (auto error = engine::sdl::WindowBackend::Open(*options.window, GameKeyBindings(), session->backend_,
-                                                      session->window_)) {
+    auto keys = options.classic ? classic::ClassicKeyBindings() : GameKeyBindings();
+    if (auto error = engine::sdl::WindowBackend::Open(*options.window, keys, session->backend_, session->window_)) {
       std::fprintf(stderr, "zarkbox: %s\n", error->c_str());
       return nullptr;
     }
@@ -29,8 +30,12 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   if (options.seed) engine.random.Seed(*options.seed);
 
   std::vector<std::string> problems;
-  session->game_ = Game::Create(engine, session->platform_, problems);
-  if (!session->game_) {
+  if (options.classic) {
+    session->classic_ = classic::ClassicScreen::Create(engine, problems);
+  } else {
+    session->game_ = Game::Create(engine, session->platform_, problems);
+  }
+  if (!session->game_ && !session->classic_) {
     // One message: the first problem stops the start.
     std::fprintf(stderr, "zarkbox: cannot start: %s\n", problems.empty() ? "unknown problem" : problems[0].c_str());
     if (problems.size() > 1) std::fprintf(stderr, "zarkbox: (%zu more; run 'zarkbox check')\n", problems.size() - 1);
@@ -43,5 +48,15 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   }
   return session;
 }
+
+void Session::Start() {
+  if (classic_) {
+    classic_->Start();
+  } else {
+    game_->Start();
+  }
+}
+
+void Session::Pause(bool paused) { engine_->scene.PauseAll(paused); }
 
 }  // namespace zark::app

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "classic/ClassicScreen.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/WindowBackend.h"
@@ -18,6 +19,8 @@ struct SessionOptions {
   std::optional<uint64_t> seed;
   // Set: the game in a window (offscreen when there is no display).
   std::optional<engine::sdl::WindowOptions> window;
+  // Set: the classic box screen instead of the game.
+  bool classic = false;
 };
 
 // A game set up for one run of the program, on the headless backend or in
@@ -33,6 +36,11 @@ class Session {
   // The window, or nullptr when the game runs headless.
   engine::sdl::WindowBackend* window() { return window_.get(); }
   Game& game() { return *game_; }
+  // The classic box screen, or nullptr when the session runs the game.
+  classic::ClassicScreen* classicScreen() { return classic_.get(); }
+  // The created and started calls of the game or the classic screen.
+  void Start();
+  void Pause(bool paused);
   platform::Platform& platform() { return platform_; }
 
  private:
@@ -42,6 +50,7 @@ class Session {
   platform::Platform platform_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<classic::ClassicScreen> classic_;
 };
 
 }  // namespace zark::app

@@ -34,7 +34,7 @@ int PlayInWindow(SessionOptions options) {
   if (!options.window) options.window = engine::sdl::WindowOptions{};
   auto session = Session::Open(options);
   if (!session) return 1;
-  session->game().Start();
+  session->Start();
   engine::sdl::WindowBackend& window = *session->window();
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();

@@ -30,7 +30,8 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options) {
   command.add_option("--seed", options.seed, "seed of the random generator");
 }
 
-int RunDriver(SessionOptions options, const std::string& file, bool interactive, bool window) {
+int RunDriver(SessionOptions options, const std::string& file, bool interactive, bool window, bool classic) {
+  options.classic = classic;
   if (window) {
     // Offscreen, the frames are as large as the layout they show.
     options.window = zark::engine::sdl::WindowOptions{};
@@ -42,7 +43,7 @@ int RunDriver(SessionOptions options, const std::string& file, bool interactive,
   }
   auto session = Session::Open(options);
   if (!session) return 1;
-  session->game().Start();
+  session->Start();
   if (file.empty()) return zark::app::RunScript(*session, std::cin, std::cout, std::cerr, interactive);
   std::ifstream in(file);
   if (!in) {
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
   script->add_option("file", scriptFile, "the script (default: standard input)");
   bool scriptWindow = false;
   script->add_flag("--window", scriptWindow, "run in a window (offscreen without a display), for screenshots");
+  bool scriptClassic = false;
+  script->add_flag("--classic", scriptClassic, "drive the classic box screen instead of the game");
+
+  auto* classic = app.add_subcommand("classic", "the classic box screen in a window");
+  AddSessionOptions(*classic, options);
 
   std::string checkContent;
   auto* check = app.add_subcommand("check", "validate the content folder");
@@ -107,7 +113,13 @@ int main(int argc, char** argv) {
   if (*translate) {
     return zark::app::RunTranslate(translateOptions, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
   }
-  if (*script) return RunDriver(options, scriptFile, false, scriptWindow);
+  if (*script) return RunDriver(options, scriptFile, false, scriptWindow, scriptClassic);
+  if (*classic) {
+    options.classic = true;
+    if (zark::app::DisplayAvailable()) return zark::app::PlayInWindow(options);
+    std::cerr << "zarkbox classic: no display found (zarkbox script --classic --window takes screenshots offscreen)\n";
+    return 1;
+  }
   if (*check) {
     auto problems = zark::app::CheckContent(zark::engine::DataFolder::ResolveContent(checkContent));
     for (const auto& p : problems) std::cout << p << "\n";

@@ -23,13 +23,13 @@ TEST(ContentCheck, TheGamesContentIsClean) {
 }
 
 // A copy of the game's content that a test may break: the tables, language
-// files and scene are copied, the art and sound folders linked.
+// files and scene are copied, the art, sound and classic folders linked.
 class ContentCopy {
  public:
   ContentCopy() {
     const fs::path source = ZARKBOX_TEST_CONTENT_DIR;
     for (const char* folder : {"catalogue", "Languages", "scene"}) fs::copy(source / folder, fs::path(dir.path()) / folder, fs::copy_options::recursive);
-    for (const char* folder : {"art", "sound"}) fs::create_directory_symlink(source / folder, fs::path(dir.path()) / folder);
+    for (const char* folder : {"art", "sound", "classic"}) fs::create_directory_symlink(source / folder, fs::path(dir.path()) / folder);
   }
   std::string folder() const { return dir.path(); }
   std::string Path(const std::string& file) const { return dir.path() + file; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/ObjectRef.h"
+#include "engine/component/Binder.h"
+
+namespace zark::classic {
+
+// Holds the classic screen's sound sources for the scene; the reveal plays
+// the sources of its backgrounds itself.
+class MusicController : public engine::Component {
+ public:
+  void Bind(engine::Binder& binder) override {
+    binder.Field("Button", Button);
+    binder.Field("DropSound", DropSound);
+    binder.Field("OtherSource", OtherSource);
+    binder.Field("ButtonSource", ButtonSource);
+  }
+
+  std::vector<engine::ObjectRef> Button;
+  std::vector<engine::ObjectRef> DropSound;
+  engine::ObjectRef OtherSource;
+  engine::ObjectRef ButtonSource;
+};
+
+}  // namespace zark::classic
