@@ -1,7 +1,7 @@
 // Any bytes as the stored save, loaded as the start-up loads it: decoded,
-// brought in line with the shipped catalogue, its indexes put in range.
-// Nothing may crash; the repaired record needs no second repair, and it is
-// written in a form that reads back as the same record.
+// brought in line with the shipped catalogue, every record rule repaired.
+// Nothing may crash; the repaired record breaks no rule and needs no second
+// repair, and it is written in a form that reads back as the same record.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "game/catalogue/CatalogueLoader.h"
+#include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
 #include "game/state/SaveCodec.h"
 
@@ -37,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (decoded.error || decoded.records.empty()) return 0;
   std::vector<zark::PlayerData> loaded{decoded.records.front()};
   zark::ReconcileRecord(loaded.front(), catalogue);
-  zark::GuardRecordIndexes(loaded.front(), catalogue);
-  const auto secondRepair = zark::GuardRecordIndexes(loaded.front(), catalogue);
+  zark::RepairRecord(loaded.front(), catalogue);
+  const auto broken = zark::BrokenInvariants(loaded.front(), catalogue);
+  if (!broken.empty()) Fail("a repaired record still breaks a rule: ", broken.front());
+  const auto secondRepair = zark::RepairRecord(loaded.front(), catalogue);
   if (!secondRepair.empty()) Fail("a repaired record needed a second repair: ", secondRepair.front());
   zark::DecodedSave again = zark::DecodeSave(zark::EncodeSave(loaded));
   if (again.error) Fail("the repaired record is written in a form the reader rejects: ", *again.error);
