@@ -3,17 +3,9 @@
 #include "classic/SaveController.h"
 #include "classic/ZarkerPanel.h"
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 
 namespace zark::classic {
-
-namespace {
-engine::SceneObject* At(const std::vector<engine::ObjectRef>& list, size_t index) {
-  return index < list.size() ? list[index] : nullptr;
-}
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void ButtonController::Bind(engine::Binder& binder) {
   binder.Field("Panels", Panels);

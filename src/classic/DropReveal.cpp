@@ -5,26 +5,12 @@
 #include "classic/SaveController.h"
 #include "classic/Zarkers.h"
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 
 namespace zark::classic {
 
 namespace {
 
-engine::SceneObject* At(const std::vector<engine::ObjectRef>& list, size_t index) {
-  return index < list.size() ? list[index] : nullptr;
-}
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void SetText(engine::SceneObject* object, const std::string& text) {
-  if (object && object->text) object->text->text = text;
-}
-void SetSprite(engine::SceneObject* object, const std::string& sprite) {
-  if (object && object->image) object->image->sprite = sprite;
-}
-void SetTint(engine::SceneObject* object, engine::Color color) {
-  if (object && object->image) object->image->color = color;
-}
 engine::Color ColorAt(const std::vector<engine::Color>& list, size_t index) {
   return index < list.size() ? list[index] : engine::Color::White();
 }
@@ -137,9 +123,9 @@ void DropController::RevealCharacter(SummaryCard* card) {
   ZarkerBGActive = false;
   engine::SceneObject* background = At(Backgrounds, kCharacter);
   SetShown(background, true);
-  SetTint(background, DroppedColor);
+  SetImageColor(background, DroppedColor);
   for (size_t effect = 6; effect <= kActiveEffect; ++effect) SetShown(At(ZarkerDropped, effect), false);
-  SetTint(At(ZarkerDropped, kDroppedBackground), engine::Color::White());
+  SetImageColor(At(ZarkerDropped, kDroppedBackground), engine::Color::White());
   if (card) {
     SetShown(card->CardObject, true);
     SetShown(card->CharacterDropped, true);
@@ -155,7 +141,7 @@ void DropController::RevealCharacter(SummaryCard* card) {
     SetSprite(panel, ChromaticBackground);
   } else {
     SetSprite(panel, OtherRareBackground);
-    SetTint(panel, ColorAt(BackgroundPanelRare, static_cast<size_t>(group)));
+    SetImageColor(panel, ColorAt(BackgroundPanelRare, static_cast<size_t>(group)));
   }
   SetText(At(ZarkerDropped, kDroppedName), c->NameZarker);
   SetText(At(ZarkerDropped, kDroppedDescription), c->DescriptionZarker);
@@ -244,7 +230,7 @@ engine::Sequence DropController::ColorBackground(int group) {
   SetSprite(At(Backgrounds, kCharacter), "");
   co_await engine::Wait{kTintDelaySeconds};
   engine::SceneObject* background = At(Backgrounds, kCharacter);
-  SetTint(background, tint);
+  SetImageColor(background, tint);
   if (ZarkerBGActive) {
     if (engine::SceneObject* effect = At(ZarkerDropped, kActiveEffect)) {
       effect->SetActive(true);
@@ -255,7 +241,7 @@ engine::Sequence DropController::ColorBackground(int group) {
     engine().animator.Play(*blick, "ZarkerAnimationBlick2");
   }
   if (chromatic) {
-    SetTint(background, engine::Color::White());
+    SetImageColor(background, engine::Color::White());
     SetSprite(background, ChromaticBG);
   }
 }

@@ -3,17 +3,9 @@
 #include "classic/Identificator.h"
 #include "classic/Zarkers.h"
 #include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
 
 namespace zark::classic {
-
-namespace {
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void SetText(engine::SceneObject* object, const std::string& text) {
-  if (object && object->text) object->text->text = text;
-}
-}  // namespace
 
 const char* const ZarkerPanel::kGroupLabels[] = {
     "НАГРАДА ПУТИ К СЛАВЕ", "РЕДКИЙ", "СВЕРХРЕДКИЙ", "ЭПИЧЕСКИЙ", "МИФИЧЕСКИЙ", "ЛЕГЕНДАРНЫЙ", "ХРОМАТИЧЕСКИЙ",

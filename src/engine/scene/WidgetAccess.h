@@ -3,7 +3,9 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zark::engine {
@@ -28,6 +30,10 @@ inline void SetSliderValue(SceneObject* object, float value) {
 }
 inline SceneObject* ChildOf(SceneObject* object, size_t index) {
   return object ? object->GetChild(index) : nullptr;
+}
+// Element `index` of a bound list of objects, or nullptr past its end.
+inline SceneObject* At(const std::vector<ObjectRef>& list, size_t index) {
+  return index < list.size() ? list[index].get() : nullptr;
 }
 inline void ShowEveryChild(SceneObject* object, bool shown) {
   if (!object) return;

@@ -24,9 +24,6 @@ constexpr float kDescriptionSeconds = 0.8f;
 
 using Card = parts::SummaryCard;
 
-engine::SceneObject* At(const std::vector<engine::ObjectRef>& list, size_t i) {
-  return i < list.size() ? list[i] : nullptr;
-}
 
 // The fill of the power points panel's slider, tinted by whether the character can be upgraded.
 const engine::Part kSliderFill{{1, 0}, engine::Widget::Image, "slider fill"};
