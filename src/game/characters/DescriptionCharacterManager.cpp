@@ -1,5 +1,7 @@
 #include "game/characters/DescriptionCharacterManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
@@ -22,6 +24,13 @@ constexpr int kNotEnoughStarPoints = 6;
 template <class Table>
 const typename Table::value_type* EntryAt(const Table& table, int index) {
   return index >= 0 && static_cast<size_t>(index) < table.size() ? &table[static_cast<size_t>(index)] : nullptr;
+}
+
+// A bar's value as its slider holds it: past the end it stays full.
+void SetBar(engine::SceneObject* bar, int32_t have, int32_t need) {
+  if (!bar || !bar->slider) return;
+  float value = need > 0 ? static_cast<float>(have) / static_cast<float>(need) : bar->slider->maxValue;
+  bar->slider->value = std::clamp(value, bar->slider->minValue, bar->slider->maxValue);
 }
 
 int CountTrue(const std::vector<bool>& flags) {
@@ -142,7 +151,7 @@ void DescriptionCharacterManager::ShowDescriptionCharacter(engine::SceneObject* 
   ShowRank(record);
   if (const zarkerRanksSettings* next = record.rank < kTopRank ? EntryAt(catalogue->zarkerRanksSettings_, record.rank + 1) : nullptr) {
     SetText(trophyText, std::to_string(record.countTrophy) + "/" + std::to_string(next->trophyRequired));
-    SetSliderValue(trophySlider, next->trophyRequired > 0 ? static_cast<float>(record.countTrophy) / static_cast<float>(next->trophyRequired) : 1.0f);
+    SetBar(trophySlider, record.countTrophy, next->trophyRequired);
   } else {
     SetText(trophyText, std::to_string(record.countTrophy));
     SetSliderValue(trophySlider, 1.0f);
@@ -190,7 +199,7 @@ void DescriptionCharacterManager::ShowPowerPoints(const CharacterDB& record) {
     return;
   }
   int required = next->powerPointsRequired;
-  SetSliderValue(starPoints, required > 0 ? static_cast<float>(record.nowPowerPoints) / static_cast<float>(required) : 1.0f);
+  SetBar(starPoints, record.nowPowerPoints, required);
   bool ready = record.nowPowerPoints >= required;
   if (progressColor) SetImageColor(engine::ChildAt(starPoints, parts::PowerPointsBar::fill), progressColor(ready));
   SetSprite(upgradeBTN, ready ? canUpgradeBTN : cantUpgradeBTN);

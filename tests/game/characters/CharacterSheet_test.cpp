@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/WidgetAccess.h"
@@ -47,12 +48,12 @@ TEST_F(Sheet, ATopRankCharacterShowsOnlyItsTrophiesAndAFullBar) {
   EXPECT_FLOAT_EQ(sheet().trophySlider->slider->value, 1.0f);
   EXPECT_EQ(sheet().rankIMG->image->sprite, controller().zarkerRanksSettings_[34].icoRank);
 
-  Character(0).rank = 3;
-  Character(0).countTrophy = 70;
-  Open(0);
   int next = controller().zarkerRanksSettings_[4].trophyRequired;
-  EXPECT_EQ(Text(sheet().trophyText), "70/" + std::to_string(next));
-  EXPECT_FLOAT_EQ(sheet().trophySlider->slider->value, 70.0f / static_cast<float>(next));
+  Character(0).rank = 3;
+  Character(0).countTrophy = next - 1;
+  Open(0);
+  EXPECT_EQ(Text(sheet().trophyText), std::to_string(next - 1) + "/" + std::to_string(next));
+  EXPECT_FLOAT_EQ(sheet().trophySlider->slider->value, static_cast<float>(next - 1) / static_cast<float>(next));
 }
 
 // What the buttons and the power-point bar show, by level, earned flag and power points.
@@ -82,7 +83,7 @@ TEST_P(SheetBar, ButtonsAndBarFollowLevelAndEarnedFlag) {
   const ZarkerPowerPointsDB& p = Price(c.level);
   EXPECT_EQ(Text(sheet().starPointsVal), std::to_string(r.nowPowerPoints) + "/" + std::to_string(p.powerPointsRequired));
   EXPECT_FLOAT_EQ(sheet().starPoints->slider->value,
-                  static_cast<float>(r.nowPowerPoints) / static_cast<float>(p.powerPointsRequired));
+                  std::min(1.0f, static_cast<float>(r.nowPowerPoints) / static_cast<float>(p.powerPointsRequired)));
   EXPECT_EQ(Fill()->image->color, c.ready ? drops().canUpgraded : drops().cantUpgraded);
   EXPECT_EQ(sheet().upgradeBTN->image->sprite, c.ready ? sheet().canUpgradeBTN : sheet().cantUpgradeBTN);
   EXPECT_EQ(Text(Cost()), std::to_string(p.needMoney));
@@ -101,7 +102,7 @@ TEST_F(Sheet, AboveTheRequirementTheBarIsFullAndTheLabelSaysByHowMuch) {
   r.nowStrength = 1;
   r.nowPowerPoints = Price(1).powerPointsRequired * 3 / 2;
   Open(0);
-  EXPECT_GE(sheet().starPoints->slider->value, 1.0f);
+  EXPECT_FLOAT_EQ(sheet().starPoints->slider->value, 1.0f);
   EXPECT_EQ(Text(sheet().starPointsVal),
             std::to_string(r.nowPowerPoints) + "/" + std::to_string(Price(1).powerPointsRequired));
 }
