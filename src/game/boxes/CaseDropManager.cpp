@@ -4,6 +4,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/SummaryCard.h"
+#include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -76,6 +77,14 @@ void CaseDropManager::Bind(engine::Binder& b) {
 PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0); }
 
 DropRoller CaseDropManager::Roller() { return DropRoller(*this, record(), *controller, engine().random); }
+
+// The sheet's power-point bar takes the same ready / not ready colours as the reveal's.
+void CaseDropManager::Awake() {
+  if (!panelsController || !panelsController->descriptionCharacterManager) return;
+  panelsController->descriptionCharacterManager->progressColor = [this](bool ready) {
+    return ready ? canUpgraded : cantUpgraded;
+  };
+}
 
 void CaseDropManager::DropSystem() { Roller().DropSystem(); }
 

@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
+#include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/HudParts.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
@@ -86,6 +87,10 @@ void ValuesManager::Awake() {
     };
   }
   if (panelsController) panelsController->showValues = [this] { UpdateValues(); };
+  if (panelsController && panelsController->descriptionCharacterManager) {
+    panelsController->descriptionCharacterManager->showValues = [this] { UpdateValues(); };
+    panelsController->descriptionCharacterManager->showPlayer = [this] { UpdatePlayer(); };
+  }
   if (changeProfile) {
     changeProfile->showIcon = [this] { UpdateIco(); };
     changeProfile->showNick = [this] { UpdateNick(); };

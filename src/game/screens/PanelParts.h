@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component/Need.h"
+#include "game/characters/SheetParts.h"  // the skin card, shared with the sheet
 
 // The children the panels' code reaches by position, declared once: the code
 // reaches them with engine::ChildAt, and the Need of the bound field names the
@@ -57,15 +58,6 @@ struct MinigameButton {
 // The sliding part of the settings menu, with its two clips.
 struct SettingsMenu {
   static inline const Part slide{{0}, Widget::Animation, "sliding part", {"SettingsMenuSwipe", "SettingsMenuSwipeBack"}};
-};
-
-// A skin card (a child of skinsScroll).
-struct SkinCard {
-  static inline const Part picture{{1}, Widget::Image, "skin picture"};
-  static inline const Part name{{2}, Widget::Text, "skin name"};
-  static inline const Part currency{{3}, Widget::Image, "currency"};
-  static inline const Part price{{4}, Widget::Text, "price"};
-  static inline const Part worn{{5}, Widget::None, "worn mark"};
 };
 
 }  // namespace zark::parts

@@ -154,6 +154,12 @@ void PanelsController::Bind(engine::Binder& binder) {
 }
 
 void PanelsController::Awake() {
+  if (descriptionCharacterManager) {
+    DescriptionCharacterManager& sheet = *descriptionCharacterManager;
+    sheet.catalogue = controller;
+    sheet.changePanel = [this](const std::string& command) { ChangePanel(command); };
+    sheet.showNotification = [this](int id) { ShowNotification(id); };
+  }
   if (!controller) return;
   controller->leaveLanguageList = [this] {
     SetShown(settingsPanel, false);

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/WidgetAccess.h"
+#include "game/boxes/CaseDropManager.h"
+#include "game/catalogue/Addressing.h"
+#include "game/characters/DescriptionCharacterManager.h"
+#include "game/screens/ScreensFixture.h"
+#include "support/CaseName.h"
+
+namespace zark {
+namespace {
+
+constexpr int kChromatic = 6;
+
+// The sheet opened from a card named by a record position, as a list card is.
+class Sheet : public testing::Screens {
+ protected:
+  DescriptionCharacterManager& sheet() { return *panels().descriptionCharacterManager; }
+  CaseDropManager& drops() { return *engine().scene.Get<CaseDropManager>(); }
+  int FirstOf(int group) { return RecordPosition(controller(), group, 0); }
+  CharacterDB& Character(int position) { return record().characterDB_[static_cast<size_t>(position)]; }
+  const ZarkerPowerPointsDB& Price(int level) { return controller().zarkerPowerPointsDBs[static_cast<size_t>(level + 1)]; }
+
+  void Open(int position) {
+    engine::SceneObject* templates = engine().scene.Find("Canvas/CharactersPanel/Templates");
+    engine::SceneObject& card = engine().scene.Instantiate(*templates->GetChild(0), *templates);
+    card.name = std::to_string(position);
+    sheet().ShowDescriptionCharacter(&card);
+  }
+  std::string Text(engine::SceneObject* object) { return object && object->text ? object->text->text : "(none)"; }
+  bool Shown(engine::SceneObject* object) { return object && object->activeSelf(); }
+  engine::SceneObject* Lock(engine::SceneObject* slot) { return slot->GetChild(1); }
+  engine::SceneObject* Count(engine::SceneObject* slot) { return slot->GetChild(2); }
+  engine::SceneObject* Fill() { return sheet().starPoints->GetChild(1)->GetChild(0); }
+  engine::SceneObject* Cost() { return sheet().upgradeBTN->GetChild(1); }
+  std::string Notification() { return Shown(panels().NotificationText) ? Text(panels().NotificationText) : ""; }
+  void ClearNotification() { panels().NotificationText->SetActive(false); }
+};
+
+TEST_F(Sheet, ATopRankCharacterShowsOnlyItsTrophiesAndAFullBar) {
+  Character(0).rank = 34;
+  Character(0).countTrophy = 1234;
+  Open(0);
+  EXPECT_EQ(Text(sheet().trophyText), "1234");
+  EXPECT_FLOAT_EQ(sheet().trophySlider->slider->value, 1.0f);
+  EXPECT_EQ(sheet().rankIMG->image->sprite, controller().zarkerRanksSettings_[34].icoRank);
+
+  int next = controller().zarkerRanksSettings_[4].trophyRequired;
+  Character(0).rank = 3;
+  Character(0).countTrophy = next - 1;
+  Open(0);
+  EXPECT_EQ(Text(sheet().trophyText), std::to_string(next - 1) + "/" + std::to_string(next));
+  EXPECT_FLOAT_EQ(sheet().trophySlider->slider->value, static_cast<float>(next - 1) / static_cast<float>(next));
+}
+
+// What the buttons and the power-point bar show, by level, earned flag and power points.
+struct BarCase {
+  std::string name;
+  int level;
+  bool earned;
+  int powerPoints;  // -1: exactly the requirement plus 50
+  bool bar, upgrade, select, ready;
+};
+
+class SheetBar : public Sheet, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(SheetBar, ButtonsAndBarFollowLevelAndEarnedFlag) {
+  const BarCase& c = GetParam();
+  CharacterDB& r = Character(0);
+  r.nowStrength = c.level;
+  r.earned = c.earned;
+  r.nowPowerPoints = c.powerPoints >= 0 ? c.powerPoints : Price(c.level).powerPointsRequired + 50;
+  Open(0);
+  EXPECT_EQ(Shown(sheet().starPoints), c.bar);
+  EXPECT_EQ(Shown(sheet().upgradeBTN), c.upgrade);
+  EXPECT_EQ(Shown(sheet().selectBTN), c.select);
+  EXPECT_EQ(Shown(sheet().wardrobeBTN), c.select);
+  EXPECT_EQ(Text(sheet().strength), std::to_string(c.level));
+  if (!c.bar) return;
+  const ZarkerPowerPointsDB& p = Price(c.level);
+  EXPECT_EQ(Text(sheet().starPointsVal), std::to_string(r.nowPowerPoints) + "/" + std::to_string(p.powerPointsRequired));
+  EXPECT_FLOAT_EQ(sheet().starPoints->slider->value,
+                  std::min(1.0f, static_cast<float>(r.nowPowerPoints) / static_cast<float>(p.powerPointsRequired)));
+  EXPECT_EQ(Fill()->image->color, c.ready ? drops().canUpgraded : drops().cantUpgraded);
+  EXPECT_EQ(sheet().upgradeBTN->image->sprite, c.ready ? sheet().canUpgradeBTN : sheet().cantUpgradeBTN);
+  EXPECT_EQ(Text(Cost()), std::to_string(p.needMoney));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetBar,
+                         ::testing::Values(BarCase{"earned below the requirement", 1, true, 0, true, true, true, false},
+                                           BarCase{"earned above the requirement", 4, true, -1, true, true, true, true},
+                                           BarCase{"not earned keeps the bar only", 1, false, 5, true, false, false, false},
+                                           BarCase{"top level has no bar or button", 11, true, 500, false, false, true, false},
+                                           BarCase{"top level not earned", 11, false, 0, false, false, false, false}),
+                         testing::CaseName{});
+
+TEST_F(Sheet, AboveTheRequirementTheBarIsFullAndTheLabelSaysByHowMuch) {
+  CharacterDB& r = Character(0);
+  r.nowStrength = 1;
+  r.nowPowerPoints = Price(1).powerPointsRequired * 3 / 2;
+  Open(0);
+  EXPECT_FLOAT_EQ(sheet().starPoints->slider->value, 1.0f);
+  EXPECT_EQ(Text(sheet().starPointsVal),
+            std::to_string(r.nowPowerPoints) + "/" + std::to_string(Price(1).powerPointsRequired));
+}
+
+TEST_F(Sheet, SlotsCountEarnedItemsAndShowTheLockUntilOneIsChosen) {
+  int position = FirstOf(3);
+  CharacterDB& r = Character(position);
+  ZarkerInfo& e = controller().zarkersDatabase[3].zarkerInfo_[0];
+  e.gadgets.resize(2);
+  e.gadgets[1].icoGadget = "art/ui/second_gadget.png";
+  ASSERT_FALSE(e.starPower.empty());
+  r.earnedGadget.resize(2);
+  r.earnedSP.resize(e.starPower.size());
+  r.earnedGadget.assign(r.earnedGadget.size(), false);
+  r.earnedGadget[1] = true;
+  r.nowGadget = -1;
+  r.earnedSP.assign(r.earnedSP.size(), true);
+  r.nowSP = 0;
+  Open(position);
+  EXPECT_EQ(Text(Count(sheet().gadget)), "1/" + std::to_string(r.earnedGadget.size()));
+  EXPECT_TRUE(Shown(Lock(sheet().gadget)));
+  EXPECT_EQ(sheet().gadget->image->sprite, sheet().lockedGadget);
+  EXPECT_EQ(Text(Count(sheet().sp)), std::to_string(r.earnedSP.size()) + "/" + std::to_string(r.earnedSP.size()));
+  EXPECT_FALSE(Shown(Lock(sheet().sp)));
+  EXPECT_EQ(sheet().sp->image->sprite, e.starPower[0].icoStarPower);
+
+  r.nowGadget = 1;
+  Open(position);
+  EXPECT_FALSE(Shown(Lock(sheet().gadget)));
+  EXPECT_EQ(sheet().gadget->image->sprite, e.gadgets[1].icoGadget);
+}
+
+TEST_F(Sheet, StatPipsAndTextsComeFromTheCatalogueEntry) {
+  int position = FirstOf(3);
+  const CharacterDB& r = Character(position);
+  const ZarkerInfo& e = *FindEntry(controller(), 3, 0);
+  Open(position);
+  EXPECT_EQ(sheet().id, position);
+  EXPECT_EQ(sheet().rarity, 3);
+  EXPECT_EQ(sheet().idInStructure, 0);
+  EXPECT_EQ(Text(sheet().characterNameText), e.name);
+  EXPECT_EQ(Text(sheet().descriptionCharacterInGame), e.description);
+  EXPECT_EQ(sheet().characterIMG->image->sprite, e.skins[static_cast<size_t>(r.nowSkin)].skinIco);
+  for (auto [row, value] : {std::pair{sheet().attackVal.get(), e.attack}, {sheet().defVal.get(), e.defence},
+                            {sheet().practiceVal.get(), e.practice}}) {
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Shown(row->GetChild(i)), static_cast<int>(i) < value) << row->name << " " << i;
+  }
+}
+
+TEST_F(Sheet, TheRarityLabelShimmersWithItsGradientOnlyForChromatic) {
+  for (int group = 0; group <= kChromatic; ++group) {
+    if (controller().zarkersDatabase[static_cast<size_t>(group)].zarkerInfo_.empty()) continue;
+    Open(FirstOf(group));
+    bool chromatic = group == kChromatic;
+    EXPECT_EQ(sheet().rarityText->gradient->enabled, chromatic) << group;
+    EXPECT_EQ(engine().animator.IsPlaying(*sheet().rarityText), chromatic) << group;
+    EXPECT_EQ(sheet().rarityText->text->color, controller().rarityZarkersDBs[static_cast<size_t>(group)].rarityColor);
+    EXPECT_EQ(sheet().characterPanelDescription->image->sprite,
+              controller().rarityZarkersDBs[static_cast<size_t>(group)].characterPanelDescriptionBG);
+  }
+}
+
+TEST_F(Sheet, TheVoiceLineIsOneOfTheCharactersClipsAndNoneWithoutClips) {
+  int position = FirstOf(kChromatic);
+  ZarkerInfo& e = controller().zarkersDatabase[kChromatic].zarkerInfo_[0];
+  e.onStartSound = {"sound/voice/a.wav", "sound/voice/b.wav"};
+  engine().random.ScriptInt(1);
+  Open(position);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"sound/voice/b.wav"});
+  e.onStartSound.clear();
+  Open(position);
+  sheet().SelectCharacter();
+  std::vector<std::string> sounds = Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound/voice/b.wav"), 0);
+}
+
+TEST_F(Sheet, SelectingMakesTheSheetsCharacterTheSelectedOne) {
+  int position = FirstOf(kChromatic);
+  Open(position);
+  sheet().SelectCharacter();
+  EXPECT_EQ(record().nowSelectedCharacterID_database, position);
+  EXPECT_EQ(record().selectedCharRarity, kChromatic);
+  EXPECT_EQ(record().selectedCharIdInStructure, 0);
+  EXPECT_FALSE(Shown(panels().CharactersPanel));
+  EXPECT_TRUE(Shown(panels().MainPanel));
+}
+
+// Buying a skin in each currency, short and then with exactly enough.
+struct SkinCase {
+  std::string name;
+  typeMoney currency;
+  int notification;
+  int32_t PlayerData::*balance;
+};
+
+class SkinPurchase : public Sheet, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
+  const SkinCase& c = GetParam();
+  int position = FirstOf(kChromatic);
+  ZarkerInfo& e = controller().zarkersDatabase[kChromatic].zarkerInfo_[0];
+  ASSERT_GE(e.skins.size(), 2u);
+  e.skins[1].typeMoney_ = c.currency;
+  e.skins[1].cost = 40;
+  CharacterDB& r = Character(position);
+  r.earned = true;
+  r.earnedSkin.assign(e.skins.size(), false);
+  r.earnedSkin[0] = true;
+  Open(position);
+  panels().ChangePanel("OpenSkins");
+  engine::SceneObject* card = panels().skinsScroll->FindChild("1");
+  ASSERT_NE(card, nullptr);
+  record().*c.balance = 39;
+  PlayerData before = record();
+  Sounds();
+  sheet().ChangeSkin(card);
+  EXPECT_EQ(record(), before);
+  EXPECT_EQ(Notification(), controller().notifications[static_cast<size_t>(c.notification)]);
+  EXPECT_TRUE(Shown(panels().skinsPanel));
+
+  ClearNotification();
+  record().*c.balance = 40;
+  sheet().ChangeSkin(card);
+  EXPECT_EQ(record().*c.balance, 0);
+  EXPECT_TRUE(r.earnedSkin[1]);
+  EXPECT_EQ(r.nowSkin, 1);
+  EXPECT_EQ(Notification(), "");
+  EXPECT_EQ(sheet().characterIMG->image->sprite, e.skins[1].skinIco);
+  EXPECT_TRUE(card->image->enabled);
+  EXPECT_TRUE(Shown(card->GetChild(5)));
+  EXPECT_FALSE(panels().skinsScroll->FindChild("0")->image->enabled);
+  EXPECT_FALSE(Shown(panels().skinsScroll->FindChild("0")->GetChild(5)));
+  EXPECT_FALSE(Shown(panels().skinsPanel));
+
+  // Owned now: wearing it again is free even with nothing left.
+  r.nowSkin = 0;
+  sheet().ChangeSkin(card);
+  EXPECT_EQ(record().*c.balance, 0);
+  EXPECT_EQ(r.nowSkin, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Currencies, SkinPurchase,
+                         ::testing::Values(SkinCase{"coins", typeMoney::coins, 1, &PlayerData::coins},
+                                           SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems},
+                                           SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints}),
+                         testing::CaseName{});
+
+}  // namespace
+}  // namespace zark
