@@ -73,6 +73,12 @@ void CaseDropManager::Bind(engine::Binder& b) {
   b.Handler("AnimationCaseOpen", &CaseDropManager::AnimationCaseOpen);
 }
 
+void CaseDropManager::Awake() {
+  if (!panelsController) return;
+  panelsController->canUpgraded = canUpgraded;
+  panelsController->cantUpgraded = cantUpgraded;
+}
+
 PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0); }
 
 DropRoller CaseDropManager::Roller() { return DropRoller(*this, record(), *controller, engine().random); }

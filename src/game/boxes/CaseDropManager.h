@@ -83,6 +83,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
   bool zarkPass = false;
 
   void Bind(engine::Binder& binder) override;
+  void Awake() override;  // hands the panels the upgrade colours of the characters list
 
   void DefaultCaseDrop();
   void BigCaseDrop();

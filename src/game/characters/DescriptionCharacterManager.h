@@ -16,6 +16,9 @@ class DescriptionCharacterManager : public engine::Component {
   int32_t id = -1;             // position of the record in characterDB_
 
   void Bind(engine::Binder& binder) override;
+
+  // A card of the characters list was pressed: the sheet shows its character.
+  void ShowDescriptionCharacter(engine::SceneObject* card);
 };
 
 }  // namespace zark
