@@ -88,7 +88,12 @@ BENCHMARK(BM_TrophyRoadFrame)->Arg(0)->Arg(1)->ArgName("scrolled")->Unit(benchma
 void BM_CharactersListFrame(benchmark::State& state) {
   OpenPanel list("OpenCharactersPanel");
   if (!list.session()) return state.SkipWithError("the game could not be opened");
+  // The whole list is built by now: a card per character, earned or not.
+  const PanelsController& panels = *list.session()->engine().scene.Get<PanelsController>();
+  const auto cards = panels.unLockedCharacterContent->childCount() + panels.lockedCharacterContent->childCount();
+  if (cards == 0) return state.SkipWithError("the characters list was not built");
   Frames(state, *list.session());
+  state.counters["cards"] = static_cast<double>(cards);
 }
 BENCHMARK(BM_CharactersListFrame)->Unit(benchmark::kMillisecond);
 

@@ -2,10 +2,12 @@
 #include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/characters/ZarkerType.h"
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextTranslator.h"
+#include "game/minigames/MinigameButton.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/destroyCallback.h"
@@ -37,6 +39,8 @@ const engine::ComponentFactory& GameComponents() {
       {"ShopExchange", Make<ShopExchange>},
       {"destroyCallback", Make<destroyCallback>},
       {"DescriptionCharacterManager", Make<DescriptionCharacterManager>},
+      {"ZarkerType", Make<ZarkerType>},
+      {"MinigameButton", Make<MinigameButton>},
   };
   return factory;
 }

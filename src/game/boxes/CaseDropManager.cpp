@@ -78,9 +78,13 @@ PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0);
 
 DropRoller CaseDropManager::Roller() { return DropRoller(*this, record(), *controller, engine().random); }
 
-// The sheet's power-point bar takes the same ready / not ready colours as the reveal's.
+// The sheet's power-point bar and the characters list take the same ready /
+// not ready colours as the reveal's.
 void CaseDropManager::Awake() {
-  if (!panelsController || !panelsController->descriptionCharacterManager) return;
+  if (!panelsController) return;
+  panelsController->canUpgraded = canUpgraded;
+  panelsController->cantUpgraded = cantUpgraded;
+  if (!panelsController->descriptionCharacterManager) return;
   panelsController->descriptionCharacterManager->progressColor = [this](bool ready) {
     return ready ? canUpgraded : cantUpgraded;
   };

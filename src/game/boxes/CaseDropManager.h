@@ -83,7 +83,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
   bool zarkPass = false;
 
   void Bind(engine::Binder& binder) override;
-  void Awake() override;  // hands the sheet its power-point bar colours
+  void Awake() override;  // hands the sheet and the characters list the upgrade colours
 
   void DefaultCaseDrop();
   void BigCaseDrop();

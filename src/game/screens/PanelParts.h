@@ -60,4 +60,34 @@ struct SettingsMenu {
   static inline const Part slide{{0}, Widget::Animation, "sliding part", {"SettingsMenuSwipe", "SettingsMenuSwipeBack"}};
 };
 
+// A card of the characters list (copied from the card template): its level
+// box, the progress area with the item icons, the first power-point slider
+// and the where-it-comes-from line, the second power-point slider (used
+// beside the item icons) and the trophy slider.
+struct CharacterCard {
+  static inline const Part background{{}, Widget::Image | Widget::Button, "card"};
+  static inline const Part icon{{1}, Widget::Image, "character icon"};
+  static inline const Part name{{2}, Widget::Text, "character name"};
+  static inline const Part levelBox{{3}, Widget::None, "level box"};
+  static inline const Part readyMark{{3, 0}, Widget::None, "ready-to-upgrade mark"};
+  static inline const Part levelCaption{{3, 1}, Widget::Text, "level caption"};
+  static inline const Part level{{3, 2}, Widget::Text, "level"};
+  static inline const Part lockMark{{4}, Widget::None, "lock mark"};
+  static inline const Part progress{{5}, Widget::Image, "progress area"};
+  static inline const Part items{{5, 0}, Widget::None, "item icons"};
+  static inline const Part gadgetIcon{{5, 0, 0}, Widget::Image, "gadget icon"};
+  static inline const Part starPowerIcon{{5, 0, 1}, Widget::Image, "star-power icon"};
+  static inline const Part powerPoints{{5, 1}, Widget::Slider, "power-point slider"};
+  static inline const Part powerPointsFill{{5, 1, 1, 0}, Widget::Image, "power-point fill"};
+  static inline const Part powerPointsLabel{{5, 1, 2}, Widget::Text, "power-point label"};
+  static inline const Part source{{5, 2}, Widget::None, "where-it-comes-from box"};
+  static inline const Part sourceLabel{{5, 2, 0}, Widget::Text, "where-it-comes-from line"};
+  static inline const Part shortPowerPoints{{6}, Widget::Slider, "power-point slider beside the items"};
+  static inline const Part shortPowerPointsFill{{6, 1, 0}, Widget::Image, "power-point fill beside the items"};
+  static inline const Part shortPowerPointsLabel{{6, 2}, Widget::Text, "power-point label beside the items"};
+  static inline const Part trophies{{7}, Widget::Slider, "trophy slider"};
+  static inline const Part rankIcon{{7, 2}, Widget::Image, "rank icon"};
+  static inline const Part trophyCount{{7, 3}, Widget::Text, "trophy count"};
+};
+
 }  // namespace zark::parts

@@ -19,14 +19,13 @@ using P = PanelsController;
 }  // namespace
 
 // Tested in this order; the first name equal to the command runs. The
-// characters list builds itself, a frame after its panel opens; the
 // minigames hide their own result screen.
 const PanelsController::Command PanelsController::kCommands[] = {
     {"OpenWay", {&P::WayPanel}, {&P::MainPanel}, &P::RefreshTrophyRoad},
     {"CloseWay", {&P::MainPanel}, {&P::WayPanel}, nullptr},
     {"OpenShop", {&P::ShopPanel}, {&P::MainPanel}, nullptr},
     {"CloseShop", {&P::MainPanel}, {&P::ShopPanel}, nullptr},
-    {"OpenCharactersPanel", {&P::CharactersPanel}, {&P::MainPanel}, nullptr},
+    {"OpenCharactersPanel", {&P::CharactersPanel}, {&P::MainPanel}, &P::StartCharactersList},
     {"CloseCharactersPanel", {&P::MainPanel}, {&P::CharactersPanel}, &P::LeaveCharacters},
     {"OpenZarkPass", {&P::ZarkPass}, {&P::MainPanel}, &P::RefreshPass},
     {"CloseZarkPass", {&P::MainPanel}, {&P::ZarkPass}, &P::HidePassCards},
@@ -95,6 +94,15 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("valueCharacters", valueCharacters, engine::Bound);
   binder.Field("unLockedCharacterContent", unLockedCharacterContent, engine::Bound);
   binder.Field("lockedCharacterContent", lockedCharacterContent, engine::Bound);
+  {
+    using Card = CharacterCard;
+    binder.Field("characterCardTemplate", characterCardTemplate,
+                 {Widget::Image | Widget::Button,
+                  {Card::icon, Card::name, Card::readyMark, Card::levelCaption, Card::level, Card::lockMark, Card::progress,
+                   Card::gadgetIcon, Card::starPowerIcon, Card::powerPoints, Card::powerPointsFill, Card::powerPointsLabel,
+                   Card::sourceLabel, Card::shortPowerPoints, Card::shortPowerPointsFill, Card::shortPowerPointsLabel,
+                   Card::rankIcon, Card::trophyCount}});
+  }
   binder.Field("ChacterPanelDescription", ChacterPanelDescription, engine::Bound);
   binder.Field("skinsPanel", skinsPanel, engine::Bound);
   binder.Field("skinsScroll", skinsScroll,
@@ -251,6 +259,7 @@ void PanelsController::ShowCommunityTick() {
   SetShown(engine::ChildAt(controller->vkBTN, parts::CommunityButton::tick), controller->record().vkRewardReceived);
 }
 void PanelsController::LeaveCharacters() { ChangePanel("BackDescriptionCharacter"); }
+void PanelsController::StartCharactersList() { StartCoroutine(fillCharactersInCharactersPanel()); }
 void PanelsController::BackDescriptionCharacter() {
   if (ChacterPanelDescription && ChacterPanelDescription->activeSelf()) {
     SetShown(valueCharacters, true);

@@ -50,6 +50,7 @@ class PanelsController : public engine::Component {
   engine::ObjectRef valueCharacters;
   engine::ObjectRef unLockedCharacterContent;
   engine::ObjectRef lockedCharacterContent;
+  engine::ObjectRef characterCardTemplate;  // every card of the characters list is a copy
   engine::ObjectRef ChacterPanelDescription;
   engine::ObjectRef skinsPanel;
   engine::ObjectRef skinsScroll;
@@ -108,6 +109,11 @@ class PanelsController : public engine::Component {
   engine::ObjectRef minigame1Click;
   engine::ObjectRef minigame2Click;
 
+  // Set by the box manager: the power-point fill of a character that can or
+  // cannot be upgraded yet.
+  engine::Color canUpgraded;
+  engine::Color cantUpgraded;
+
   // Set by the head-up display: redraws its values once the trophy road is rebuilt.
   std::function<void()> showValues;
 
@@ -140,6 +146,13 @@ class PanelsController : public engine::Component {
   engine::Sequence updateContent(engine::ObjectRef object);
   // One frame later, shows every card of both pass lanes.
   engine::Sequence zarkPassFill();
+  // One frame later, builds the characters list from the record: a card per
+  // character, made once and found again by name, then the headline.
+  engine::Sequence fillCharactersInCharactersPanel();
+
+  // Fills an earned character's card: record position `id`, position
+  // `indexInStructure` in its catalogue group.
+  void setEarnedCharactersValues(engine::SceneObject* card, int id, int indexInStructure);
 
   // Wraps each trophy-road placeholder in a claim effect, once.
   void FillTrophyRoad();
@@ -166,6 +179,7 @@ class PanelsController : public engine::Component {
   void WriteColourNicks();
   void ShowCommunityTick();
   void LeaveCharacters();
+  void StartCharactersList();
   void BackDescriptionCharacter();
   void OpenSettingsMenu();
   void CloseSettingsMenu();
@@ -178,6 +192,9 @@ class PanelsController : public engine::Component {
   void WriteProfileStatistics();
   void BuildIconGrid();
   void BuildSkinCards();
+  // A new card of the characters list for record position `id`, entry
+  // `indexInStructure` of catalogue group `group`, under `content`.
+  engine::SceneObject* MakeCharacterCard(engine::SceneObject& content, int id, int group, int indexInStructure);
   void ShowSettingsToggles();
 
   void ApplyProbeResult(const engine::HttpResponse& response);

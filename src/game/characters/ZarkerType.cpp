@@ -1,0 +1,17 @@
+#include "game/characters/ZarkerType.h"
+
+#include "engine/component/Binder.h"
+#include "game/characters/DescriptionCharacterManager.h"
+
+namespace zark {
+
+void ZarkerType::Bind(engine::Binder& binder) {
+  binder.Field("descriptionCharacterManager", descriptionCharacterManager, engine::Bound);
+  binder.Handler("ShowDescription", &ZarkerType::ShowDescription);
+}
+
+void ZarkerType::ShowDescription() {
+  if (descriptionCharacterManager) descriptionCharacterManager->ShowDescriptionCharacter(gameObject);
+}
+
+}  // namespace zark
