@@ -10,8 +10,6 @@ namespace zark {
 // it passes, the corpus test fails until it leaves this list, so the list
 // only shrinks as the load is mended.
 inline const std::set<std::string> kHostileSavesKnownFailures = {
-    // Text that is not UTF-8 makes the whole save unreadable.
-    "text-invalid-utf8-nick", "text-lone-surrogate-nick",
 };
 
 }  // namespace zark
