@@ -9,7 +9,6 @@ namespace zark {
 // wrong today. A listed case still runs and its failures are printed; once
 // it passes, the corpus test fails until it leaves this list, so the list
 // only shrinks as the load is mended.
-inline const std::set<std::string> kHostileSavesKnownFailures = {
-};
+inline const std::set<std::string> kHostileSavesKnownFailures = {};
 
 }  // namespace zark
