@@ -106,6 +106,9 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
 TEST_F(PreferencesTest, AValueOfTheWrongTypeIsDroppedAndTheOthersAreKept) {
   for (const char* file : {R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":true})",
                            R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":3000000000})",
+                           R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":2147483648})",
+                           R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":-2147483649})",
+                           R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":18446744073709551615})",
                            R"({"Other":[1],"FirstLoad":1,"SelectedLanguage_":"en"})",
                            R"({"FirstLoad":1,"Other":null,"SelectedLanguage_":"en"})"}) {
     WriteText(path, file);

@@ -40,7 +40,8 @@ TEST(RecordInvariants, EachBrokenRuleIsNamed) {
       {"nowInZarkPass", [](PlayerData& p) { p.characterDB_[2].nowInZarkPass = !p.characterDB_[2].nowInZarkPass; }},
       {"nowZarkPassLVL", [](PlayerData& p) { p.nowZarkPassLVL = 9999; }},
       {"trophyRoadNowStage", [](PlayerData& p) { p.trophyRoadNowStage = -1; }},
-      {"receivedZarkPassStageFree", [](PlayerData& p) { p.receivedZarkPassStageFree.push_back(false); }},
+      {"receivedZarkPassStageFree has", [](PlayerData& p) { p.receivedZarkPassStageFree.pop_back(); }},
+      {"trophy is negative", [](PlayerData& p) { p.trophy = -1; }},
       {"waits for claimed stage", [](PlayerData& p) {
          p.receivedTrophyStage[3] = true;
          p.canReceiveTrophyRoadStage = {3};

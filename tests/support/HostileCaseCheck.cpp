@@ -1,5 +1,6 @@
 #include "support/HostileCaseCheck.h"
 
+#include <climits>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -88,7 +89,11 @@ void CheckPreferences(const HostileCase& hostile, const std::string& dataDir, st
   bool keptValues = original.is_object() && current.is_object();
   if (keptValues) {
     for (const auto& [key, value] : original.items()) {
-      if (!value.is_string() && !value.is_number_integer()) continue;
+      // A value that is neither text nor a 32-bit integer is dropped on its own.
+      const bool int32 = value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
+                                                   : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+                                                         value.get<int64_t>() <= INT32_MAX;
+      if (!value.is_string() && !int32) continue;
       if (!current.contains(key) || current[key] != value) keptValues = false;
     }
   }

@@ -118,9 +118,11 @@ std::vector<std::string> BrokenRecordRules(const PlayerData& p, const Catalogue&
   const size_t pass = catalogue.ZarkPassItemsReward.size();
   rules.Between("trophyRoadNowStage", p.trophyRoadNowStage, 0, static_cast<int64_t>(road));
   rules.Between("nowZarkPassLVL", p.nowZarkPassLVL, 0, static_cast<int64_t>(pass));
-  rules.Length("receivedTrophyStage", p.receivedTrophyStage.size(), road);
-  rules.Length("receivedZarkPassStageFree", p.receivedZarkPassStageFree.size(), pass);
-  rules.Length("receivedZarkPassStageCommercial", p.receivedZarkPassStageCommercial.size(), pass);
+  // The start-up never shortens a claim list: a catalogue update may bring its
+  // stages back, so a longer list is kept, as the item lists are.
+  rules.AtLeast("receivedTrophyStage", p.receivedTrophyStage.size(), road);
+  rules.AtLeast("receivedZarkPassStageFree", p.receivedZarkPassStageFree.size(), pass);
+  rules.AtLeast("receivedZarkPassStageCommercial", p.receivedZarkPassStageCommercial.size(), pass);
   for (size_t i = 0; i < p.canReceiveTrophyRoadStage.size(); ++i) {
     const int32_t stage = p.canReceiveTrophyRoadStage[i];
     const std::string at = fmt::format("canReceiveTrophyRoadStage[{}]", i);

@@ -11,7 +11,20 @@ namespace zark::engine {
 
 namespace {
 constexpr size_t kMaxPreferencesBytes = 1 << 20;
+
+std::optional<int32_t> Int32Of(const nlohmann::json& value) {
+  // An unsigned value past 63 bits would read as a negative 64-bit one.
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<uint64_t>();
+    if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    return static_cast<int32_t>(n);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto n = value.get<int64_t>();
+  if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(n);
 }
+}  // namespace
 
 Preferences::Preferences(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
@@ -29,9 +42,8 @@ void Preferences::Load() {
       for (const auto& [key, value] : doc.items()) {
         if (value.is_string()) {
           values_[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                   value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-          values_[key] = static_cast<int32_t>(value.get<int64_t>());
+        } else if (auto number = Int32Of(value)) {
+          values_[key] = *number;
         } else {
           log_.Write("Preference \"" + key + "\" holds neither a string nor a 32-bit integer (" +
                      value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 60) +

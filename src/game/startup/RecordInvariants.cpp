@@ -90,6 +90,27 @@ void MatchCharactersByName(PlayerData& p, const Catalogue& c, Log& log) {
   log.push_back("Saved characters were matched to the catalogue by name (" + std::to_string(added) + " added)");
 }
 
+// The pass marks come from the catalogue alone: the reconcile sets them by
+// position, which names other characters while the records are out of order.
+bool PassMarksFollowCatalogue(const PlayerData& p, const Catalogue& c) {
+  size_t at = 0;
+  bool holds = true;
+  EachEntry(c, [&](int, int, const ZarkerInfo& entry) {
+    if (at < p.characterDB_.size()) holds = holds && p.characterDB_[at].nowInZarkPass == entry.zarkPassReward;
+    ++at;
+  });
+  return holds;
+}
+
+void MarkPassCharacters(PlayerData& p, const Catalogue& c, Log& log) {
+  size_t at = 0;
+  EachEntry(c, [&](int, int, const ZarkerInfo& entry) {
+    if (at < p.characterDB_.size()) p.characterDB_[at].nowInZarkPass = entry.zarkPassReward;
+    ++at;
+  });
+  log.push_back("Saved pass marks were set from the catalogue");
+}
+
 // --- lists that follow catalogue tables ---
 
 bool ItemListsCoverCatalogue(const PlayerData& p, const Catalogue& c) {
@@ -142,6 +163,7 @@ void EachCounter(Record& p, Visit&& visit) {
   visit("coins", p.coins, 0);
   visit("gems", p.gems, 0);
   visit("starPoints", p.starPoints, 0);
+  visit("trophy", p.trophy, 0);
   visit("maxTrophy", p.maxTrophy, 0);
   visit("zarkPassCanReceiveCount", p.zarkPassCanReceiveCount, 0);
   visit("cooldownMinigame0", p.cooldownMinigame0, -1);
@@ -149,7 +171,10 @@ void EachCounter(Record& p, Visit&& visit) {
   visit("openedSmallCases", p.openedSmallCases, 0);
   visit("openedBigCases", p.openedBigCases, 0);
   visit("openedMegaCases", p.openedMegaCases, 0);
-  for (auto& c : p.characterDB_) visit("nowPowerPoints of " + c.DBName, c.nowPowerPoints, 0);
+  for (auto& c : p.characterDB_) {
+    visit("nowPowerPoints of " + c.DBName, c.nowPowerPoints, 0);
+    visit("countTrophy of " + c.DBName, c.countTrophy, 0);
+  }
 }
 
 bool CountersNotNegative(const PlayerData& p, const Catalogue&) {
@@ -202,6 +227,28 @@ void ClampTrophyRoad(PlayerData& p, const Catalogue& c, Log& log) {
   if (std::erase_if(p.canReceiveTrophyRoadStage, [&](int32_t s) { return !InRange(s, c.trophyRoadItems.size()); })) {
     log.push_back("Saved trophy-road stages outside the road were dropped from the waiting list");
   }
+}
+
+// A claimed stage was reached, so the road stands past it; a stage behind it
+// would put the claimed stage on the waiting list again.
+int32_t PastHighestClaim(const PlayerData& p, const Catalogue& c) {
+  // Claim lists may run past the road (kept for a later catalogue); only the road's stages count.
+  const size_t stages = std::min(p.receivedTrophyStage.size(), c.trophyRoadItems.size());
+  for (size_t k = stages; k > 0; --k) {
+    if (p.receivedTrophyStage[k - 1]) return static_cast<int32_t>(k);
+  }
+  return 0;
+}
+
+bool TrophyRoadPastClaims(const PlayerData& p, const Catalogue& c) {
+  return p.trophyRoadNowStage >= PastHighestClaim(p, c);
+}
+
+void AdvanceTrophyRoadPastClaims(PlayerData& p, const Catalogue& c, Log& log) {
+  const int32_t past = PastHighestClaim(p, c);
+  log.push_back("Saved trophy-road stage " + std::to_string(p.trophyRoadNowStage) + " lies behind claimed stage " +
+                std::to_string(past - 1) + "; set to " + std::to_string(past));
+  p.trophyRoadNowStage = past;
 }
 
 // --- per-character values that index catalogue tables ---
@@ -296,11 +343,13 @@ const std::vector<RecordInvariant>& RecordInvariants() {
   // In repair order: the characters first, as the later rules read them.
   static const std::vector<RecordInvariant> rules = {
       {"characters follow the catalogue by name", CharactersFollowCatalogue, MatchCharactersByName},
+      {"pass marks follow the catalogue", PassMarksFollowCatalogue, MarkPassCharacters},
       {"item lists cover the catalogue", ItemListsCoverCatalogue, GrowItemLists},
       {"claim lists cover the catalogue", ClaimListsCoverCatalogue, GrowClaimLists},
       {"counters are not negative", CountersNotNegative, ClampCounters},
       {"the pass level and progress lie within the pass", PassWithinLanes, ClampPass},
       {"trophy-road stages lie within the road", TrophyRoadWithinRoad, ClampTrophyRoad},
+      {"the trophy-road stage is past every claimed stage", TrophyRoadPastClaims, AdvanceTrophyRoadPastClaims},
       {"levels, ranks and equipment lie within the catalogue", CharacterValuesInRange, ClampCharacterValues},
       {"the starting character is earned", StartingCharacterEarned, EarnStartingCharacter},
       {"the selection is an earned character and its record", SelectionIsAnEarnedCharacter, SelectStartingCharacter},

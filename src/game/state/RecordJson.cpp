@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/ShortestFloat.h"
+#include "game/state/MendedUtf8.h"
 
 namespace zark {
 
@@ -219,7 +220,8 @@ std::string Excerpt(const Json& v) {
 // dropped, and each repair is one line.
 class RepairingReader {
  public:
-  explicit RepairingReader(std::vector<std::string>& repairs) : repairs_(repairs) {}
+  RepairingReader(std::vector<std::string>& repairs, bool textWasMended)
+      : repairs_(repairs), textWasMended_(textWasMended) {}
 
   template <class T>
   void Read(const Json& v, T& out, const T& fallback, const std::string& where) {
@@ -230,6 +232,15 @@ class RepairingReader {
     } else {
       out = std::move(value);
     }
+  }
+
+  void Read(const Json& v, std::string& out, const std::string& fallback, const std::string& where) {
+    if (textWasMended_ && v.is_string() && v.get_ref<const std::string&>().find(kReplacementCharacter) != std::string::npos) {
+      out = fallback;
+      Repair(where, v, "(text that was not UTF-8) its first-record value " + Excerpt(ToJson(fallback)));
+      return;
+    }
+    Read<std::string>(v, out, fallback, where);
   }
 
   void Read(const Json& v, std::vector<bool>& out, const std::vector<bool>& fallback, const std::string& where) {
@@ -293,6 +304,7 @@ class RepairingReader {
   }
 
   std::vector<std::string>& repairs_;
+  bool textWasMended_;
 };
 
 }  // namespace
@@ -304,9 +316,9 @@ OrderedJson RecordToJson(const PlayerData& record) {
 }
 
 std::optional<std::string> RecordFromJson(const Json& object, PlayerData& record, const PlayerData& fallback,
-                                          std::vector<std::string>& repairs) {
+                                          std::vector<std::string>& repairs, bool textWasMended) {
   if (!object.is_object()) return "expected a JSON object";
-  RepairingReader reader(repairs);
+  RepairingReader reader(repairs, textWasMended);
   VisitRecord([&](const char* key, auto& field, const auto& first) { reader.Field(object, key, field, first, ""); },
               record, fallback);
   return std::nullopt;

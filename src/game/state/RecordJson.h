@@ -18,9 +18,11 @@ nlohmann::ordered_json RecordToJson(const PlayerData& record);
 // or a number that does not fit its field, takes `fallback`'s value for
 // that field (the first-record value); a wrong element of a list is set to
 // false (flags) or dropped (stages, characters). Each repair adds one line
-// to `repairs`. An error only when `object` is not an object.
+// to `repairs`. With `textWasMended` (the text held bytes that were not
+// UTF-8, replaced by U+FFFD), a string holding U+FFFD is such a bad value.
+// An error only when `object` is not an object.
 std::optional<std::string> RecordFromJson(const nlohmann::json& object, PlayerData& record, const PlayerData& fallback,
-                                          std::vector<std::string>& repairs);
+                                          std::vector<std::string>& repairs, bool textWasMended = false);
 
 // Sets one top-level field from a JSON value; a value the field cannot
 // hold is refused and the field left as it was.

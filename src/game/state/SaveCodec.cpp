@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/state/FirstRecordValues.h"
+#include "game/state/MendedUtf8.h"
 #include "game/state/RecordJson.h"
 
 namespace zark {
@@ -72,6 +73,22 @@ Json ParseBounded(const std::string& text, std::string& error) {
   return doc;
 }
 
+// Parses JSON; text that fails only for holding ill-formed UTF-8 or lone
+// surrogates is parsed once more with those mended, and `mended` is set, so
+// the strings that held them are repaired rather than the whole save lost.
+Json ParseMending(const std::string& text, std::string& error, bool& mended) {
+  Json doc = ParseBounded(text, error);
+  if (error.empty()) return doc;
+  const std::string mendedText = MendedUtf8(text);
+  if (mendedText == text) return doc;
+  std::string again;
+  Json mendedDoc = ParseBounded(mendedText, again);
+  if (!again.empty()) return doc;
+  error.clear();
+  mended = true;
+  return mendedDoc;
+}
+
 }  // namespace
 
 std::string EncodeSave(const std::vector<PlayerData>& records) {
@@ -99,7 +116,8 @@ DecodedSave DecodeSave(const std::string& text) {
   if (!bytes) return fail("the file is not valid Base64");
 
   std::string error;
-  Json wrapper = ParseBounded(*bytes, error);
+  bool wrapperMended = false;
+  Json wrapper = ParseMending(*bytes, error, wrapperMended);
   if (!error.empty()) return fail("the wrapper is not valid JSON: " + error);
   if (!wrapper.is_object() || !wrapper.contains("types") || !wrapper.contains("objects") ||
       !wrapper["types"].is_array() || !wrapper["objects"].is_array()) {
@@ -114,11 +132,12 @@ DecodedSave DecodeSave(const std::string& text) {
       return fail(at + "unknown type name " + types[i].dump());
     }
     if (i >= objects.size() || !objects[i].is_string()) return fail(at + "no record text");
-    Json object = ParseBounded(objects[i].get<std::string>(), error);
+    bool mended = wrapperMended;
+    Json object = ParseMending(objects[i].get<std::string>(), error, mended);
     if (!error.empty()) return fail(at + "not valid JSON: " + error);
     PlayerData record;
     std::vector<std::string> repairs;
-    if (auto e = RecordFromJson(object, record, first, repairs)) return fail(at + *e);
+    if (auto e = RecordFromJson(object, record, first, repairs, mended)) return fail(at + *e);
     // Without its characters a record is no player at all.
     if (record.characterDB_.empty()) return fail(at + "holds no character records");
     for (auto& line : repairs) result.repairs.push_back(at + line);

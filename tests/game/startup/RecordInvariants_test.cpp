@@ -5,6 +5,7 @@
 
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
+#include "game/state/RecordJson.h"
 #include "support/FixtureCatalogue.h"
 #include "support/CaseName.h"
 
@@ -110,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const PlayerData& p) { return p.nowZarkPassProgress == 0.0f; }},
         Hostile{"TrophyStageOutOfRange", [](PlayerData& p) { p.trophyRoadNowStage = 500; p.canReceiveTrophyRoadStage = {4, 900}; },
                 [](const PlayerData& p) { return p.trophyRoadNowStage == 85 && p.canReceiveTrophyRoadStage == std::vector<int32_t>{4}; }},
+        Hostile{"TrophyStageBehindAClaim", [](PlayerData& p) { p.receivedTrophyStage[2] = true; p.trophyRoadNowStage = 0; },
+                [](const PlayerData& p) { return p.trophyRoadNowStage == 3; }},
+        Hostile{"NegativeTrophies",
+                [](PlayerData& p) {
+                  p.trophy = -2147483647 - 1;
+                  p.characterDB_[2].countTrophy = -1;
+                },
+                [](const PlayerData& p) { return p.trophy == 0 && p.characterDB_[2].countTrophy == 0 && BKeepsItsProgress(p); }},
+        Hostile{"PassMarkOnACharacterOutsideThePass", [](PlayerData& p) { p.characterDB_[1].nowInZarkPass = true; },
+                [](const PlayerData& p) { return !p.characterDB_[1].nowInZarkPass && BKeepsItsProgress(p); }},
         Hostile{"ShortClaimLists", [](PlayerData& p) { p.receivedTrophyStage.resize(3); p.receivedZarkPassStageFree.clear(); },
                 [](const PlayerData& p) { return p.receivedTrophyStage.size() == 85u; }},
         Hostile{"ShortItemLists", [](PlayerData& p) { p.characterDB_[1].earnedSkin.clear(); },
@@ -160,6 +171,39 @@ TEST(RecordInvariants, ARecordOfAnOlderCatalogueIsBroughtInLine) {
   EXPECT_EQ(f.record.characterDB_[2].DBName, "B");
   EXPECT_EQ(b->indexInStructure, 2);
   EXPECT_EQ(b->countTrophy, 250);
+}
+
+// A catalogue update may bring the stages of a longer claim list back.
+TEST(RecordInvariants, ClaimListsLongerThanTheCatalogueAreKept) {
+  Fixture f;
+  f.record.receivedTrophyStage.resize(f.catalogue.trophyRoadItems.size() + 10, true);
+  f.record.receivedZarkPassStageFree.resize(f.catalogue.ZarkPassItemsReward.size() + 10, true);
+  const PlayerData stored = f.record;
+  EXPECT_TRUE(BrokenInvariants(f.record, f.catalogue).empty());
+  RepairRecord(f.record, f.catalogue);
+  ReconcileRecord(f.record, f.catalogue);
+  EXPECT_EQ(f.record.receivedTrophyStage, stored.receivedTrophyStage);
+  EXPECT_EQ(f.record.receivedZarkPassStageFree, stored.receivedZarkPassStageFree);
+}
+
+// The reconcile marks pass characters by position, before the records are
+// matched by name; the repair leaves each mark on the catalogue's character,
+// and a second start changes nothing.
+TEST(RecordInvariants, PassMarksStayOnThePassCharacterOfAReversedRecord) {
+  Fixture f;
+  auto& passEntry = f.catalogue.zarkersDatabase.back().zarkerInfo_.front();
+  passEntry.zarkPassReward = true;
+  PlayerData record = CreateFirstRecord(f.catalogue);
+  std::reverse(record.characterDB_.begin(), record.characterDB_.end());
+  ReconcileRecord(record, f.catalogue);
+  RepairRecord(record, f.catalogue);
+  EXPECT_TRUE(BrokenInvariants(record, f.catalogue).empty());
+  for (const auto& c : record.characterDB_) EXPECT_EQ(c.nowInZarkPass, c.DBName == passEntry.dbName) << c.DBName;
+
+  const PlayerData once = record;
+  ReconcileRecord(record, f.catalogue);
+  EXPECT_TRUE(RepairRecord(record, f.catalogue).empty());
+  EXPECT_EQ(RecordToJson(record), RecordToJson(once));
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"NoCharacters", SaveOf(R"({"coins":5,"characterDB_":[]})"), "holds no character records"},
         BadSave{"CharactersNotAList", SaveOf(R"({"coins":5,"characterDB_":7})"), "holds no character records"},
         BadSave{"NulInTheBase64", EncodeSave({FirstRecord()}) + std::string(1, '\0'), "Base64"},
-        BadSave{"InvalidUtf8", Base64("{\"types\":[\"PlayerData\"],\"objects\":[\"{\\\"account_nick\\\":\\\"\xC3\x28\\\"}\"]}"),
+        BadSave{"InvalidUtf8AndBrokenJson",
+                Base64("{\"types\":[\"PlayerData\"],\"objects\":[\"{\\\"account_nick\\\":\\\"\xC3\x28\\\"\"]}"),
                 "not valid JSON"},
         BadSave{"TooDeep", SaveOf(std::string(40, '[') + std::string(40, ']')), "nested deeper"}),
     zark::testing::CaseName());
@@ -176,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"BelowInt32", R"("coins":-2147483649)", "coins", [](const PlayerData& p) { return p.coins == 1000; }},
         BadField{"NumberForText", R"("account_nick":7)", "account_nick",
                  [](const PlayerData& p) { return p.account_nick == "BEST PLAYER"; }},
+        BadField{"LoneSurrogateInText", R"("account_nick":"\ud800")", "account_nick",
+                 [](const PlayerData& p) { return p.account_nick == "BEST PLAYER"; }},
         BadField{"BadColourPart", R"("account_color_nick":{"r":0.5,"g":"x"})", "account_color_nick",
                  [](const PlayerData& p) { return p.account_color_nick == engine::Color::White(); }},
         BadField{"BadFlagInAList", R"("receivedTrophyStage":[true,5,true])", "receivedTrophyStage[1]",
@@ -185,6 +188,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"ListNotAList", R"("receivedZarkPassStageFree":{"a":1})", "receivedZarkPassStageFree",
                  [](const PlayerData& p) { return p.receivedZarkPassStageFree.empty(); }}),
     zark::testing::CaseName());
+
+// Bytes that are not UTF-8 lose only the string that held them; the writer
+// then writes valid UTF-8 again.
+TEST(SaveCodec, TextThatIsNotUtf8LosesOnlyItsField) {
+  const std::string record = R"({\"coins\":77,\"account_nick\":\"ZARK)" "\xFF\xC3" R"(\",)"
+                             R"(\"characterDB_\":[{\"DBName\":\"A \\ud83d\\ude00\"}]})";
+  DecodedSave decoded = DecodeSave(Base64(R"({"types":["PlayerData"],"objects":[")" + record + "\"]}"));
+  ASSERT_FALSE(decoded.error) << *decoded.error;
+  const PlayerData& p = decoded.records.at(0);
+  EXPECT_EQ(p.coins, 77);
+  EXPECT_EQ(p.account_nick, "BEST PLAYER");
+  ASSERT_EQ(p.characterDB_.size(), 1u);
+  EXPECT_EQ(p.characterDB_[0].DBName, "A \xF0\x9F\x98\x80") << "a surrogate pair is text";
+  ASSERT_EQ(decoded.repairs.size(), 1u);
+  EXPECT_NE(decoded.repairs[0].find("account_nick"), std::string::npos) << decoded.repairs[0];
+
+  DecodedSave again = DecodeSave(EncodeSave(decoded.records));
+  ASSERT_FALSE(again.error) << *again.error;
+  EXPECT_TRUE(again.repairs.empty());
+}
 
 TEST(SaveCodec, ACharacterFieldIsRepairedInsideItsRecordAndABrokenCharacterIsDropped) {
   DecodedSave decoded = DecodeSave(SaveOf(
