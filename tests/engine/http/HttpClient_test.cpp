@@ -170,7 +170,8 @@ rlim_t AddressSpaceInUse() {
 
 // In a child process: an address space too small for one more thread
 // stack; exits 0 when the request ended in an error rather than an abort.
-[[noreturn]] void StartAWorkerWithoutRoomForItsStack() {
+// Unused where the sanitizers skip the test below.
+[[noreturn, maybe_unused]] void StartAWorkerWithoutRoomForItsStack() {
   engine::MainThreadQueue queue;
   HttpClient client(queue);
   pthread_attr_t defaults;
