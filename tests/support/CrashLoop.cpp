@@ -41,9 +41,13 @@ class CrashLoop {
   void Session(int number) {
     DriverProcess game({"--data-dir", dir_.path(), "--seed", std::to_string(number + 1)}, dir_.File("stderr"));
     const auto spawned = Clock::now();
-    // A third of the kills land in the start-up, the rest among the boxes and saves.
-    std::uniform_int_distribution<int64_t> delay(0, 3 * startMicros_);
-    const auto deadline = spawned + std::chrono::microseconds(delay(random_));
+    // Kills land in the start-up and among the next two boxes and their saves. The times are
+    // measured, not assumed: a loaded machine or a sanitizer build is many times slower. Until
+    // one box has been measured, the life runs through one box and its saves.
+    const bool measured = boxMicros_ > 0;
+    std::uniform_int_distribution<int64_t> delay(0, startMicros_ + 2 * boxMicros_);
+    const auto deadline = spawned + (measured ? std::chrono::microseconds(delay(random_))
+                                              : std::chrono::duration_cast<std::chrono::microseconds>(kPatience));
 
     game.WriteLine("print record");
     auto first = game.ReadLine(deadline);
@@ -52,7 +56,12 @@ class CrashLoop {
       startMicros_ = (startMicros_ * 3 + took) / 4;
       CheckStart(Json::parse(*first, nullptr, false));
     }
-    while (first && !game.ended() && Clock::now() < deadline && OpenAndSave(game, deadline)) {
+    while (first && !game.ended() && Clock::now() < deadline) {
+      const auto boxStart = Clock::now();
+      if (!OpenAndSave(game, deadline)) break;
+      const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - boxStart).count();
+      boxMicros_ = measured ? (boxMicros_ * 3 + took) / 4 : took;
+      if (!measured) break;
     }
     if (game.ended()) Problem(figures.corrupt, "the game ended on its own: " + Tail());
     game.Kill();
@@ -159,6 +168,7 @@ class CrashLoop {
   std::mt19937_64 random_;
   const Catalogue& catalogue_;
   int64_t startMicros_ = 500000;
+  int64_t boxMicros_ = 0;  // one small box and its saves; 0 until the first is measured
   std::optional<Json> confirmed_;
   std::optional<Json> inFlight_;
   bool saving_ = false;  // a pause was sent in this life of the game and not yet confirmed
