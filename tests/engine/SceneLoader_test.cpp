@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0].children[0] (Row/0): step: expected two numbers)"},
         BrokenScene{"StepWithoutACount", R"({"objects": [{"name": "Row", "step": [260, 0]}]})",
                     R"(fixture.json: objects[0] (Row): step: only an object made with "count" has a step)"},
+        BrokenScene{"GridWithoutColumns", R"({"objects": [{"name": "Grid", "layout": {"columns": 0}}]})",
+                    R"(fixture.json: objects[0] (Grid): layout.columns: must be at least 1)"},
         BrokenScene{"ComponentTypeThatIsNoString", R"({"objects": [{"name": "Hub", "components": [{"type": 7}]}]})",
                     R"(fixture.json: objects[0] (Hub): components[0].type: expected a string)"}),
     zark::testing::CaseName());

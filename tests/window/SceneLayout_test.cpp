@@ -72,7 +72,7 @@ TEST_F(SceneLayoutTest, AnObjectAuthoredWithoutARectCoversItsParent) {
   ExpectRect("Button/Label", {1500, 940, 420, 140});
 }
 
-TEST_F(SceneLayoutTest, AVerticalLayoutStacksShownChildrenAndAFitterSizesToThem) {
+TEST_F(SceneLayoutTest, AOneColumnLayoutStacksShownChildrenAndAFitterSizesToThem) {
   Load(R"({"objects": [{"name": "List", "rect": {"size": [300, 10], "anchor": [0, 1], "pivot": [0, 1]},
     "layout": {"spacing": 10}, "fitter": {"vertical": true}, "children": [
       {"name": "A", "rect": {"size": [300, 100], "position": [999, 999]}},
@@ -83,6 +83,20 @@ TEST_F(SceneLayoutTest, AVerticalLayoutStacksShownChildrenAndAFitterSizesToThem)
   ExpectRect("List/A", {0, 0, 300, 100});
   ExpectRect("List/B", {100, 110, 100, 50});
   ExpectRect("List/C", {50, 170, 200, 20});
+}
+
+TEST_F(SceneLayoutTest, AGridFillsRowsOfItsColumnCountEachCentredAndAFitterSizesToTheRows) {
+  // Rows of two: A and B (B the taller), then C alone; the hidden child takes no cell.
+  Load(R"({"objects": [{"name": "Grid", "rect": {"size": [400, 10], "anchor": [0, 1], "pivot": [0, 1]},
+    "layout": {"spacing": 10, "columns": 2}, "fitter": {"vertical": true}, "children": [
+      {"name": "A", "rect": {"size": [100, 50]}},
+      {"name": "Hidden", "shown": false, "rect": {"size": [300, 500]}},
+      {"name": "B", "rect": {"size": [150, 80]}},
+      {"name": "C", "rect": {"size": [120, 40]}}]}]})");
+  ExpectRect("Grid", {0, 0, 400, 80 + 10 + 40});
+  ExpectRect("Grid/A", {70, 0, 100, 50});
+  ExpectRect("Grid/B", {180, 0, 150, 80});
+  ExpectRect("Grid/C", {140, 90, 120, 40});
 }
 
 TEST_F(SceneLayoutTest, AFittedLabelTakesItsMeasuredSize) {

@@ -125,6 +125,16 @@ TEST_F(TextCacheTest, MarkupColoursAndTheGradientReachThePixels) {
   SDL_Color bottom = MeanLit(block.height * 2 / 3, block.height);
   EXPECT_GT(top.r, bottom.r + 60);
   EXPECT_GT(bottom.b, top.b + 60);
+
+  // A dark blue label under a light gradient is drawn in the gradient's colours.
+  Text blue = Label("HHHHHH", 80);
+  blue.color = {0.04f, 0.2f, 0.6f, 1};
+  Gradient light{{1, 1, 1, 1}, {1, 0.9f, 0.9f, 1}};
+  const TextBlock& lightBlock = cache_->Get(blue, &light, 1.0f, 800);
+  Show(lightBlock);
+  SDL_Color lit = MeanLit(0, lightBlock.height);
+  EXPECT_GT(lit.r, 200);
+  EXPECT_GT(lit.g, 180);
 }
 
 TEST_F(TextCacheTest, CyrillicIsDrawnAndMeasuredLikeLatin) {

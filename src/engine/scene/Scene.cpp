@@ -23,7 +23,7 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& from) {
   to->particles = from.particles;
   to->audio = from.audio;
   to->scroll = from.scroll;
-  to->verticalLayout = from.verticalLayout;
+  to->gridLayout = from.gridLayout;
   to->sizeFitter = from.sizeFitter;
   to->canvas = from.canvas;
   to->gradient = from.gradient;

@@ -257,7 +257,14 @@ class Loader {
       scroll.vertical = w.Flag("vertical", true);
       o.scroll = scroll;
     });
-    in.Object("layout", [&](AuthoredFields& w) { o.verticalLayout = VerticalLayout{w.Number("spacing", 0.0f)}; });
+    in.Object("layout", [&](AuthoredFields& w) {
+      GridLayout layout{w.Number("spacing", 0.0f), w.Integer("columns", 1)};
+      if (layout.columns < 1) {
+        Problem(Where(o), "layout.columns: must be at least 1");
+        layout.columns = 1;
+      }
+      o.gridLayout = layout;
+    });
     in.Object("fitter", [&](AuthoredFields& w) {
       o.sizeFitter = SizeFitter{w.Flag("vertical", true), w.Flag("horizontal", false)};
     });

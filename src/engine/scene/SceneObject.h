@@ -35,7 +35,7 @@ class SceneObject {
   std::optional<ParticleEffect> particles;
   std::optional<AudioSource> audio;
   std::optional<ScrollRect> scroll;
-  std::optional<VerticalLayout> verticalLayout;
+  std::optional<GridLayout> gridLayout;
   std::optional<SizeFitter> sizeFitter;
   std::optional<Canvas> canvas;
   std::optional<Gradient> gradient;

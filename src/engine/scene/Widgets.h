@@ -138,8 +138,12 @@ struct ScrollRect {
   Vec2 offset;
 };
 
-struct VerticalLayout {
-  float spacing = 0.0f;
+// Arranges the shown children in rows of `columns`, rows stacked from the
+// top and each row centred across; one column is a plain vertical list, and
+// as many columns as children a single row.
+struct GridLayout {
+  float spacing = 0.0f;  // between rows and between the children of a row
+  int columns = 1;
 };
 
 struct SizeFitter {

@@ -44,17 +44,30 @@ void SceneLayout::Build(SceneObject& root, TextMeasurer* measurer) {
   layers_.clear();
 }
 
-Vec2 SceneLayout::StackedSize(const SceneObject& o) {
-  Vec2 size{0.0f, 0.0f};
-  int shown = 0;
+std::vector<SceneLayout::Row> SceneLayout::Rows(const SceneObject& o) {
+  const GridLayout& grid = *o.gridLayout;
+  std::vector<Row> rows;
   for (const auto& child : o.children()) {
     if (!child->activeSelf()) continue;
+    if (rows.empty() || rows.back().children.size() == static_cast<size_t>(grid.columns)) rows.emplace_back();
+    Row& row = rows.back();
     Vec2 s = EffectiveSize(*child);
-    size.x = std::max(size.x, s.x * std::fabs(child->rect.scale.x));
-    size.y += s.y * std::fabs(child->rect.scale.y);
-    ++shown;
+    if (!row.children.empty()) row.size.x += grid.spacing;
+    row.size.x += s.x * std::fabs(child->rect.scale.x);
+    row.size.y = std::max(row.size.y, s.y * std::fabs(child->rect.scale.y));
+    row.children.push_back(child.get());
   }
-  if (shown > 1) size.y += o.verticalLayout->spacing * static_cast<float>(shown - 1);
+  return rows;
+}
+
+Vec2 SceneLayout::StackedSize(const SceneObject& o) {
+  Vec2 size{0.0f, 0.0f};
+  const std::vector<Row> rows = Rows(o);
+  for (const Row& row : rows) {
+    size.x = std::max(size.x, row.size.x);
+    size.y += row.size.y;
+  }
+  if (rows.size() > 1) size.y += o.gridLayout->spacing * static_cast<float>(rows.size() - 1);
   return size;
 }
 
@@ -63,7 +76,7 @@ Vec2 SceneLayout::EffectiveSize(const SceneObject& o) {
   if (auto it = sizes_.find(&o); it != sizes_.end()) return it->second;
   Vec2 size = o.rect.size;
   Vec2 preferred = size;
-  if (o.verticalLayout) {
+  if (o.gridLayout) {
     preferred = StackedSize(o);
   } else if (o.text && measurer_) {
     Text text = *o.text;
@@ -129,18 +142,20 @@ void SceneLayout::Visit(SceneObject& o, const Frame& parent, size_t layer, const
 }
 
 void SceneLayout::VisitChildren(SceneObject& o, const Frame& frame, size_t layer) {
-  if (o.verticalLayout) {
-    // Children stack from the top, centred across; their own positions are
-    // the layout's to set, animations still move them.
-    float cursor = frame.rect.y;
-    for (const auto& child : o.children()) {
-      if (!child->activeSelf()) continue;
-      Vec2 childSize = EffectiveSize(*child);
-      float w = childSize.x * std::fabs(frame.scale.x * child->rect.scale.x);
-      float h = childSize.y * std::fabs(frame.scale.y * child->rect.scale.y);
-      Slot childSlot{frame.rect.x + (frame.rect.w - w) * 0.5f, cursor};
-      Visit(*child, frame, layer, &childSlot, {});
-      cursor += h + o.verticalLayout->spacing * std::fabs(frame.scale.y);
+  if (o.gridLayout) {
+    // Rows stack from the top, each centred across; the children's own
+    // positions are the layout's to set, animations still move them.
+    const float spacingX = o.gridLayout->spacing * std::fabs(frame.scale.x);
+    const float spacingY = o.gridLayout->spacing * std::fabs(frame.scale.y);
+    float top = frame.rect.y;
+    for (const Row& row : Rows(o)) {
+      float x = frame.rect.x + (frame.rect.w - row.size.x * std::fabs(frame.scale.x)) * 0.5f;
+      for (SceneObject* child : row.children) {
+        Slot childSlot{x, top};
+        Visit(*child, frame, layer, &childSlot, {});
+        x += EffectiveSize(*child).x * std::fabs(frame.scale.x * child->rect.scale.x) + spacingX;
+      }
+      top += row.size.y * std::fabs(frame.scale.y) + spacingY;
     }
     return;
   }

@@ -30,10 +30,10 @@ struct DrawItem {
 
 // The scene as it will be drawn this frame: every shown object placed in the
 // 1920x1080 reference layout, in paint order. A rect is anchored at a point
-// of its parent (y up, as authored), a vertical layout stacks its shown
-// children from its top, centred, and a size fitter sizes an object to its
-// text or its stacked children. A slider drives its fill, child 0 of its
-// child 1 (stretched from the left of child 1 to the slider's fraction), and
+// of its parent (y up, as authored), a grid layout stacks rows of its shown
+// children from its top, each row centred, and a size fitter sizes an object
+// to its text or its arranged children. A slider drives its fill, child 0 of
+// its child 1 (stretched from the left of child 1 to the slider's fraction), and
 // its handle, child 0 of its child 2 (centred on that fraction). A scroll
 // area moves its content by its offset, kept so that the content covers the
 // area, and clips it. A canvas whose order differs from the one around it
@@ -78,6 +78,12 @@ class SceneLayout {
     float x;
     float y;
   };
+  // One row of a grid layout: its shown children and its size in the
+  // layout's units (the children side by side, the tallest one's height).
+  struct Row {
+    std::vector<SceneObject*> children;
+    Vec2 size{0.0f, 0.0f};
+  };
   // How far a scroll area may move its content, in the content's units.
   struct Reach {
     Vec2 min;
@@ -89,6 +95,7 @@ class SceneLayout {
   void VisitChildren(SceneObject& object, const Frame& frame, size_t layer);
   static void FollowSlider(const SceneObject& object, const Frame& parent, Frame& frame);
   Vec2 EffectiveSize(const SceneObject& object);
+  std::vector<Row> Rows(const SceneObject& object);
   Vec2 StackedSize(const SceneObject& object);
   const DrawItem* TopmostGraphicAt(float x, float y) const;
 

@@ -56,6 +56,8 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
   }
 }
 
+// The gradient is the fill's colour, whatever colour the label has: a
+// coloured label under a tinting gradient could end up dark on its own card.
 void ApplyGradient(SDL_Surface* s, const Gradient& g) {
   for (int y = 0; y < s->h; ++y) {
     float t = s->h > 1 ? static_cast<float>(y) / (s->h - 1) : 0.0f;
@@ -67,8 +69,7 @@ void ApplyGradient(SDL_Surface* s, const Gradient& g) {
     for (int x = 0; x < s->w; ++x) {
       uint32_t p = row[x];
       auto mul = [](uint32_t v, float f) { return static_cast<uint32_t>(std::lround(std::clamp(v * f, 0.0f, 255.0f))); };
-      row[x] = (mul(p >> 24, a) << 24) | (mul((p >> 16) & 0xFF, r) << 16) | (mul((p >> 8) & 0xFF, gr) << 8) |
-               mul(p & 0xFF, b);
+      row[x] = (mul(p >> 24, a) << 24) | (mul(255, r) << 16) | (mul(255, gr) << 8) | mul(255, b);
     }
   }
 }

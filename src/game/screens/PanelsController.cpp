@@ -228,11 +228,11 @@ engine::Sequence PanelsController::updateContent(engine::ObjectRef object) {
   co_await engine::Wait{kRelayoutDelaySeconds};
   if (!object) co_return;
   engine::SceneObject* parent = object->parent();
-  if (!parent || !parent->verticalLayout) co_return;
+  if (!parent || !parent->gridLayout) co_return;
   // Off and on again: the layout arranges the children it now has.
-  auto layout = *parent->verticalLayout;
-  parent->verticalLayout.reset();
-  parent->verticalLayout = layout;
+  auto layout = *parent->gridLayout;
+  parent->gridLayout.reset();
+  parent->gridLayout = layout;
 }
 
 // --- The parts of commands that are more than showing and hiding -----------
