@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zark {
 
@@ -20,5 +21,11 @@ struct ExchangeStruct {
 // Reads an offer from the scene: an object of the four fields, each a
 // whole number of at least 0 (missing ones are 0).
 std::optional<std::string> FromSceneJson(ExchangeStruct& offer, const nlohmann::json& value);
+
+// What makes the offers a money machine, one line each: an offer that pays
+// for nothing, or a gem pack and a coin pack whose rates multiply past one,
+// so that buying one and selling back the other gains something for nothing.
+std::vector<std::string> ProfitableRoundTrips(const std::vector<ExchangeStruct>& gemPacks,
+                                              const std::vector<ExchangeStruct>& coinPacks);
 
 }  // namespace zark

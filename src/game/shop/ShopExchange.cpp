@@ -36,12 +36,16 @@ const ExchangeStruct* ShopExchange::Offer(const std::vector<ExchangeStruct>& tab
   return &table[static_cast<size_t>(*index)];
 }
 
-// Offer reads the offer from the pressed button's name.
+// Offer reads the offer from the pressed button's name; no pair of offers
+// may gain currency on a round trip.
 std::vector<std::string> ShopExchange::SceneProblems() const {
   const engine::SceneObject& root = engine().scene.root();
   auto problems = engine::ButtonsNamedByIndex(root, "ShopExchange", "BuyGems", exchangeMoney.size(), "offer");
   auto coins = engine::ButtonsNamedByIndex(root, "ShopExchange", "BuyCoins", exchangeGems.size(), "offer");
   problems.insert(problems.end(), coins.begin(), coins.end());
+  for (const auto& trip : ProfitableRoundTrips(exchangeMoney, exchangeGems)) {
+    problems.push_back(gameObject->Path() + ": ShopExchange." + trip);
+  }
   return problems;
 }
 

@@ -307,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                         Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
                         while (children.size() > 2) children.erase(children.size() - 1);
                       },
-                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
+                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"},
+        BrokenBinding{"ExchangeThatPaysForARoundTrip", "main.json",
+                      [](Json& s) { FieldsOf(s, "GameManager", "ShopExchange")["exchangeGems"][2]["receiveCoins"] = 4500; },
+                      "GameManager: ShopExchange.exchangeMoney[2] with exchangeGems[2]: 4000 coins buy 240 gems, "
+                      "and gems sell at 4500 coins for 250: a round trip gains coins"}),
     zark::testing::CaseName());
 
 }  // namespace
