@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/WindowKeys.h"
+#include "app/WindowRunner.h"
 #include "classic/ClassicKeys.h"
 
 namespace zark::app {
@@ -18,7 +19,12 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   std::unique_ptr<Session> session(new Session());
   if (options.window) {
     auto keys = options.classic ? classic::ClassicKeyBindings() : GameKeyBindings();
-    if (auto error = engine::sdl::WindowBackend::Open(*options.window, keys, session->backend_, session->window_)) {
+    engine::sdl::WindowOptions window = *options.window;
+    // A window on a real display comes back where the player left it.
+    if (window.placeFile.empty() && !window.offscreen && DisplayAvailable()) {
+      window.placeFile = folders.privateFolder + "window.json";
+    }
+    if (auto error = engine::sdl::WindowBackend::Open(window, keys, session->backend_, session->window_)) {
       std::fprintf(stderr, "zarkbox: %s\n", error->c_str());
       return nullptr;
     }

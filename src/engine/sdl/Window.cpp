@@ -13,10 +13,21 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no video: ") + SDL_GetError();
   std::unique_ptr<Window> window(new Window());
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height,
+  // A window drawn in memory has no desktop to fit: it takes the size asked for.
+  const std::vector<ScreenArea> usable = OnADisplay() ? UsableAreas() : std::vector<ScreenArea>{};
+  std::optional<WindowPlace> remembered =
+      options.placeFile.empty() ? std::nullopt : ReadWindowPlace(options.placeFile);
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, false};
+  if (remembered) {
+    place = OnScreen(*remembered, usable);
+  } else if (!usable.empty()) {
+    place = FirstPlace(usable.front(), options.width, options.height);
+  }
+  window->placeFile_ = options.placeFile;
+  window->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   if (!window->window_) return std::string("cannot open the window: ") + SDL_GetError();
+  if (place.fullscreen) window->ToggleFullscreen();
   SDL_SetWindowMinimumSize(window->window_, 480, 270);
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   window->renderer_ = SDL_CreateRenderer(window->window_, -1, flags);
@@ -27,6 +38,7 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
 }
 
 Window::~Window() {
+  if (window_ && !placeFile_.empty()) WriteWindowPlace(placeFile_, place());
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -44,7 +56,36 @@ Viewport Window::viewport() const {
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+void Window::ToggleFullscreen() {
+  if (!fullscreen()) windowed_ = place();
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlace Window::place() const {
+  if (fullscreen()) {
+    WindowPlace back = windowed_;
+    back.fullscreen = true;
+    return back;
+  }
+  WindowPlace now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.w, &now.h);
+  return now;
+}
+
+std::vector<ScreenArea> Window::UsableAreas() {
+  std::vector<ScreenArea> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
+bool Window::OnADisplay() {
+  const std::string driver = DriverName();
+  return driver != "offscreen" && driver != "dummy";
+}
 
 std::string Window::DriverName() {
   const char* name = SDL_GetCurrentVideoDriver();

@@ -5,15 +5,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/Viewport.h"
+#include "engine/sdl/WindowPlace.h"
 
 namespace zark::engine::sdl {
 
 struct WindowOptions {
   std::string title = "Zark Box";
-  int width = 1600;   // window units (points on a high-DPI screen)
+  int width = 1600;   // window units (points on a high-DPI screen), at most: a smaller screen gets less
   int height = 900;
+  // Where the window's place is remembered between runs; empty: not remembered.
+  std::string placeFile;
   bool vsync = true;
   bool offscreen = false;  // drawn in memory only: no display is needed
 };
@@ -34,12 +38,19 @@ class Window {
   Viewport viewport() const;
   void ToggleFullscreen();
   bool fullscreen() const;
+  // Where the window is now (in full screen: where it returns to).
+  WindowPlace place() const;
   // The video driver in use; "offscreen" when there is no display.
   static std::string DriverName();
 
  private:
   Window() = default;
+  static bool OnADisplay();
+  // The usable area of every display.
+  static std::vector<ScreenArea> UsableAreas();
   SDL_Window* window_ = nullptr;
+  std::string placeFile_;
+  WindowPlace windowed_;  // the place before going full screen
   SDL_Renderer* renderer_ = nullptr;
 };
 
