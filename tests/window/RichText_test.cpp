@@ -43,8 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"<color=notacolour>x", kWhite, {{"<color=notacolour>x", kWhite, 36}}},
         MarkupCase{"a</color>b<color=red", kWhite, {{"ab<color=red", kWhite, 36}}},
         MarkupCase{"Привет, <color=yellow>мир</color>", kWhite, {{"Привет, ", kWhite, 36}, {"мир", kYellow, 36}}},
+        // Control characters are not drawn.
+        MarkupCase{"Zar\x01k\x7F\tBox", kWhite, {{"ZarkBox", kWhite, 36}}},
+        MarkupCase{"two\nlines", kWhite, {{"two\nlines", kWhite, 36}}},
+        MarkupCase{"caf\xC3\xA9\xC2\x85!", kWhite, {{"caf\xC3\xA9!", kWhite, 36}}},
         MarkupCase{"", kWhite, {}}),
     [](const auto& tested) { return zark::testing::TestName(tested.param.text); });
+
+TEST(RichTextParse, ANulInsideTheTextDoesNotEndTheLabel) {
+  EXPECT_EQ(ParseRichText(std::string("Nick\0name", 9), kWhite, 36), (std::vector<TextRun>{{"Nickname", kWhite, 36}}));
+}
 
 }  // namespace
 }  // namespace zark::engine::sdl

@@ -108,6 +108,23 @@ bool ParseMarkupColor(const std::string& value, Color& out) {
   return false;
 }
 
+namespace {
+
+// The bytes of a control character at `i` (C0 but the line break, DEL, or
+// C1 in UTF-8); 0 when there is none. A stored nickname may hold them, and a
+// NUL would cut the label where the font renderer meets it.
+size_t ControlCharacterAt(const std::string& text, size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return 1;
+  if (byte == 0xC2 && i + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (next >= 0x80 && next <= 0x9F) return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor, float baseSize) {
   std::vector<TextRun> runs;
   std::vector<Color> colors{baseColor};
@@ -128,7 +145,11 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor, flo
     size_t end = 0;
     std::optional<Tag> tag = text[i] == '<' ? ReadTag(text, i, end) : std::nullopt;
     if (!tag) {
-      pending += text[i++];
+      if (size_t control = ControlCharacterAt(text, i)) {
+        i += control;
+      } else {
+        pending += text[i++];
+      }
       continue;
     }
     flush();

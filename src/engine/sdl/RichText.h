@@ -19,7 +19,8 @@ struct TextRun {
 // <color=name> (the usual colour names), <size=N>, <b> and <i> (kept as
 // plain text weight), each closed by its </tag>; tags nest. Text that only
 // looks like a tag stays as written. A tagged colour keeps the base
-// colour's alpha, so a fading label fades all of its runs.
+// colour's alpha, so a fading label fades all of its runs. Control
+// characters other than the line break are left out.
 std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor, float baseSize);
 
 // A markup colour value ("#71C4EC", "#71C4EC80", "yellow"); false when it
