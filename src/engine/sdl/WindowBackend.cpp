@@ -239,18 +239,17 @@ void WindowBackend::PumpEvents() {
 }
 
 void WindowBackend::WaitForNextFrame() {
-  if (targetFrameRate_ <= 0) return;
+  // A paused game (the window has lost the focus) is drawn a few times a
+  // second only, so that it keeps its picture without using the processor.
+  const int rate = paused_ ? kPausedFrameRate : targetFrameRate_;
+  if (rate <= 0) return;
   Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 period = frequency / static_cast<Uint64>(targetFrameRate_);
+  Uint64 period = frequency / static_cast<Uint64>(rate);
   Uint64 now = SDL_GetPerformanceCounter();
   if (nextFrame_ == 0 || now > nextFrame_ + period) nextFrame_ = now;
-  if (now < nextFrame_) {
-    Uint64 left = nextFrame_ - now;
-    Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
-    if (ms > 1) SDL_Delay(ms - 1);
-    while (SDL_GetPerformanceCounter() < nextFrame_) {
-    }
-  }
+  // Sleeping, never spinning: a frame a millisecond late is not seen, a
+  // spinning core is (battery, fans).
+  if (now < nextFrame_) SDL_Delay(static_cast<Uint32>((nextFrame_ - now) * 1000 / frequency));
   nextFrame_ += period;
 }
 

@@ -100,6 +100,7 @@ class WindowBackend : public Backend {
   Uint64 nextFrame_ = 0;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
+  static constexpr int kPausedFrameRate = 5;
   bool paused_ = false;
   bool minimised_ = false;
   bool quit_ = false;
