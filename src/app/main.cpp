@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -30,6 +31,41 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options) {
   command.add_option("--seed", options.seed, "seed of the random generator");
 }
 
+// How the player asked for the window on the command line.
+struct WindowChoice {
+  bool fullscreen = false;
+  bool windowed = false;
+  std::string size;  // "WxH"
+
+  // The window as asked; the remembered or first place where nothing was asked.
+  void ApplyTo(SessionOptions& options) const {
+    if (!fullscreen && !windowed && size.empty()) return;
+    if (!options.window) options.window = zark::engine::sdl::WindowOptions{};
+    if (fullscreen || windowed) options.window->fullscreen = fullscreen;
+    if (!size.empty()) {
+      options.window->exactSize = true;
+      std::sscanf(size.c_str(), "%dx%d", &options.window->width, &options.window->height);
+    }
+  }
+};
+
+void AddWindowOptions(CLI::App& command, WindowChoice& choice) {
+  const CLI::Validator windowSize(
+      [](std::string& text) {
+        int w = 0;
+        int h = 0;
+        char end = 0;
+        if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &end) != 2 || w < 480 || h < 270 || w > 16384 || h > 16384) {
+          return std::string("a size is WIDTHxHEIGHT, from 480x270 to 16384x16384");
+        }
+        return std::string();
+      },
+      "WxH");
+  auto* full = command.add_flag("--fullscreen", choice.fullscreen, "play in full screen");
+  command.add_flag("--windowed", choice.windowed, "play in a window")->excludes(full);
+  command.add_option("--size", choice.size, "the window's size, such as 1280x720")->check(windowSize);
+}
+
 int RunDriver(SessionOptions options, const std::string& file, bool interactive, bool window, bool classic) {
   options.classic = classic;
   if (window) {
@@ -57,12 +93,16 @@ int RunDriver(SessionOptions options, const std::string& file, bool interactive,
 
 int main(int argc, char** argv) {
   CLI::App app{"Zark Box: a loot-box economy game"};
+  app.set_version_flag("--version", "zarkbox " ZARKBOX_VERSION);
   app.require_subcommand(0, 1);
   SessionOptions options;
   AddSessionOptions(app, options);
+  WindowChoice windowChoice;
+  AddWindowOptions(app, windowChoice);
 
   auto* play = app.add_subcommand("play", "play the game");
   AddSessionOptions(*play, options);
+  AddWindowOptions(*play, windowChoice);
   std::string screenshots = "zarkbox-screenshots";
   play->add_option("--screenshots", screenshots, "without a display: where the scripted session's screenshots go")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -140,6 +180,7 @@ int main(int argc, char** argv) {
     std::cout << "zarkbox export-texts: appended to " << path << "\n";
     return 0;
   }
+  windowChoice.ApplyTo(options);
   if (zark::app::DisplayAvailable()) return zark::app::PlayInWindow(options);
   std::error_code ignored;
   std::cout << "Zark Box: no display found, so instead a short scripted session plays offscreen; screenshots go to "

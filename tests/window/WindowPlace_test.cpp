@@ -109,5 +109,22 @@ TEST(WindowPlaceFile, AWindowReopensWithTheSizeItWasClosedAt) {
   EXPECT_EQ(h, 600);
 }
 
+TEST(WindowPlaceFile, TheCommandLinesSizeAndScreenModeWinOverTheRememberedOnes) {
+  testing::TempDir dir;
+  WindowOptions options;
+  options.offscreen = true;
+  options.placeFile = dir.File("window.json");
+  ASSERT_TRUE(WriteWindowPlace(options.placeFile, {0, 0, 1000, 600, true}));
+  options.exactSize = true;
+  options.width = 1280;
+  options.height = 720;
+  options.fullscreen = false;
+  std::unique_ptr<Window> window;
+  ASSERT_FALSE(Window::Open(options, window));
+  EXPECT_FALSE(window->fullscreen());
+  EXPECT_EQ(window->place().w, 1280);
+  EXPECT_EQ(window->place().h, 720);
+}
+
 }  // namespace
 }  // namespace zark::engine::sdl

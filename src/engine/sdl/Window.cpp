@@ -18,11 +18,20 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
   std::optional<WindowPlace> remembered =
       options.placeFile.empty() ? std::nullopt : ReadWindowPlace(options.placeFile);
   WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, false};
-  if (remembered) {
+  if (options.exactSize) {
+    place.fullscreen = remembered && remembered->fullscreen;
+    if (!usable.empty()) {
+      const ScreenArea& area = usable.front();
+      place = OnScreen({area.x + (area.w - place.w) / 2, area.y + (area.h - place.h) / 2, place.w, place.h,
+                        place.fullscreen},
+                       usable);
+    }
+  } else if (remembered) {
     place = OnScreen(*remembered, usable);
   } else if (!usable.empty()) {
     place = FirstPlace(usable.front(), options.width, options.height);
   }
+  if (options.fullscreen) place.fullscreen = *options.fullscreen;
   window->placeFile_ = options.placeFile;
   window->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);

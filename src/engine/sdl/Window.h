@@ -16,6 +16,8 @@ struct WindowOptions {
   std::string title = "Zark Box";
   int width = 1600;   // window units (points on a high-DPI screen), at most: a smaller screen gets less
   int height = 900;
+  bool exactSize = false;  // the player asked for this size: used as it is, only kept on screen
+  std::optional<bool> fullscreen;  // the player's choice for this run, over the remembered one
   // Where the window's place is remembered between runs; empty: not remembered.
   std::string placeFile;
   bool vsync = true;
