@@ -14,9 +14,13 @@
 
 #include <fmt/format.h>
 
+#include "game/state/ItemGrant.h"
+#include "game/state/PendingReveal.h"
+#include "game/state/PlayerDataList.h"
 #include "game/state/RecordJson.h"
 #include "support/RecordInvariants.h"
 #include "support/RecordProgress.h"
+#include "support/TempDir.h"
 #include "support/TestGame.h"
 
 namespace zark {
@@ -111,7 +115,16 @@ std::string Walk(const std::string& name, const std::function<void(PlayerData&)>
                              pressedPaths.size(),
                              int64_t{p.openedSmallCases} + p.openedBigCases + p.openedMegaCases, seed);
     game.game().Pause(true);
-    saved = RecordToJson(game.record());
+    // A walk that stops mid-reveal leaves the box's last items pending beside
+    // the save: the restart grants them, once.
+    const PlayerDataList& list = game.game().playerDataList();
+    std::string error;
+    PlayerData expected = game.record();
+    for (const auto& item : PendingReveal(list.PendingPath()).ItemsFor(testing::ReadText(list.SavePath()), error)) {
+      GrantItem(expected, item);
+    }
+    if (!error.empty()) return "the pending items cannot be read: " + error;
+    saved = RecordToJson(expected);
   }
   TestGame again(dir.path(), ZARKBOX_TEST_CONTENT_DIR, seed + 1);
   again.Start();
