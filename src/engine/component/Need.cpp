@@ -1,5 +1,7 @@
 #include "engine/component/Need.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 
 namespace zark::engine {
@@ -95,8 +97,24 @@ std::vector<NeedProblem> Need::ProblemsOf(const SceneObject& object) const {
   std::vector<NeedProblem> problems;
   Lacks(object, widgets, clips, "", problems);
   for (const auto& part : parts) PartProblems(object, part, problems);
+  // Cards are mostly copies of one authored card: a fault is told once, at
+  // the first card that has it, with how many more share it.
+  std::vector<std::pair<NeedProblem, size_t>> ofCards;
   for (const auto& card : object.children()) {
-    for (const auto& part : partsOfEachChild) PartProblems(*card, part, problems);
+    std::vector<NeedProblem> found;
+    for (const auto& part : partsOfEachChild) PartProblems(*card, part, found);
+    for (auto& problem : found) {
+      auto same = std::find_if(ofCards.begin(), ofCards.end(), [&](const auto& p) { return p.first.what == problem.what; });
+      if (same == ofCards.end()) {
+        ofCards.push_back({std::move(problem), 0});
+      } else {
+        ++same->second;
+      }
+    }
+  }
+  for (auto& [problem, more] : ofCards) {
+    if (more > 0) problem.what += " (and " + std::to_string(more) + " more cards)";
+    problems.push_back(std::move(problem));
   }
   return problems;
 }

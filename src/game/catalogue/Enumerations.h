@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zark {
@@ -28,6 +29,7 @@ inline constexpr int kCurrencyCount = 3;
 
 // Kind of a trophy-road or pass reward.
 enum class TypeValues : int32_t { Coins = 0, PowerPoints = 1, Gems = 2, Zarker = 3, Box = 4, BigBox = 5, MegaBox = 6 };
+inline constexpr size_t kRewardTypeCount = 7;
 
 // The game mode of a map entry: 15 members, 0 to 14.
 enum class typeGameMode : int32_t {};

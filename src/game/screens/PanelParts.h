@@ -17,7 +17,9 @@ struct TrophyRoadCard {
   static inline const Part mainColour{{}, Widget::Image, "card"};
   static inline const Part secondColour{{0, 0}, Widget::Image, "second colour"};
   static inline const Part upperColour{{0, 1}, Widget::Image, "upper colour"};
+  static inline const Part icon{{1}, Widget::Image, "reward icon"};
   static inline const Part caption{{2}, Widget::Text, "reward caption"};
+  static inline const Part stageNumber{{3, 0}, Widget::Text, "stage number"};
 };
 
 // The pass: the level badge on the in-panel bar, and on each card of the

@@ -75,7 +75,7 @@ void PanelsController::Bind(engine::Binder& binder) {
                {Widget::None,
                 {},
                 {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
-                 TrophyRoadCard::caption}});
+                 TrophyRoadCard::icon, TrophyRoadCard::caption, TrophyRoadCard::stageNumber}});
   binder.Field("WaySlider", WaySlider, engine::Bound);
   binder.Field("sticksParent", sticksParent, engine::Bound);
   binder.Field("effectsWayContent", effectsWayContent, engine::Bound);
@@ -148,6 +148,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("canCollectRewardZarkPass", canCollectRewardZarkPass);
   binder.Field("Reward", Reward);
   binder.Field("characterMaxLVL", characterMaxLVL);
+  binder.Field("trophyRoadRewardIcons", trophyRoadRewardIcons, engine::Bound);
   binder.Field("click", click, Widget::Audio);
   binder.Field("back", back, Widget::Audio);
   binder.Field("searchMatchSound", searchMatchSound, Widget::Audio);

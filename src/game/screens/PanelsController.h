@@ -98,6 +98,8 @@ class PanelsController : public engine::Component {
   Picture canCollectRewardZarkPass;
   Picture Reward;
   Picture characterMaxLVL;
+  // The icon of a trophy-road card, by the kind of its reward (coins to mega box).
+  std::vector<Picture> trophyRoadRewardIcons;
 
   // Sound sources.
   engine::ObjectRef click;

@@ -53,6 +53,10 @@ std::vector<std::string> PanelsController::SceneProblems() const {
                                              std::to_string(stages + 1) + ")"));
   }
   if (!WaySlider->parent()) problems.push_back(At(*WaySlider, "the bar needs a parent"));
+  if (trophyRoadRewardIcons.size() != kRewardTypeCount) {
+    problems.push_back(At(*gameObject, "PanelsController.trophyRoadRewardIcons needs an icon for each of the " +
+                                           std::to_string(kRewardTypeCount) + " reward kinds"));
+  }
 
   const size_t levels = controller->ZarkPassItemsReward.size();
   PassLanes(*zarkPassFreeContent, "Free", levels, problems);

@@ -41,7 +41,14 @@ void PanelsController::RefreshTrophyRoad() {
     SetShown(ChildOf(effectsWayContent, k), claimable);
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
-    if (reward.type_ == TypeValues::MegaBox) {
+    SetText(engine::ChildAt(card, Card::stageNumber), std::to_string(k + 1));
+    auto kind = static_cast<size_t>(reward.type_);
+    if (kind < trophyRoadRewardIcons.size()) SetSprite(engine::ChildAt(card, Card::icon), trophyRoadRewardIcons[kind]);
+    const bool counted = reward.type_ == TypeValues::Coins || reward.type_ == TypeValues::PowerPoints ||
+                         reward.type_ == TypeValues::Gems;
+    if (counted) {
+      SetText(engine::ChildAt(card, Card::caption), std::to_string(reward.count));
+    } else if (reward.type_ == TypeValues::MegaBox) {
       SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kMegaBoxPhrase));
     } else if (reward.type_ == TypeValues::Zarker) {
       const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));

@@ -302,12 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBinding{"BoundObjectWithoutItsWidget", "WayPanel.json",
                       [](Json& panel) { ObjectAt(panel["children"], "Cups/NowCups").erase("text"); },
                       "Canvas/WayPanel/Cups/NowCups: PanelsController.nowCups needs a text"},
-        BrokenBinding{"CardWithoutTheChildTheCodeReaches", "WayPanel.json",
-                      [](Json& panel) {
-                        Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
-                        while (children.size() > 2) children.erase(children.size() - 1);
-                      },
-                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"},
+        // The card is authored once and made 85 times: its fault is told once.
+        BrokenBinding{"RepeatedCardWithoutTheWidgetTheCodeReaches", "WayPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Road/Cards")["children"][0]["children"][2].erase("text"); },
+                      "Canvas/WayPanel/Road/Cards/0: PanelsController.WayContent child 2 (reward caption) needs a text "
+                      "(and 84 more cards)"},
         BrokenBinding{"ExchangeThatPaysForARoundTrip", "main.json",
                       [](Json& s) { FieldsOf(s, "GameManager", "ShopExchange")["exchangeGems"][2]["receiveCoins"] = 4500; },
                       "GameManager: ShopExchange.exchangeMoney[2] with exchangeGems[2]: 4000 coins buy 240 gems, "

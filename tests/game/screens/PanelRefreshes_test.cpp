@@ -47,11 +47,13 @@ TEST_F(TrophyRoadPanel, OnlyReachedUnclaimedStagesAreLitWithTheirEffect) {
   EXPECT_EQ(panels().nowCups->text->text, "255");
 }
 
-TEST_F(TrophyRoadPanel, MegaBoxAndCharacterStagesNameTheirRewardOthersKeepTheirText) {
+TEST_F(TrophyRoadPanel, EachCardShowsItsStageAndItsRewardsIconAndCaption) {
   road()[0] = {TypeValues::MegaBox, 0, 0};
   road()[1] = {TypeValues::Zarker, 0, 0};
   road()[2] = {TypeValues::Coins, 0, 50};
-  Card(2)->GetChild(2)->text->text = "authored";
+  road()[3] = {TypeValues::BigBox, 0, 0};
+  road()[4] = {TypeValues::PowerPoints, 0, 35};
+  Card(3)->GetChild(2)->text->text = "authored";
   engine().preferences.SetString("SelectedLanguage_", "ru");
   controller().LoadLanguage();
   panels().ChangePanel("OpenWay");
@@ -59,7 +61,13 @@ TEST_F(TrophyRoadPanel, MegaBoxAndCharacterStagesNameTheirRewardOthersKeepTheirT
   const std::string& name = controller().zarkersDatabase[0].zarkerInfo_[1].name;
   EXPECT_EQ(RewardText(1), controller().phrases[8] + " " + ToUpperCase(name, "ru"));
   EXPECT_NE(RewardText(1).find(ToUpperCase(name, "ru")), std::string::npos);
-  EXPECT_EQ(RewardText(2), "authored");
+  EXPECT_EQ(RewardText(2), "50");
+  EXPECT_EQ(RewardText(3), "authored") << "a box names no amount";
+  EXPECT_EQ(RewardText(4), "35");
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(Card(k)->GetChild(1)->image->sprite, panels().trophyRoadRewardIcons[static_cast<size_t>(road()[k].type_)]) << k;
+  }
+  EXPECT_EQ(Card(84)->GetChild(3)->GetChild(0)->text->text, "85");
   EXPECT_EQ(Card(5)->name, "5") << "cards are named by their stage";
 }
 
@@ -87,11 +95,11 @@ TEST_F(TrophyRoadPanel, EachStageHasAnEffectOfItsRewardsSizeWrappingItsPlacehold
     bool large = road()[k].type_ == TypeValues::Zarker || road()[k].type_ == TypeValues::MegaBox;
     EXPECT_EQ(effect->rect.size.x, large ? 475.0f : 250.0f) << k;
     EXPECT_EQ(effect->rect.anchoredPosition.y, large ? 70.0f : -22.5f) << k;
-    ASSERT_NE(effect->FindChild("Placeholder" + std::to_string(k)), nullptr) << k;
+    ASSERT_NE(effect->FindChild(std::to_string(k)), nullptr) << k;
     EXPECT_EQ(effect->FindChild("Preview"), nullptr) << "the template's first child is dropped";
   }
   // The effect sits where its placeholder was: the placeholder's own offset is gone to zero.
-  EXPECT_FLOAT_EQ(Effect(4)->FindChild("Placeholder4")->rect.anchoredPosition.y, -Effect(4)->rect.anchoredPosition.y + 30.0f);
+  EXPECT_FLOAT_EQ(Effect(4)->FindChild("4")->rect.anchoredPosition.y, -Effect(4)->rect.anchoredPosition.y + 30.0f);
 }
 
 class PassPanel : public Screens {
