@@ -322,10 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Json& panel) { ItemArea(panel)["children"][4].erase("text"); },
                       "Canvas/CharactersPanel/ItemsPanel/ItemsContent: PanelsController.ItemsContent child 2/5 (item description) "
                       "needs a text"},
-        BrokenBinding{"SlotWithoutItsCount", "CharactersPanel.json",
-                      [](Json& panel) { ObjectAt(panel["children"], "ItemsPanel/ItemsContent/StarPowerSlot")["children"].erase(2); },
-                      "Canvas/CharactersPanel/ItemsPanel/ItemsContent: PanelsController.ItemsContent needs child 5/2 (star-power slot "
-                      "count label)"}),
+        BrokenBinding{"SlotCountWithoutItsText", "CharactersPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "ItemsPanel/ItemsContent/StarPowerSlot/Count").erase("text"); },
+                      "Canvas/CharactersPanel/ItemsPanel/ItemsContent: PanelsController.ItemsContent child 5/2 (star-power slot count "
+                      "label) needs a text"}),
     zark::testing::CaseName());
 
 // The cells are made from one authored object, so a fault in it is told for each cell.
