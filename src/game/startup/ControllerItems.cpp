@@ -17,8 +17,15 @@ using parts::ItemCell;
 using parts::ItemChooser;
 using parts::SheetSlot;
 
+// The levels from which the chooser's slots lose their lock marks.
+constexpr int kGadgetSlotLevel = 6;
+constexpr int kStarPowerSlotLevel = 9;
+// Cell sizes: the pressed or carried one, the others as filled, and every
+// other cell once one is pressed.
 constexpr float kChosenScale = 1.0f;
-constexpr float kPressedAsideScale = 0.85f;  // every other cell once one is pressed
+constexpr float kGadgetAsideScale = 0.8f;
+constexpr float kStarPowerAsideScale = 0.85f;
+constexpr float kPressedAsideScale = 0.85f;
 
 struct Item {
   const Picture* icon;
@@ -50,13 +57,13 @@ std::optional<Kind> KindOf(const std::string& kind, CharacterDB& record, const Z
                            const DescriptionCharacterManager& sheet) {
   if (kind == "Gadget") {
     Kind k{{}, &record.earnedGadget, &record.nowGadget, &sheet.lockedGadget, &ItemChooser::gadgetsHeading,
-           &ItemChooser::gadgetSlot, 6, 0.8f};
+           &ItemChooser::gadgetSlot, kGadgetSlotLevel, kGadgetAsideScale};
     for (const Gadgets& g : entry.gadgets) k.items.push_back({&g.icoGadget, &g.nameGadget, &g.descriptionGadget});
     return k;
   }
   if (kind == "SP") {
     Kind k{{}, &record.earnedSP, &record.nowSP, &sheet.lockedSP, &ItemChooser::starPowersHeading,
-           &ItemChooser::starPowerSlot, 9, 0.85f};
+           &ItemChooser::starPowerSlot, kStarPowerSlotLevel, kStarPowerAsideScale};
     for (const StarPower& s : entry.starPower) k.items.push_back({&s.icoStarPower, &s.nameStarPower, &s.descriptionStarPower});
     return k;
   }
@@ -139,7 +146,6 @@ void Controller::ShowAllInfoAboutItem(const std::string& kind) {
   SetShown(ChildAt(ItemsContent, *k->heading), true);
   for (size_t i = 0; i < k->cells(); ++i) {
     engine::SceneObject* cell = ChildAt(ItemsContent, ItemChooser::Cell(i));
-    SetHighlight(cell, false);
     SetSprite(cell, *k->locked);
     engine::SceneObject* picture = ChildAt(cell, ItemCell::picture);
     const Item& item = k->items[i];
@@ -198,6 +204,7 @@ void Controller::ChangeGadgetOrSpOrEquipment(engine::SceneObject* cell) {
   SetHighlight(cell, true);
   ShowDescriptionOFItem(nowChangeType);
   engine().PlaySound(click);
+  // The head-up display shows the selected character's gadget and star power.
   if (shown->sheet->showPlayer) shown->sheet->showPlayer();
 }
 
