@@ -8,6 +8,7 @@
 #include "game/screens/PanelParts.h"
 #include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
+#include "game/startup/ItemChooserParts.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -110,7 +111,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, engine::Bound);
   binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, engine::Bound);
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
-  binder.Field("ItemsContent", ItemsContent, engine::Bound);
+  binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
   binder.Field("ProfilePanel", ProfilePanel,
                {Widget::None, {ProfileStatistics::bestTrophies, ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes,
                                ProfileStatistics::megaBoxes}});
@@ -177,6 +178,10 @@ void PanelsController::Awake() {
     SetShown(inSettingsPanel, true);
   };
   controller->showMessage = [this](const std::string& message) { ShowMessage(message); };
+  controller->ItemsPanel = ItemsPanel;
+  controller->ItemsContent = ItemsContent;
+  controller->click = click;
+  controller->descriptionCharacterManager = descriptionCharacterManager;
 }
 
 void PanelsController::Start() {

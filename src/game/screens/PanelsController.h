@@ -120,8 +120,8 @@ class PanelsController : public engine::Component {
   std::function<void()> showValues;
 
   void Bind(engine::Binder& binder) override;
-  // Hands Controller the way back from the language list, and the sheet
-  // the catalogue, the panel commands and the notifications.
+  // Hands Controller the way back from the language list and the item
+  // chooser, and the sheet the catalogue, the panel commands and the notifications.
   void Awake() override;
   // Opens the settings when the first language choice needs the player;
   // builds the trophy-road claim effects.

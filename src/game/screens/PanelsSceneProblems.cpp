@@ -4,6 +4,7 @@
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/startup/ItemChooserParts.h"
 
 namespace zark {
 
@@ -69,6 +70,11 @@ std::vector<std::string> PanelsController::SceneProblems() const {
   }
   if (controller->profileIco.empty()) problems.push_back(At(*PlayerIcoContent, "the catalogue offers no profile icon"));
   NamedTemplate(*skinsScroll, "skin card", problems);
+  // A pressed item cell's name says which item it shows.
+  for (size_t i = 0; i < parts::ItemChooser::kCells; ++i) {
+    const engine::SceneObject* cell = engine::ChildAt(ItemsContent.get(), parts::ItemChooser::Cell(i));
+    if (cell->name != std::to_string(i)) problems.push_back(At(*cell, "item cell " + std::to_string(i) + " must be named " + std::to_string(i)));
+  }
 
   if (NotificationText->animation->defaultClip.empty()) {
     problems.push_back(At(*NotificationText, "the notification needs a default animation clip"));

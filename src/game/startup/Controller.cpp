@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/storage/Files.h"
 #include "game/ads/AdsStart.h"
 #include "game/links/GamesServicesSignIn.h"
@@ -9,6 +10,7 @@
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
 #include "game/startup/ControllerParts.h"
+#include "game/startup/ItemChooserParts.h"
 #include "game/startup/LanguageChoice.h"
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
@@ -48,6 +50,22 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);
   binder.Handler("ChangeLanguage", &Controller::ChangeLanguage);
+  binder.Handler("ChangeItem", &Controller::ChangeItem);
+  binder.Handler("ChangeTypeOfItem", &Controller::ChangeTypeOfItem);
+  binder.Handler("ShowAllInfoAboutItem", &Controller::ShowAllInfoAboutItem);
+  binder.Handler("ChangeGadgetOrSpOrEquipment", &Controller::ChangeGadgetOrSpOrEquipment);
+  binder.Handler("ShowDescriptionOFItem", &Controller::ShowDescriptionOFItem);
+}
+
+// The language buttons and the item cells are read back by their names.
+std::vector<std::string> Controller::SceneProblems() const {
+  const engine::SceneObject& root = engine().scene.root();
+  auto problems = engine::ButtonsNamedByIndex(root, "Controller", "ChangeLanguage", languagesIndexes.size(), "language");
+  for (auto& p : engine::ButtonsNamedByIndex(root, "Controller", "ChangeGadgetOrSpOrEquipment",
+                                             parts::ItemChooser::kCells, "item cell")) {
+    problems.push_back(std::move(p));
+  }
+  return problems;
 }
 
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/component/Component.h"
@@ -12,14 +13,16 @@ namespace zark {
 namespace platform {
 struct Platform;
 }
+class DescriptionCharacterManager;
 class LanguagesController;
 class LanguagesManager1;
 class PlayerDataList;
+struct CharacterDB;
 struct PlayerData;
 
 // The hub of the game: holds the catalogue, runs the start-up, and carries
 // the handlers of the settings and language buttons (the language part in
-// ControllerLanguage.cpp).
+// ControllerLanguage.cpp) and of the item chooser (ControllerItems.cpp).
 class Controller : public engine::Component, public Catalogue {
  public:
   static constexpr const char* kFirstLoadKey = "FirstLoad";
@@ -43,6 +46,11 @@ class Controller : public engine::Component, public Catalogue {
   int32_t lastMinigameID = -1;
   std::string typeDonate;
 
+  // The item chooser: the kind on show ("Gadget", "SP", "Equipment0" or
+  // "Equipment1") and the item cell pressed last. Kept between openings.
+  std::string nowChangeType;
+  int32_t nowIDGadgetOrSp = 0;
+
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
   // Set by the head-up display: redraws it after each language load.
@@ -51,6 +59,12 @@ class Controller : public engine::Component, public Catalogue {
   std::function<void()> leaveLanguageList;
   // Set by the panels: a message of our own on the notification line.
   std::function<void(const std::string&)> showMessage;
+  // Set by the panels: the item chooser's panel, its content and sound, and
+  // the sheet whose character it shows.
+  engine::ObjectRef ItemsPanel;
+  engine::ObjectRef ItemsContent;
+  engine::ObjectRef click;
+  DescriptionCharacterManager* descriptionCharacterManager = nullptr;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
@@ -69,9 +83,31 @@ class Controller : public engine::Component, public Catalogue {
   void ExportTexts(const std::string& path);
   std::string ExportPath() const;
 
+  // The item chooser, on the character of the sheet. A kind is "Gadget" or
+  // "SP"; "Equipment0" and "Equipment1" open it with no cells.
+  // Opens the chooser on a kind: the picture, both slots, then the kind's tab.
+  void ChangeItem(const std::string& kind);
+  // Shows the kind's cells and presses the first, which carries item 0 if earned.
+  void ChangeTypeOfItem(const std::string& kind);
+  // Fills the kind's cells and heading, and its slot when an item is carried.
+  void ShowAllInfoAboutItem(const std::string& kind);
+  // An item cell, named by its item's index: shows it and carries it if earned.
+  void ChangeGadgetOrSpOrEquipment(engine::SceneObject* cell);
+  // The name and description of item nowIDGadgetOrSp of the kind.
+  void ShowDescriptionOFItem(const std::string& kind);
+
   PlayerData& record();
 
  private:
+  // The character on the sheet, for the item chooser.
+  struct OnSheet {
+    CharacterDB* record;
+    const ZarkerInfo* entry;
+    const DescriptionCharacterManager* sheet;
+  };
+  // None (logged for `caller`) while the sheet shows no character.
+  std::optional<OnSheet> CharacterOnSheet(const char* caller);
+
   // Writes every translated label of the scene from the table just loaded.
   void TranslateLabels();
   void ApplyAudioSettings();

@@ -1,5 +1,4 @@
 #include "engine/Engine.h"
-#include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
@@ -38,12 +37,6 @@ void Controller::TranslateLabels() {
     translator->languagesController = labels;
     translator->ApplyTranslation();
   }
-}
-
-// ChangeLanguage reads the language from the pressed button's name.
-std::vector<std::string> Controller::SceneProblems() const {
-  return engine::ButtonsNamedByIndex(engine().scene.root(), "Controller", "ChangeLanguage", languagesIndexes.size(),
-                                     "language");
 }
 
 void Controller::ChangeLanguage(engine::SceneObject* button) {

@@ -313,5 +313,32 @@ INSTANTIATE_TEST_SUITE_P(
                       "and gems sell at 4500 coins for 250: a round trip gains coins"}),
     zark::testing::CaseName());
 
+// The item chooser: its labels and slots by position, and its cells named
+// after their items.
+Json& ItemArea(Json& panel) { return ObjectAt(panel["children"], "ItemsPanel/ItemsContent/ItemArea"); }
+Json& ItemCells(Json& panel) { return ItemArea(panel)["children"][2]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemChooser, SceneBindingStops,
+    ::testing::Values(
+        BrokenBinding{"DescriptionWithoutItsText", "CharactersPanel.json",
+                      [](Json& panel) { ItemArea(panel)["children"][4].erase("text"); },
+                      "Canvas/CharactersPanel/ItemsPanel/ItemsContent: PanelsController.ItemsContent child 2/5 (item description) "
+                      "needs a text"},
+        BrokenBinding{"SlotCountWithoutItsText", "CharactersPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "ItemsPanel/ItemsContent/StarPowerSlot/Count").erase("text"); },
+                      "Canvas/CharactersPanel/ItemsPanel/ItemsContent: PanelsController.ItemsContent child 5/2 (star-power slot count "
+                      "label) needs a text"}),
+    zark::testing::CaseName());
+
+// The cells are made from one authored object, so a fault in it is told for each cell.
+TEST(ContentCheck, ItemCellsThatDoNotPressTheChooserAreToldForEachCell) {
+  ContentCopy content;
+  content.EditJson("scene/CharactersPanel.json", [](Json& panel) { ItemCells(panel)["button"] = Json::object(); });
+  const std::string main = content.Path("scene/main.json") + ": Controller.ChangeGadgetOrSpOrEquipment: ";
+  EXPECT_EQ(app::CheckContent(content.folder()),
+            (std::vector<std::string>{main + "item cell 0 has no button", main + "item cell 1 has no button"}));
+}
+
 }  // namespace
 }  // namespace zark
