@@ -5,6 +5,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/screens/PanelParts.h"
 #include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
@@ -18,8 +19,7 @@ constexpr float kRelayoutDelaySeconds = 0.1f;
 using P = PanelsController;
 }  // namespace
 
-// Tested in this order; the first name equal to the command runs. The
-// minigames hide their own result screen.
+// Tested in this order; the first name equal to the command runs.
 const PanelsController::Command PanelsController::kCommands[] = {
     {"OpenWay", {&P::WayPanel}, {&P::MainPanel}, &P::RefreshTrophyRoad},
     {"CloseWay", {&P::MainPanel}, {&P::WayPanel}, nullptr},
@@ -58,7 +58,7 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"OpenLanguagesPanel", {&P::inSettingsLanguagePanel}, {&P::inSettingsPanel}, nullptr},
     {"OpenMinigamesPanel", {&P::minigamesPanel}, {&P::MainPanel}, &P::ProbeNow},
     {"CloseMinigamesPanel", {&P::MainPanel}, {&P::minigamesPanel}, nullptr},
-    {"BackToPlayerMinigames", {&P::minigamesPanel}, {&P::minigame0, &P::minigame1}, nullptr},
+    {"BackToPlayerMinigames", {&P::minigamesPanel}, {&P::minigame0, &P::minigame1}, &P::HideMinigamesResult},
     {"CloseBoostMinigameTimer", {}, {&P::watchAdsPanel}, nullptr},
     {"CloseMapInfo", {&P::mapsScrollView}, {&P::mapInfoPanel}, nullptr},
 };
@@ -176,6 +176,7 @@ void PanelsController::Awake() {
     SetShown(inSettingsPanel, true);
   };
   controller->showMessage = [this](const std::string& message) { ShowMessage(message); };
+  if (controller->minigamesContoller) controller->minigamesContoller->showNotification = [this](int id) { ShowNotification(id); };
 }
 
 void PanelsController::Start() {
@@ -279,6 +280,10 @@ void PanelsController::OpenSettingsMenu() {
 void PanelsController::CloseSettingsMenu() {
   StartCoroutine(offOBJ(settingsMenu, kSettingsMenuSlideSeconds));
   if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide)) engine().animator.Play(*slide, "SettingsMenuSwipeBack");
+}
+// The result screen belongs to the minigames.
+void PanelsController::HideMinigamesResult() {
+  if (controller && controller->minigamesContoller) SetShown(controller->minigamesContoller->minigamesResult, false);
 }
 void PanelsController::ProbeNow() { StartCoroutine(CheckInternetConnection(0.0f)); }
 
