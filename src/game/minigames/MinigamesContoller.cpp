@@ -32,10 +32,6 @@ constexpr int kStarPastHighest = 300;
 constexpr float kShortestStarWait = 0.3f;
 constexpr float kLongestStarWait = 0.5f;
 constexpr float kCollectedStarSeconds = 0.25f;  // the collect clip, then the star goes
-// Uncollected stars stay from run to run; past this many on the screen the
-// oldest one moves to the new place instead of a new star being made, so
-// runs in a row keep the screen, and the frame, as light as the first.
-constexpr size_t kMostStarsOnScreen = 40;
 
 constexpr int kSecondsPerMinute = 60;
 

@@ -23,6 +23,10 @@ class MinigamesContoller : public engine::Component {
   static constexpr int32_t kStarCooldownSeconds = 120;
   static constexpr int32_t kSafeCooldownSeconds = 450;
   static constexpr int32_t kRunsPerInterstitial = 3;
+  // Uncollected stars stay from run to run; past this many on the screen the
+  // oldest one moves to the new place instead of a new star being made, so
+  // runs in a row keep the screen, and the frame, as light as the first.
+  static constexpr size_t kMostStarsOnScreen = 40;
 
   // Authored references.
   MinigameRun bettercollect;    // minigame 0

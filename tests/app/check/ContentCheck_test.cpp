@@ -307,7 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
                         Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
                         while (children.size() > 2) children.erase(children.size() - 1);
                       },
-                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
+                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"},
+        BrokenBinding{"MinigameResultScreenUnbound", "main.json",
+                      [](Json& s) { FieldsOf(s, "Canvas", "MinigamesContoller").erase("minigamesResult"); },
+                      "Canvas: MinigamesContoller.minigamesResult is not bound to a screen object"},
+        BrokenBinding{"StarWithoutItsCollectClip", "minigame0.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Star")["animation"]["clips"][0]["name"] = "Spin"; },
+                      "Canvas/minigame0: MinigamesContoller.bettercollect.memoryPanel child 0 (star template) needs the animation clip "
+                      "StarCollected"},
+        BrokenBinding{"HubButtonWithoutItsCooldownTime", "minigamesPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "minigamesContent/1/Inner/Cooldown").erase("children"); },
+                      "Canvas/minigamesPanel/minigamesContent/1: MinigamesContoller.minigamesContent needs child 0/1/0 (cooldown time)"},
+        BrokenBinding{"SafeWithoutItsSparks", "minigame1.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "SafeHolder").erase("particles"); },
+                      "Canvas/minigame1/SafeHolder/Safe: the safe's parent has no particle effect"}),
     zark::testing::CaseName());
 
 }  // namespace
