@@ -194,6 +194,17 @@ engine::Sequence MinigamesContoller::DestroyLater(engine::ObjectRef star) {
   if (star) engine().scene.Destroy(*star);
 }
 
+// The end of a run stops the quarter-second waits of the stars collected
+// last; they go now instead of staying, invisible, for good.
+void MinigamesContoller::RemoveCollectedStars() {
+  engine::SceneObject* screen = bettercollect.memoryPanel;
+  if (!screen) return;
+  for (size_t i = 1; i < screen->childCount(); ++i) {
+    engine::SceneObject* child = screen->GetChild(i);
+    if (engine::IndexFromName(child) && child->button && !child->button->interactable) engine().scene.Destroy(*child);
+  }
+}
+
 engine::Sequence MinigamesContoller::memoryMinigameTimer() {
   co_await engine::Wait{1.0f};
   MinigameRun* run = bettercollect.nowPlaying ? &bettercollect : collectFromSafe.nowPlaying ? &collectFromSafe : nullptr;
@@ -218,6 +229,7 @@ engine::Sequence MinigamesContoller::memoryMinigameTimer() {
 }
 
 void MinigamesContoller::CompletedJob() {
+  RemoveCollectedStars();
   if (showAdButton) showAdButton();
   PlayerData& p = playerDataList->playerData.at(0);
   if (bettercollect.nowPlaying) {

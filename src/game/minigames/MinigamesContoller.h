@@ -91,6 +91,7 @@ class MinigamesContoller : public engine::Component {
   // Pays a finished run and writes the result screen.
   void PayRun(MinigameRun& run, int32_t id, int32_t gemsPerPoint, int32_t cooldownSeconds, int32_t& cooldown);
   engine::Sequence DestroyLater(engine::ObjectRef star);
+  void RemoveCollectedStars();
 
   int64_t starsMade_ = 0;  // names the stars: 1, 2, ... in the order they were made
 };

@@ -204,6 +204,21 @@ TEST_F(Minigames, StarsCountOnlyDuringARunAndStayForTheNext) {
   EXPECT_FALSE(left.front()) << "a collected star is gone a quarter second later";
 }
 
+TEST_F(Minigames, AStarCollectedAsTheRunEndsGoesWithIt) {
+  Connect();
+  engine().random.ScriptInt(30);
+  Begin(0);
+  Frames(29.9);
+  ASSERT_TRUE(Run(0).nowPlaying);
+  engine::ObjectRef star = Stars().back();
+  engine().scene.Click(*star);
+  ASSERT_FALSE(star->button->interactable);
+  Frames(0.15);
+  ASSERT_FALSE(Run(0).nowPlaying);
+  EXPECT_FALSE(star) << "its wait was stopped with the run, the star must not stay";
+  EXPECT_FALSE(Stars().empty()) << "the uncollected stars stay";
+}
+
 TEST_F(Minigames, TheRewardLabelAndTimeBarKeepTheLastRunUntilTheNewOneMoves) {
   Connect();
   Begin(1);
