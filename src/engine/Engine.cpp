@@ -4,6 +4,11 @@
 
 namespace zark::engine {
 
+namespace {
+// Past every request's own time-out (HttpRequest::kLongestTimeoutSeconds).
+constexpr std::chrono::milliseconds kLongestPromiseWait{660'000};
+}  // namespace
+
 Engine::Engine(DataFolder folders_, Backend& backend_)
     : folders(std::move(folders_)),
       preferences(folders.privateFolder + "preferences.json", log),
@@ -25,7 +30,10 @@ void Engine::RunFrame(double seconds) {
 
 void Engine::Advance(double seconds) {
   auto frames = static_cast<long long>(std::llround(seconds / kFrameSeconds));
-  for (long long i = 0; i < frames; ++i) RunFrame(kFrameSeconds);
+  for (long long i = 0; i < frames; ++i) {
+    if (!mainThread.AwaitPromised(kLongestPromiseWait)) log.Write("A completion from another thread is late; the frames go on");
+    RunFrame(kFrameSeconds);
+  }
 }
 
 void Engine::PlaySound(const SceneObject* source) {

@@ -42,7 +42,10 @@ class Engine {
   // One frame: the clock moves by `seconds`, animation clips move on,
   // queued events run, due sequences resume, destroyed objects go.
   void RunFrame(double seconds);
-  // Virtual time: whole frames of kFrameSeconds covering `seconds`.
+  // Virtual time: whole frames of kFrameSeconds covering `seconds`. A
+  // completion on its way from another thread (an HTTP reply) lands before
+  // the next frame, so a scripted run does not depend on the network's speed;
+  // the requests' own time-outs bound the wait.
   void Advance(double seconds);
 
   // Plays the clip of an object's sound source when the object is shown;

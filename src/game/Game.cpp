@@ -35,6 +35,8 @@ std::unique_ptr<Game> Game::Create(engine::Engine& engine, platform::Platform& p
                                    std::vector<std::string>& problems) {
   engine.preferences.Load();
   engine::RemoveStaleTempFiles(engine.folders.privateFolder);
+  // The shipped defaults first; the deployment's file overrides them.
+  engine.settings.LoadFile(ContentPath(engine, "settings.defaults.json"), engine.log);
   const char* settingsFile = std::getenv("ZARKBOX_SETTINGS");
   engine.settings.LoadFile(settingsFile ? settingsFile : ContentPath(engine, "settings.json"), engine.log);
 

@@ -7,7 +7,9 @@
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextTranslator.h"
+#include "game/minigames/HeistSafeOnClickAnim.h"
 #include "game/minigames/MinigameButton.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/destroyCallback.h"
@@ -41,6 +43,8 @@ const engine::ComponentFactory& GameComponents() {
       {"DescriptionCharacterManager", Make<DescriptionCharacterManager>},
       {"ZarkerType", Make<ZarkerType>},
       {"MinigameButton", Make<MinigameButton>},
+      {"MinigamesContoller", Make<MinigamesContoller>},
+      {"HeistSafeOnClickAnim", Make<HeistSafeOnClickAnim>},
   };
   return factory;
 }

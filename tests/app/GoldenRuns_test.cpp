@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/http/LoopbackServer.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "support/CaseName.h"
@@ -17,7 +18,9 @@ using testing::RunZarkbox;
 using testing::TempDir;
 
 // Every tests/golden/NAME.script runs through the driver with a fresh data
-// folder and a fixed seed; its output must equal NAME.out line for line.
+// folder and a fixed seed; its output must equal NAME.out line for line. The
+// connectivity probe asks a loopback server, which answers, or fails for a
+// script whose name ends in "_offline".
 // ZARKBOX_UPDATE_GOLDEN=1 writes the outputs instead (then read the diff).
 std::vector<fs::path> Scripts() {
   std::vector<fs::path> scripts;
@@ -35,9 +38,12 @@ TEST_P(GoldenRun, PrintsWhatItPrintedBefore) {
   fs::path expected = fs::path(script).replace_extension(".out");
   TempDir data;
   // Deployment settings from the environment would change what the game does.
-  ::unsetenv("ZARKBOX_PROBE_URL");
   ::unsetenv("ZARKBOX_SETTINGS");
+  const bool offline = script.stem().string().ends_with("_offline");
+  testing::LoopbackServer server(offline ? testing::LoopbackServer::Mode::ServerError : testing::LoopbackServer::Mode::Ok);
+  ::setenv("ZARKBOX_PROBE_URL", server.Url().c_str(), 1);
   auto run = RunZarkbox("script --data-dir '" + data.path() + "' --seed 7 '" + script.string() + "'");
+  ::unsetenv("ZARKBOX_PROBE_URL");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   if (const char* update = std::getenv("ZARKBOX_UPDATE_GOLDEN"); update && std::string(update) == "1") {
     testing::WriteText(expected.string(), run.out);

@@ -8,6 +8,9 @@ TestGame::TestGame(const std::string& dataDir, const std::string& contentDir, ui
   session_ = app::Session::Open({dataDir, contentDir, seed, std::nullopt});
   if (!session_) throw std::runtime_error("the test game could not be opened");
   session_->engine().log.SetEchoToStderr(false);
+  // The content's default probe address is a public page: a test game stays
+  // off the network unless the test gives it an address of its own.
+  session_->engine().settings.Set("probeUrl", "");
 }
 
 }  // namespace zark::testing

@@ -21,4 +21,23 @@ bool MainThreadQueue::Empty() const {
   return tasks_.empty();
 }
 
+void MainThreadQueue::Promise() {
+  std::lock_guard lock(mutex_);
+  ++promised_;
+}
+
+void MainThreadQueue::Keep(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    --promised_;
+  }
+  kept_.notify_all();
+}
+
+bool MainThreadQueue::AwaitPromised(std::chrono::milliseconds bound) {
+  std::unique_lock lock(mutex_);
+  return kept_.wait_for(lock, bound, [this] { return promised_ <= 0; });
+}
+
 }  // namespace zark::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -16,8 +18,18 @@ class MainThreadQueue {
   void Drain();
   bool Empty() const;
 
+  // A task another thread has promised to post (an HTTP completion): Promise
+  // before the work starts, Keep posts the task and settles the promise.
+  void Promise();
+  void Keep(std::function<void()> task);
+  // Waits (real time, at most `bound`) until every promised task is posted;
+  // false when the bound passed first.
+  bool AwaitPromised(std::chrono::milliseconds bound);
+
  private:
   mutable std::mutex mutex_;
+  std::condition_variable kept_;
+  int promised_ = 0;
   std::vector<std::function<void()>> tasks_;
 };
 

@@ -147,8 +147,9 @@ void HttpClient::Get(const HttpRequest& request, Completion onDone) {
     return true;
   });
   auto done = std::make_shared<std::atomic<bool>>(false);
+  shared_->mainThread.Promise();  // every path below posts the completion once
   auto finish = [shared = shared_, onDone = std::move(onDone)](HttpResponse response) mutable {
-    shared->mainThread.Post([shared, response = std::move(response), onDone = std::move(onDone)] {
+    shared->mainThread.Keep([shared, response = std::move(response), onDone = std::move(onDone)] {
       if (shared->alive) onDone(response);
     });
   };

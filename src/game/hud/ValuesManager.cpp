@@ -8,6 +8,7 @@
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/HudParts.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -87,6 +88,7 @@ void ValuesManager::Awake() {
     };
   }
   if (panelsController) panelsController->showValues = [this] { UpdateValues(); };
+  if (controller && controller->minigamesContoller) controller->minigamesContoller->updateValues = [this] { UpdateValues(); };
   if (panelsController && panelsController->descriptionCharacterManager) {
     panelsController->descriptionCharacterManager->showValues = [this] { UpdateValues(); };
     panelsController->descriptionCharacterManager->showPlayer = [this] { UpdatePlayer(); };

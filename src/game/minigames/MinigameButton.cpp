@@ -1,18 +1,32 @@
 #include "game/minigames/MinigameButton.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
 
 namespace zark {
 
 namespace {
-constexpr const char* kDimmingLayer = "BG";
 constexpr const char* kPowerPointsTag = "PowerPoints";
 // The power-point buttons rest a little smaller than the others.
 constexpr float kPowerPointsRestingScale = 0.9f;
+// The character cards' marker component, named here: it lives in a higher layer.
+constexpr const char* kCharacterCardComponent = "ZarkerType";
+constexpr const char* kSurvivalChooser = "SHOWDOWN";
+constexpr size_t kSurvivalChoices[] = {1, 2};
+
+bool IsCharacterCard(const engine::SceneObject& object) {
+  return std::any_of(object.components().begin(), object.components().end(),
+                     [](const engine::Component* c) { return c->typeName() == kCharacterCardComponent; });
+}
 }  // namespace
 
-void MinigameButton::Bind(engine::Binder& binder) { binder.Field("buttonPressed", buttonPressed); }
+void MinigameButton::Bind(engine::Binder& binder) {
+  binder.Field("buttonPressed", buttonPressed);
+  binder.Handler("Tap", &MinigameButton::Tap);
+}
 
 void MinigameButton::OnPointerDown() {
   if (!gameObject || gameObject->name == kDimmingLayer) return;
@@ -26,6 +40,22 @@ void MinigameButton::OnPointerUp() {
   engine().animator.Stop(*gameObject);
   const float scale = gameObject->tag == kPowerPointsTag ? kPowerPointsRestingScale : 1.0f;
   gameObject->rect.scale = {scale, scale};
+}
+
+void MinigameButton::Tap() {
+  if (!gameObject || tapping_) return;
+  tapping_ = true;
+  const bool card = IsCharacterCard(*gameObject);
+  if (gameObject->name != kDimmingLayer && !card) {
+    if (engine::SceneObject* inner = ChildOf(gameObject, 0)) engine().scene.Click(*inner);
+  } else if (card) {
+    engine().scene.Click(*gameObject);
+  } else {
+    gameObject->SetActive(false);
+    engine::SceneObject* choices = ChildOf(engine().scene.Find("//" + std::string(kSurvivalChooser)), 0);
+    for (size_t child : kSurvivalChoices) SetShown(ChildOf(choices, child), false);
+  }
+  tapping_ = false;
 }
 
 }  // namespace zark

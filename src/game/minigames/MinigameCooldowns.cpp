@@ -5,12 +5,14 @@
 
 namespace zark {
 
-engine::Sequence CountDownMinigameCooldowns(engine::Component& owner, PlayerDataList& records) {
+engine::Sequence CountDownMinigameCooldowns(engine::Component& owner, PlayerDataList& records,
+                                            std::function<void()> afterTick) {
   co_await engine::Wait{1.0f};
   PlayerData& p = records.playerData.at(0);
   if (p.cooldownMinigame0 >= 0) --p.cooldownMinigame0;
   if (p.cooldownMinigame1 >= 0) --p.cooldownMinigame1;
-  owner.StartCoroutine(CountDownMinigameCooldowns(owner, records));
+  if (afterTick) afterTick();
+  owner.StartCoroutine(CountDownMinigameCooldowns(owner, records, std::move(afterTick)));
 }
 
 }  // namespace zark

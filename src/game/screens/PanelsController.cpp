@@ -5,6 +5,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/screens/PanelParts.h"
 #include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
@@ -19,8 +20,7 @@ constexpr float kRelayoutDelaySeconds = 0.1f;
 using P = PanelsController;
 }  // namespace
 
-// Tested in this order; the first name equal to the command runs. The
-// minigames hide their own result screen.
+// Tested in this order; the first name equal to the command runs.
 const PanelsController::Command PanelsController::kCommands[] = {
     {"OpenWay", {&P::WayPanel}, {&P::MainPanel}, &P::RefreshTrophyRoad},
     {"CloseWay", {&P::MainPanel}, {&P::WayPanel}, nullptr},
@@ -59,7 +59,7 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"OpenLanguagesPanel", {&P::inSettingsLanguagePanel}, {&P::inSettingsPanel}, nullptr},
     {"OpenMinigamesPanel", {&P::minigamesPanel}, {&P::MainPanel}, &P::ProbeNow},
     {"CloseMinigamesPanel", {&P::MainPanel}, {&P::minigamesPanel}, nullptr},
-    {"BackToPlayerMinigames", {&P::minigamesPanel}, {&P::minigame0, &P::minigame1}, nullptr},
+    {"BackToPlayerMinigames", {&P::minigamesPanel}, {&P::minigame0, &P::minigame1}, &P::HideMinigamesResult},
     {"CloseBoostMinigameTimer", {}, {&P::watchAdsPanel}, nullptr},
     {"CloseMapInfo", {&P::mapsScrollView}, {&P::mapInfoPanel}, nullptr},
 };
@@ -182,6 +182,7 @@ void PanelsController::Awake() {
   controller->ItemsContent = ItemsContent;
   controller->click = click;
   controller->descriptionCharacterManager = descriptionCharacterManager;
+  if (controller->minigamesContoller) controller->minigamesContoller->showNotification = [this](int id) { ShowNotification(id); };
 }
 
 void PanelsController::Start() {
@@ -285,6 +286,10 @@ void PanelsController::OpenSettingsMenu() {
 void PanelsController::CloseSettingsMenu() {
   StartCoroutine(offOBJ(settingsMenu, kSettingsMenuSlideSeconds));
   if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide)) engine().animator.Play(*slide, "SettingsMenuSwipeBack");
+}
+// The result screen belongs to the minigames.
+void PanelsController::HideMinigamesResult() {
+  if (controller && controller->minigamesContoller) SetShown(controller->minigamesContoller->minigamesResult, false);
 }
 void PanelsController::ProbeNow() { StartCoroutine(CheckInternetConnection(0.0f)); }
 

@@ -186,6 +186,7 @@ class PanelsController : public engine::Component {
   void OpenSettingsMenu();
   void CloseSettingsMenu();
   void ProbeNow();
+  void HideMinigamesResult();
 
   // The rebuilds done when a panel opens.
   void RefreshTrophyRoad();

@@ -3,12 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/SceneContract.h"
+#include "engine/scene/WidgetAccess.h"
 #include "engine/storage/Files.h"
 #include "game/ads/AdsStart.h"
 #include "game/links/GamesServicesSignIn.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/startup/ControllerParts.h"
 #include "game/startup/ItemChooserParts.h"
 #include "game/startup/LanguageChoice.h"
@@ -38,6 +40,8 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("playerDataList", playerDataList, engine::Bound);
   binder.Field("languagesManager", languagesManager, engine::Bound);
   binder.Field("languagesController", languagesController, engine::Bound);
+  binder.Field("minigamesContoller", minigamesContoller, engine::Bound);
+  binder.Field("adButtonMinigame", adButtonMinigame, Widget::Button);
   binder.Field("vkBTN", vkBTN, {Widget::None, {CommunityButton::tick}});
   binder.Field("Music", Music);
   binder.Field("Sounds", Sounds);
@@ -71,6 +75,7 @@ std::vector<std::string> Controller::SceneProblems() const {
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }
 
 void Controller::Awake() {
+  ConnectMinigames();
   auto& prefs = engine().preferences;
   if (prefs.HasKey(LanguagesManager1::kLanguageKey)) return;
   LanguageChoice choice = ChooseFirstLanguage(platform->systemLanguage(), languagesIndexes);
@@ -83,7 +88,9 @@ void Controller::Start() {
   LoadData();
   engine().backend.SetTargetFrameRate(kTargetFrameRate);
   if (fillStructs) ExportTexts(ExportPath());
-  StartCoroutine(CountDownMinigameCooldowns(*this, *playerDataList));
+  StartCoroutine(CountDownMinigameCooldowns(*this, *playerDataList, [this] {
+    if (minigamesContoller) minigamesContoller->UpdateMinigamePanel();
+  }));
   SignInToGamesServices(platform->gamesServices);
 }
 
@@ -112,6 +119,21 @@ void Controller::LoadData() {
   StartAds(platform->ads, engine().settings.GetOr("adAppKey", ""));
   if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
   TellAboutSaves();
+}
+
+// The ad calls go straight to the local ad network.
+void Controller::ConnectMinigames() {
+  if (!minigamesContoller) return;
+  MinigamesContoller& minigames = *minigamesContoller;
+  minigames.catalogue = this;
+  minigames.isConnected = [this] { return internetIsConnected; };
+  minigames.showAdButton = [this] { SetShown(adButtonMinigame, true); };
+  minigames.runEnded = [this](int32_t id) { lastMinigameID = id; };
+  minigames.cacheRewarded = [this] { platform->ads.LoadRewardedVideo(); };
+  minigames.cacheInterstitial = [this] { platform->ads.LoadInterstitial(); };
+  minigames.showInterstitial = [this] {
+    if (platform->ads.ShowInterstitial()) engine().log.Write("Interstitial opened");
+  };
 }
 
 void Controller::OnApplicationPause(bool paused) {

@@ -16,6 +16,7 @@ struct Platform;
 class DescriptionCharacterManager;
 class LanguagesController;
 class LanguagesManager1;
+class MinigamesContoller;
 class PlayerDataList;
 struct CharacterDB;
 struct PlayerData;
@@ -31,6 +32,7 @@ class Controller : public engine::Component, public Catalogue {
   PlayerDataList* playerDataList = nullptr;
   LanguagesManager1* languagesManager = nullptr;
   LanguagesController* languagesController = nullptr;
+  MinigamesContoller* minigamesContoller = nullptr;
   engine::ObjectRef Music;
   engine::ObjectRef Sounds;
   engine::ObjectRef SoundsDrop;
@@ -39,6 +41,7 @@ class Controller : public engine::Component, public Catalogue {
   engine::ObjectRef rateGameButton;
   engine::ObjectRef videoBG;  // the main screen's animated background
   engine::ObjectRef vkBTN;  // the community-reward button; child 3 its "taken" mark
+  engine::ObjectRef adButtonMinigame;  // the minigame result screen's double-reward offer
   bool fillStructs = false;  // runs the development export at start-up
 
   bool askLanguageAtStart = false;   // the first language choice needs the player
@@ -68,7 +71,7 @@ class Controller : public engine::Component, public Catalogue {
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
-  void Awake() override;  // the first language choice
+  void Awake() override;  // the first language choice; hands the minigames what they ask of the hub
   void Start() override;  // the start-up sequence
   void OnApplicationPause(bool paused) override;  // on resuming, tells what became of the saves
 
@@ -115,6 +118,7 @@ class Controller : public engine::Component, public Catalogue {
   void FinishUnrevealedBox();
   // Tells the player once, on the main screen, what became of the saves.
   void TellAboutSaves();
+  void ConnectMinigames();
 };
 
 }  // namespace zark

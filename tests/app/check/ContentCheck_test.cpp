@@ -310,7 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBinding{"ExchangeThatPaysForARoundTrip", "main.json",
                       [](Json& s) { FieldsOf(s, "GameManager", "ShopExchange")["exchangeGems"][2]["receiveCoins"] = 4500; },
                       "GameManager: ShopExchange.exchangeMoney[2] with exchangeGems[2]: 4000 coins buy 240 gems, "
-                      "and gems sell at 4500 coins for 250: a round trip gains coins"}),
+                      "and gems sell at 4500 coins for 250: a round trip gains coins"},
+        BrokenBinding{"MinigameResultScreenUnbound", "main.json",
+                      [](Json& s) { FieldsOf(s, "Canvas", "MinigamesContoller").erase("minigamesResult"); },
+                      "Canvas: MinigamesContoller.minigamesResult is not bound to a screen object"},
+        BrokenBinding{"StarWithoutItsCollectClip", "minigame0.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Star")["animation"]["clips"][0]["name"] = "Spin"; },
+                      "Canvas/minigame0: MinigamesContoller.bettercollect.memoryPanel child 0 (star template) needs the animation clip "
+                      "StarCollected"},
+        BrokenBinding{"HubButtonWithoutItsCooldownTime", "minigamesPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "minigamesContent/1/Inner/Cooldown").erase("children"); },
+                      "Canvas/minigamesPanel/minigamesContent/1: MinigamesContoller.minigamesContent needs child 0/1/0 (cooldown time)"},
+        BrokenBinding{"SafeWithoutItsSparks", "minigame1.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "SafeHolder").erase("particles"); },
+                      "Canvas/minigame1/SafeHolder/Safe: the safe's parent has no particle effect"}),
     zark::testing::CaseName());
 
 // The item chooser: its labels and slots by position, and its cells named

@@ -1,0 +1,271 @@
+#include "game/minigames/MinigamesContoller.h"
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/minigames/MinigameParts.h"
+#include "game/minigames/MinigameTime.h"
+#include "game/state/PlayerDataList.h"
+#include "game/state/SaturatingAdd.h"
+
+namespace zark {
+
+namespace {
+
+// The phrases of the boost dialog and of the result screen.
+constexpr size_t kCooldownPhrase = 11;
+constexpr size_t kAdOfferPhrase = 12;
+constexpr size_t kGemsWonPhrase = 13;
+
+// Run lengths in whole seconds, the upper ends excluded.
+constexpr int kStarRunShortest = 30;
+constexpr int kStarRunPastLongest = 46;
+constexpr int kSafeRunShortest = 15;
+constexpr int kSafeRunPastLongest = 21;
+
+// Where a star may land, from the centre of its screen; upper ends excluded.
+constexpr int kStarLeftmost = -1000;
+constexpr int kStarPastRightmost = 1000;
+constexpr int kStarLowest = -400;
+constexpr int kStarPastHighest = 300;
+constexpr float kShortestStarWait = 0.3f;
+constexpr float kLongestStarWait = 0.5f;
+constexpr float kCollectedStarSeconds = 0.25f;  // the collect clip, then the star goes
+
+constexpr int kSecondsPerMinute = 60;
+
+}  // namespace
+
+void MinigamesContoller::Bind(engine::Binder& binder) {
+  using engine::Widget;
+  using namespace parts;
+  struct Run {
+    const char* name;
+    MinigameRun& run;
+    engine::Need screen;
+  };
+  for (const Run& r : {Run{"bettercollect", bettercollect, {Widget::None, {StarScreen::star}}},
+                       Run{"collectFromSafe", collectFromSafe, engine::Bound}}) {
+    const std::string prefix = std::string(r.name) + ".";
+    binder.Field(prefix + "memoryPanel", r.run.memoryPanel, r.screen);
+    binder.Field(prefix + "timeToFailText", r.run.timeToFailText, Widget::Text);
+    binder.Field(prefix + "nowReward", r.run.nowReward, Widget::Text);
+    binder.Field(prefix + "timeToFailSlider", r.run.timeToFailSlider, Widget::Image);
+  }
+  binder.Field("minigamesResult", minigamesResult, {Widget::None, {MinigameMessage::label}});
+  binder.Field("minigamesPanel", minigamesPanel, engine::Bound);
+  binder.Field("minigamesContent", minigamesContent,
+               {Widget::None, {}, {MinigameHubButton::badge, MinigameHubButton::badgeTime}});
+  binder.Field("watchAdsPanel", watchAdsPanel, {Widget::None, {MinigameMessage::label}});
+  binder.Field("click", click, Widget::Audio);
+  binder.Field("minigame1Click", minigame1Click, Widget::Audio);
+  binder.Field("minigame2Click", minigame2Click, Widget::Audio);
+  binder.Field("playerDataList", playerDataList, engine::Bound);
+  binder.Handler("InitializeMinigame", &MinigamesContoller::InitializeMinigame);
+  binder.Handler("InitializeADS", &MinigamesContoller::InitializeADS);
+  binder.Handler("BetterCollectEarnPrimogem", &MinigamesContoller::BetterCollectEarnPrimogem);
+  binder.Handler("UpdateMinigamePanel", &MinigamesContoller::UpdateMinigamePanel);
+}
+
+void MinigamesContoller::Start() {
+  using parts::MinigameHubButton;
+  minigame0PanelText = engine::ChildAt(ChildOf(minigamesContent, 0), MinigameHubButton::badgeTime);
+  minigame1PanelText = engine::ChildAt(ChildOf(minigamesContent, 1), MinigameHubButton::badgeTime);
+}
+
+std::string MinigamesContoller::Phrase(size_t index) const {
+  if (!catalogue || index >= catalogue->phrases.size()) return {};
+  return catalogue->phrases[index];
+}
+
+void MinigamesContoller::InitializeMinigame(int idMinigame) {
+  engine().PlaySound(click);
+  nowMinigame = idMinigame;
+  // Also refused before the first probe has answered: the flag starts false.
+  if (!isConnected || !isConnected()) {
+    if (showNotification) showNotification(7);
+    return;
+  }
+  if (cacheRewarded) cacheRewarded();
+  if (cacheInterstitial) cacheInterstitial();
+  PlayerData& p = playerDataList->playerData.at(0);
+  if (idMinigame != 0 && idMinigame != 1) return;
+  const int32_t cooldown = idMinigame == 0 ? p.cooldownMinigame0 : p.cooldownMinigame1;
+  if (cooldown > 0) {
+    ShowBoostDialog(cooldown);
+    return;
+  }
+  if (idMinigame == 0) {
+    BeginRun(bettercollect);
+    StartPrimogemsMinigame();
+  } else {
+    BeginRun(collectFromSafe);
+    StartSafeMinigame();
+  }
+}
+
+void MinigamesContoller::BeginRun(MinigameRun& run) {
+  run.nowPlaying = false;
+  run.points = 0;
+  SetShown(run.memoryPanel, true);
+  SetShown(minigamesPanel, false);
+}
+
+void MinigamesContoller::ShowBoostDialog(int32_t cooldown) {
+  SetShown(watchAdsPanel, true);
+  // A minute or more is the news of the dialog: it stands out in yellow.
+  const bool highlighted = cooldown >= kSecondsPerMinute;
+  const std::string time = MinigameTime(cooldown);
+  SetText(engine::ChildAt(watchAdsPanel, parts::MinigameMessage::label),
+          Phrase(kCooldownPhrase) + (highlighted ? " <color=yellow>" : " ") + time + (highlighted ? "</color> " : " ") +
+              Phrase(kAdOfferPhrase));
+  if (cacheRewarded) cacheRewarded();
+}
+
+void MinigamesContoller::InitializeADS() {
+  const std::string placement = "BoostMinigame" + std::to_string(nowMinigame);
+  if (!manageAds) {
+    engine().log.Write("No ad placement for " + placement);
+    return;
+  }
+  manageAds(placement);
+}
+
+void MinigamesContoller::StartPrimogemsMinigame() {
+  engine().PlaySound(click);
+  bettercollect.nowPlaying = true;
+  bettercollect.timeToFail = bettercollect.timeToFailFirstly =
+      engine().random.Range(kStarRunShortest, kStarRunPastLongest);
+  StartCoroutine(memoryMinigameTimer());
+  StartCoroutine(SpawnStar(0.0f));
+}
+
+void MinigamesContoller::StartSafeMinigame() {
+  engine().PlaySound(click);
+  collectFromSafe.nowPlaying = true;
+  collectFromSafe.timeToFail = collectFromSafe.timeToFailFirstly =
+      engine().random.Range(kSafeRunShortest, kSafeRunPastLongest);
+  StartCoroutine(memoryMinigameTimer());
+}
+
+engine::Sequence MinigamesContoller::SpawnStar(float seconds) {
+  co_await engine::Wait{seconds};
+  engine::SceneObject* screen = bettercollect.memoryPanel;
+  engine::SceneObject* original = engine::ChildAt(screen, parts::StarScreen::star);
+  if (!screen || !original) co_return;
+  const float x = static_cast<float>(engine().random.Range(kStarLeftmost, kStarPastRightmost));
+  const float y = static_cast<float>(engine().random.Range(kStarLowest, kStarPastHighest));
+  // The stars sit together right after the template, oldest first and under
+  // the clock, the score and the way back; their names are numbers.
+  size_t end = 1;
+  while (end < screen->childCount() && engine::IndexFromName(screen->GetChild(end))) ++end;
+  std::vector<engine::SceneObject*> waiting;  // collected ones are on their way out
+  for (size_t i = 1; i < end; ++i) {
+    engine::SceneObject* child = screen->GetChild(i);
+    if (child->button && child->button->interactable) waiting.push_back(child);
+  }
+  engine::SceneObject* star = nullptr;
+  if (waiting.size() >= kMostStarsOnScreen) {
+    star = waiting.front();
+  } else {
+    star = &engine().scene.Instantiate(*original, *screen);
+    star->name = std::to_string(++starsMade_);
+    ++end;
+  }
+  star->SetSiblingIndex(end - 1);
+  star->rect.anchoredPosition = {x, y};
+  star->SetActive(true);
+  if (bettercollect.timeToFail >= 1) StartCoroutine(SpawnStar(engine().random.Range(kShortestStarWait, kLongestStarWait)));
+}
+
+void MinigamesContoller::BetterCollectEarnPrimogem(engine::SceneObject* star) {
+  if (!bettercollect.nowPlaying || !star) return;
+  if (star->animation) engine().animator.Play(*star, "StarCollected");
+  if (star->button) star->button->interactable = false;
+  bettercollect.points += 1;
+  SetText(bettercollect.nowReward, std::to_string(static_cast<int64_t>(bettercollect.points) * kStarGems));
+  StartCoroutine(DestroyLater(star));
+  engine().PlaySound(minigame1Click);
+}
+
+engine::Sequence MinigamesContoller::DestroyLater(engine::ObjectRef star) {
+  co_await engine::Wait{kCollectedStarSeconds};
+  if (star) engine().scene.Destroy(*star);
+}
+
+// The end of a run stops the quarter-second waits of the stars collected
+// last; they go now instead of staying, invisible, for good.
+void MinigamesContoller::RemoveCollectedStars() {
+  engine::SceneObject* screen = bettercollect.memoryPanel;
+  if (!screen) return;
+  for (size_t i = 1; i < screen->childCount(); ++i) {
+    engine::SceneObject* child = screen->GetChild(i);
+    if (engine::IndexFromName(child) && child->button && !child->button->interactable) engine().scene.Destroy(*child);
+  }
+}
+
+engine::Sequence MinigamesContoller::memoryMinigameTimer() {
+  co_await engine::Wait{1.0f};
+  MinigameRun* run = bettercollect.nowPlaying ? &bettercollect : collectFromSafe.nowPlaying ? &collectFromSafe : nullptr;
+  if (!run) {
+    StopAllCoroutines();
+    CompletedJob();
+    co_return;
+  }
+  run->timeToFail -= 1;
+  SetText(run->timeToFailText, MinigameTime(run->timeToFail));
+  if (run->timeToFailSlider && run->timeToFailSlider->image && run->timeToFailFirstly > 0) {
+    run->timeToFailSlider->image->fillAmount =
+        static_cast<float>(run->timeToFail) / static_cast<float>(run->timeToFailFirstly);
+  }
+  if (run->timeToFail <= 0) {
+    // The spawner stops with the clock.
+    StopAllCoroutines();
+    CompletedJob();
+    co_return;
+  }
+  StartCoroutine(memoryMinigameTimer());
+}
+
+void MinigamesContoller::CompletedJob() {
+  RemoveCollectedStars();
+  if (showAdButton) showAdButton();
+  PlayerData& p = playerDataList->playerData.at(0);
+  if (bettercollect.nowPlaying) {
+    PayRun(bettercollect, 0, kStarGems, kStarCooldownSeconds, p.cooldownMinigame0);
+  } else if (collectFromSafe.nowPlaying) {
+    PayRun(collectFromSafe, 1, kSafeGems, kSafeCooldownSeconds, p.cooldownMinigame1);
+  }
+  countPlayedMinigames += 1;
+  if (countPlayedMinigames >= kRunsPerInterstitial) {
+    if (showInterstitial) showInterstitial();
+    countPlayedMinigames = 0;
+  }
+  if (updateValues) updateValues();
+}
+
+void MinigamesContoller::PayRun(MinigameRun& run, int32_t id, int32_t gemsPerPoint, int32_t cooldownSeconds,
+                                int32_t& cooldown) {
+  run.nowPlaying = false;
+  if (runEnded) runEnded(id);
+  const int64_t gems = static_cast<int64_t>(run.points) * gemsPerPoint;
+  SetShown(minigamesResult, true);
+  SetText(engine::ChildAt(minigamesResult, parts::MinigameMessage::label),
+          Phrase(kGemsWonPhrase) + " " + std::to_string(gems));
+  SaturatingAdd(playerDataList->playerData.at(0).gems, gems);
+  cooldown = cooldownSeconds;
+}
+
+void MinigamesContoller::UpdateMinigamePanel() {
+  if (!minigamesPanel || !minigamesPanel->activeSelf() || !playerDataList || playerDataList->playerData.empty()) return;
+  const PlayerData& p = playerDataList->playerData.at(0);
+  const int32_t cooldowns[] = {p.cooldownMinigame0, p.cooldownMinigame1};
+  const engine::ObjectRef labels[] = {minigame0PanelText, minigame1PanelText};
+  for (size_t i = 0; i < 2; ++i) {
+    SetShown(engine::ChildAt(ChildOf(minigamesContent, i), parts::MinigameHubButton::badge), cooldowns[i] >= 0);
+    if (cooldowns[i] >= 0) SetText(labels[i], MinigameTime(cooldowns[i]));
+  }
+}
+
+}  // namespace zark
