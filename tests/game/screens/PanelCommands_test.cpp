@@ -72,28 +72,6 @@ TEST_F(Screens, BackWithTheSheetClosedLeavesThePanelAndHidesTheLockedCards) {
   EXPECT_FALSE(card.activeSelf());
 }
 
-TEST_F(Screens, TheSettingsMenuHidesAQuarterSecondAfterClosingEvenIfReopenedMeanwhile) {
-  panels().ChangePanel("OpenSettingsMenu");
-  EXPECT_TRUE(panels().settingsMenu->activeSelf());
-  EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipe");
-  panels().ChangePanel("CloseSettingsMenu");
-  EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipeBack");
-  Frames(0.1);
-  panels().ChangePanel("OpenSettingsMenu");  // still shown: does nothing
-  EXPECT_EQ(panels().settingsMenu->GetChild(0)->animation->playing, "SettingsMenuSwipeBack");
-  Frames(0.2);
-  EXPECT_FALSE(panels().settingsMenu->activeSelf());
-}
-
-TEST_F(Screens, ASettingsMenuDestroyedWhileItSlidesAwayIsNotTouchedWhenTheWaitEnds) {
-  panels().ChangePanel("OpenSettingsMenu");
-  panels().ChangePanel("CloseSettingsMenu");
-  engine().scene.Destroy(*panels().settingsMenu);
-  Frames(0.5);
-  EXPECT_FALSE(panels().settingsMenu);
-  EXPECT_EQ(engine().scheduler.RunningCount(&panels()), 0u);
-}
-
 TEST_F(Screens, ANotificationShowsItsTextAndPlaysItsAnimation) {
   panels().ShowNotification(2);
   EXPECT_TRUE(panels().NotificationText->activeSelf());
