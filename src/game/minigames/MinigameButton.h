@@ -15,6 +15,9 @@ class MinigameButton : public engine::Component {
   void Bind(engine::Binder& binder) override;
   void OnPointerDown() override;
   void OnPointerUp() override;
+  // The dimming layer's tap: hides the layer and the survival entry's solo
+  // and duo entries. Other buttons carry their own click handlers.
+  void Tap();
 };
 
 }  // namespace zark

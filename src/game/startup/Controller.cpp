@@ -8,6 +8,7 @@
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
+#include "game/minigames/SurvivalEntryParts.h"
 #include "game/startup/ControllerParts.h"
 #include "game/startup/LanguageChoice.h"
 #include "game/startup/RecordInvariants.h"
@@ -45,9 +46,13 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("rateGameButton", rateGameButton);
   binder.Field("videoBG", videoBG);
   binder.Field("fillStructs", fillStructs);
+  binder.Field("blackBackground", blackBackground, Widget::Button);
+  binder.Field("battleTypesContent", battleTypesContent,
+               {Widget::None, engine::Below(SurvivalEntry::inContent, {SurvivalEntry::solo, SurvivalEntry::duo})});
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);
   binder.Handler("ChangeLanguage", &Controller::ChangeLanguage);
+  binder.Handler("ChangeBattleType", &Controller::ChangeBattleType);
 }
 
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }

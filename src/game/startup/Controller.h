@@ -36,6 +36,8 @@ class Controller : public engine::Component, public Catalogue {
   engine::ObjectRef rateGameButton;
   engine::ObjectRef videoBG;  // the main screen's animated background
   engine::ObjectRef vkBTN;  // the community-reward button; child 3 its "taken" mark
+  engine::ObjectRef blackBackground;     // the battle-type chooser's dimming layer
+  engine::ObjectRef battleTypesContent;  // the chooser's entries; child 1/0 the survival entry
   bool fillStructs = false;  // runs the development export at start-up
 
   bool askLanguageAtStart = false;   // the first language choice needs the player
@@ -51,6 +53,8 @@ class Controller : public engine::Component, public Catalogue {
   std::function<void()> leaveLanguageList;
   // Set by the panels: a message of our own on the notification line.
   std::function<void(const std::string&)> showMessage;
+  // Set by the battles: shows the chosen battle type and leaves the chooser.
+  std::function<void()> battleTypeChosen;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
@@ -65,6 +69,9 @@ class Controller : public engine::Component, public Catalogue {
   std::string Text(const std::string& key);
   // A button of the language list; its name is the index in languagesIndexes.
   void ChangeLanguage(engine::SceneObject* button);
+  // An entry of the battle-type chooser: the survival entry opens its solo
+  // and duo entries; any other is named by its battle type's index.
+  void ChangeBattleType(engine::SceneObject* entry);
   // Appends key=text lines of the catalogue's current texts to `path`.
   void ExportTexts(const std::string& path);
   std::string ExportPath() const;
