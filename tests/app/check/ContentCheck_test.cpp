@@ -307,7 +307,18 @@ INSTANTIATE_TEST_SUITE_P(
                         Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
                         while (children.size() > 2) children.erase(children.size() - 1);
                       },
-                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
+                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"},
+        BrokenBinding{"BattlesWithoutTheSearchLine", "main.json", [](Json& s) { FieldsOf(s, "Battles", "BattleManager").erase("nowSearching"); },
+                      "Battles: BattleManager.nowSearching is not bound to a screen object"},
+        BrokenBinding{"BoardWithoutItsTrophyChange", "BattleResultsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Frame/Inner/Boards/TeamBoard/Header/Change").erase("text"); },
+                      "Canvas/BattleResultsPanel: BattleManager.battleResultsPanel child 0/0/0/1/0/3 (team board trophy change) needs a text"},
+        BrokenBinding{"FewerOpponentsThanOwnSlots", "BattleResultsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Frame/Inner/Boards/TeamBoard/Opponents")["children"][0]["count"] = 2; },
+                      "Canvas/BattleResultsPanel/Frame/Inner/Boards/TeamBoard/Opponents: needs as many opponent slots as own slots (3)"},
+        BrokenBinding{"DuoEntryThatCannotBePressed", "MinigamePanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "BattleTypesContent/Survival/SHOWDOWN/Choices/9").erase("button"); },
+                      "Canvas/MinigamePanel/BattleTypesContent: Controller.battleTypesContent child 1/0/0/2 (survival entry duo entry) needs a button"}),
     zark::testing::CaseName());
 
 }  // namespace
