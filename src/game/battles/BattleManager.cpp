@@ -322,7 +322,8 @@ void BattleManager::ContinueToMainPanel() {
     countBattles = 0;
   }
   engine().PlaySound(panelsController->click);
-  // Our clips play once and end on their own; nothing is left to stop.
+  engine().StopSound(winMusic);
+  engine().StopSound(loseMusic);
   engine().PlaySound(afterMatchSound);
 }
 

@@ -53,6 +53,7 @@ class BattleFixture : public ::testing::Test {
   void Continue() { Tap("Canvas/BattleResultsPanel/Continue"); }
 
   std::vector<std::string> Sounds() { return game_.session().backend().TakeSounds(); }
+  std::vector<std::string> StoppedSounds() { return game_.session().backend().TakeStoppedSounds(); }
 
   TempDir dir_;
   TestGame game_;

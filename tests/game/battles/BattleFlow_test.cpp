@@ -346,6 +346,7 @@ TEST_P(AdsAfterBattles, ArePreparedAfterTheFifthAndShownAfterTheFifteenth) {
     ASSERT_TRUE(PlayUntilResults(kTeamType));
     engine().log.TakeNewLines();
     Sounds();
+    StoppedSounds();
     Continue();
     const auto lines = engine().log.TakeNewLines();
     if (i == c.battles) {
@@ -353,6 +354,8 @@ TEST_P(AdsAfterBattles, ArePreparedAfterTheFifthAndShownAfterTheFifteenth) {
       const std::vector<std::string> sounds = Sounds();
       EXPECT_TRUE(Contains(sounds, "sound/ui/click.wav"));
       EXPECT_TRUE(Contains(sounds, "sound/battle/after_match.wav"));
+      // The result music ends with the result screen, whichever of the two played.
+      EXPECT_EQ(StoppedSounds(), (std::vector<std::string>{"sound/battle/win_music.wav", "sound/battle/lose_music.wav"}));
     }
     EXPECT_TRUE(Find("Canvas/MainPanel")->activeSelf());
     EXPECT_FALSE(battles().battleResultsPanel->activeSelf());
