@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/minigames/SurvivalEntryParts.h"
 #include "game/startup/Controller.h"
@@ -11,6 +12,21 @@ namespace zark {
 using engine::ChildAt;
 using engine::SetShown;
 using parts::SurvivalEntry;
+
+std::vector<std::string> Controller::BattleTypeChoiceProblems() const {
+  const engine::SceneObject* survival = ChildAt(battleTypesContent.get(), SurvivalEntry::inContent);
+  std::vector<std::string> problems;
+  if (survival->name != SurvivalEntry::kName) {
+    problems.push_back(survival->Path() + ": the survival entry must be named " + SurvivalEntry::kName);
+  }
+  // The survival entry opens the others and names no type of its own.
+  const std::string itself = "Controller.ChangeBattleType: button \"" + survival->name + "\" names no battle type";
+  for (auto& problem : engine::ButtonsNamedByIndex(*battleTypesContent, "Controller", "ChangeBattleType",
+                                                   battlesTypes_.size(), "battle type")) {
+    if (problem != itself) problems.push_back(battleTypesContent->Path() + ": " + problem);
+  }
+  return problems;
+}
 
 void Controller::ChangeBattleType(engine::SceneObject* entry) {
   if (!entry) return;

@@ -82,6 +82,8 @@ class Controller : public engine::Component, public Catalogue {
   // Writes every translated label of the scene from the table just loaded.
   void TranslateLabels();
   void ApplyAudioSettings();
+  // An entry per battle type in the chooser, and the survival entry by its name.
+  std::vector<std::string> BattleTypeChoiceProblems() const;
   // Grants what a box paid for before the last stop still held.
   void FinishUnrevealedBox();
   // Tells the player once, on the main screen, what became of the saves.

@@ -42,8 +42,10 @@ void Controller::TranslateLabels() {
 
 // ChangeLanguage reads the language from the pressed button's name.
 std::vector<std::string> Controller::SceneProblems() const {
-  return engine::ButtonsNamedByIndex(engine().scene.root(), "Controller", "ChangeLanguage", languagesIndexes.size(),
-                                     "language");
+  std::vector<std::string> problems = engine::ButtonsNamedByIndex(engine().scene.root(), "Controller", "ChangeLanguage",
+                                                                  languagesIndexes.size(), "language");
+  for (auto& problem : BattleTypeChoiceProblems()) problems.push_back(std::move(problem));
+  return problems;
 }
 
 void Controller::ChangeLanguage(engine::SceneObject* button) {
