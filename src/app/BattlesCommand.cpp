@@ -1,9 +1,10 @@
 #include "app/BattlesCommand.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fmt/format.h>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -70,7 +71,8 @@ std::optional<Outcome> PlayOne(Session& session, BattleManager& battles, bool su
     if (frame == kMostFramesPerBattle) return std::nullopt;
     session.engine().RunFrame(kFrameSeconds);
   }
-  engine::SceneObject* board = engine::ChildAt(results, survival ? BattleResults::survivalBoard : BattleResults::teamBoard);
+  engine::SceneObject* board =
+      engine::ChildAt(results, survival ? BattleResults::survivalBoard : BattleResults::teamBoard);
   outcome.change = TextAt(board, BattleBoard::change);
   if (survival) outcome.place = TrailingNumber(TextAt(board, BattleBoard::title)).value_or(0);
   outcome.characterChange = character.countTrophy - outcome.trophiesBefore;
@@ -85,7 +87,9 @@ bool RecordAgrees(const Outcome& o, int shown) {
   return o.characterChange == expected && o.totalChange == expected;
 }
 
-std::string Percent(double part, double whole) { return whole > 0 ? fmt::format("{:8.3f}%", 100.0 * part / whole) : "       -"; }
+std::string Percent(double part, double whole) {
+  return whole > 0 ? fmt::format("{:8.3f}%", 100.0 * part / whole) : "       -";
+}
 
 void ReportTeam(const std::map<std::string, long long>& changes, long long count, std::ostream& out) {
   long long victories = 0, defeats = 0, capped = 0;
@@ -98,10 +102,12 @@ void ReportTeam(const std::map<std::string, long long>& changes, long long count
     }
   }
   out << fmt::format("  {:<34}{:>10}{:>10}{:>10}\n", "outcome", "expected", "observed", "battles");
-  out << fmt::format("  {:<34}{:>10}{}{:>10}\n", "victory, +8", "50.000%", Percent(double(victories), double(count)), victories);
-  out << fmt::format("  {:<34}{:>10}{}{:>10}\n", "defeat, -3 or down to 0", "50.000%", Percent(double(defeats), double(count)), defeats);
-  out << fmt::format("  {:<34}{:>10}{}{:>10}\n", "  of which capped (-0, -1, -2)", "", Percent(double(capped), double(count)), capped);
-
+  out << fmt::format("  {:<34}{:>10}{}{:>10}\n", "victory, +8", "50.000%", Percent(double(victories), double(count)),
+                     victories);
+  out << fmt::format("  {:<34}{:>10}{}{:>10}\n", "defeat, -3 or down to 0", "50.000%",
+                     Percent(double(defeats), double(count)), defeats);
+  out << fmt::format("  {:<34}{:>10}{}{:>10}\n", "  of which capped (-0, -1, -2)", "",
+                     Percent(double(capped), double(count)), capped);
 }
 
 void ReportPlaces(const SurvivalPlaces& places, const std::map<int, long long>& seen, int last, const char* heading,
@@ -115,7 +121,8 @@ void ReportPlaces(const SurvivalPlaces& places, const std::map<int, long long>& 
     const long long n = it == seen.end() ? 0 : it->second;
     const int change = PlaceChange(places, r);
     out << fmt::format("    {:<8}{:>8}{:>10}{}\n", r, change > 0 ? fmt::format("+{}", change) : std::to_string(change),
-                       r <= last ? fmt::format("{:9.3f}%", 100.0 / last) : "   0.000%", Percent(double(n), double(total)));
+                       r <= last ? fmt::format("{:9.3f}%", 100.0 / last) : "   0.000%",
+                       Percent(double(n), double(total)));
   }
 }
 
@@ -126,8 +133,8 @@ int RunBattles(const SessionOptions& options, const std::string& typeText, const
   auto type = WholeNumber(typeText, INT32_MAX);
   auto count = WholeNumber(countText, kMostBattles);
   if (!type || !count || *count < 1) {
-    std::cerr << "zarkbox battles: --type is a battle type's index and --count a whole number from 1 to " << kMostBattles
-              << "\n";
+    std::cerr << "zarkbox battles: --type is a battle type's index and --count a whole number from 1 to "
+              << kMostBattles << "\n";
     return 2;
   }
   auto started = StartedSession(options, "battles");

@@ -47,7 +47,8 @@ std::vector<Part> ResultPanelParts() {
   for (const Part& p : Below(BattleResults::survivalBoard, kHeader)) parts.push_back(p);
   for (const Part& p : Below(BattleResults::teamBoard, kHeader)) parts.push_back(p);
   parts.push_back(Below(BattleResults::survivalBoard, {BattleBoard::slots})[0]);
-  for (const Part& p : Below(BattleResults::teamBoard, {BattleBoard::slots, BattleBoard::opponents})) parts.push_back(p);
+  for (const Part& p : Below(BattleResults::teamBoard, {BattleBoard::slots, BattleBoard::opponents}))
+    parts.push_back(p);
   return parts;
 }
 
@@ -103,8 +104,10 @@ std::vector<std::string> BattleManager::SceneProblems() const {
     problems.push_back(opponents->Path() + ": needs as many opponent slots as own slots (" +
                        std::to_string(own->childCount()) + ")");
   }
-  SceneObject* survival = ChildAt(battleResultsPanel.get(), Below(BattleResults::survivalBoard, {BattleBoard::slots})[0]);
-  if (survival->childCount() == 0) problems.push_back(survival->Path() + ": the survival board needs the player's slot");
+  SceneObject* survival =
+      ChildAt(battleResultsPanel.get(), Below(BattleResults::survivalBoard, {BattleBoard::slots})[0]);
+  if (survival->childCount() == 0)
+    problems.push_back(survival->Path() + ": the survival board needs the player's slot");
   if (controller->phrases.size() <= kPhraseSearching) {
     problems.push_back(gameObject->Path() + ": BattleManager needs phrases 0 to " + std::to_string(kPhraseSearching));
   }
@@ -351,7 +354,8 @@ void BattleManager::MadeUpLevel(SceneObject* slot, const CharacterDB& character)
 }
 
 void BattleManager::MadeUpTrophies(SceneObject* slot, const CharacterDB& character) {
-  SetText(ChildAt(slot, PlayerSlot::trophies), std::to_string(zark::MadeUpTrophies(character.countTrophy, engine().random)));
+  SetText(ChildAt(slot, PlayerSlot::trophies),
+          std::to_string(zark::MadeUpTrophies(character.countTrophy, engine().random)));
 }
 
 void BattleManager::LevelCaption(SceneObject* slot) {
