@@ -47,8 +47,9 @@ std::vector<Part> ResultPanelParts() {
   for (const Part& p : Below(BattleResults::survivalBoard, kHeader)) parts.push_back(p);
   for (const Part& p : Below(BattleResults::teamBoard, kHeader)) parts.push_back(p);
   parts.push_back(Below(BattleResults::survivalBoard, {BattleBoard::slots})[0]);
-  for (const Part& p : Below(BattleResults::teamBoard, {BattleBoard::slots, BattleBoard::opponents}))
+  for (const Part& p : Below(BattleResults::teamBoard, {BattleBoard::slots, BattleBoard::opponents})) {
     parts.push_back(p);
+  }
   return parts;
 }
 
@@ -96,7 +97,7 @@ std::vector<std::string> BattleManager::SceneProblems() const {
     }
     return found;
   };
-  slotsOf(BattleResults::survivalBoard, BattleBoard::slots, kSurvivalSlot);
+  SceneObject* survival = slotsOf(BattleResults::survivalBoard, BattleBoard::slots, kSurvivalSlot);
   SceneObject* own = slotsOf(BattleResults::teamBoard, BattleBoard::slots, kTeamSlot);
   SceneObject* opponents = slotsOf(BattleResults::teamBoard, BattleBoard::opponents, kTeamSlot);
   if (own->childCount() == 0) problems.push_back(own->Path() + ": the team board needs the player's slot");
@@ -104,10 +105,9 @@ std::vector<std::string> BattleManager::SceneProblems() const {
     problems.push_back(opponents->Path() + ": needs as many opponent slots as own slots (" +
                        std::to_string(own->childCount()) + ")");
   }
-  SceneObject* survival =
-      ChildAt(battleResultsPanel.get(), Below(BattleResults::survivalBoard, {BattleBoard::slots})[0]);
-  if (survival->childCount() == 0)
+  if (survival->childCount() == 0) {
     problems.push_back(survival->Path() + ": the survival board needs the player's slot");
+  }
   if (controller->phrases.size() <= kPhraseSearching) {
     problems.push_back(gameObject->Path() + ": BattleManager needs phrases 0 to " + std::to_string(kPhraseSearching));
   }
