@@ -6,14 +6,10 @@
 #include <iostream>
 #include <vector>
 
-#include "app/ScratchDataFolder.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/Files.h"
+#include "app/StartedSession.h"
 #include "game/boxes/BoxOdds.h"
 #include "game/boxes/DropRoller.h"
 #include "game/startup/Controller.h"
-#include "game/state/PlayerDataList.h"
-#include "game/state/SaveCodec.h"
 
 namespace zark::app {
 
@@ -64,53 +60,6 @@ std::vector<Row> Rows(const BoxOdds& odds, const Controller& catalogue) {
 
 std::string Value(const Row& row, double v) {
   return row.mean ? fmt::format("{:12.6f}", v) : fmt::format("{:11.6f}%", 100.0 * v);
-}
-
-// Why the save file in `session`'s data folder cannot be used as it is, or
-// nothing (also when there is none: a new player).
-std::optional<std::string> SaveProblem(Session& session) {
-  const std::string path = session.game().playerDataList().SavePath();
-  if (!engine::FileExists(path)) return std::nullopt;
-  auto read = engine::ReadFile(path, kMaxSaveBytes);
-  if (!read.bytes) return read.error;
-  DecodedSave decoded = DecodeSave(*read.bytes);
-  if (decoded.error) return path + ": " + *decoded.error;
-  if (decoded.records.empty()) return path + ": it holds no record";
-  return std::nullopt;
-}
-
-// A game started on a copy of the player's data folder, so that nothing
-// the start does (moving an unreadable save aside, repairs, a first record)
-// reaches the player's files; a save that does not read is an error.
-struct SavedState {
-  std::unique_ptr<ScratchDataFolder> scratch;  // outlives the session
-  std::unique_ptr<Session> session;
-};
-
-std::optional<SavedState> StartedSession(SessionOptions options, const char* command) {
-  std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder)) {
-    std::cerr << "zarkbox " << command << ": " << *error << "\n";
-    return std::nullopt;
-  }
-  SavedState state;
-  std::string error;
-  state.scratch = ScratchDataFolder::Copy(folder, error);
-  if (!state.scratch) {
-    std::cerr << "zarkbox " << command << ": " << error << "\n";
-    return std::nullopt;
-  }
-  options.dataDir = state.scratch->path();
-  state.session = Session::Open(options);
-  if (!state.session) return std::nullopt;
-  if (auto problem = SaveProblem(*state.session)) {
-    std::cerr << "zarkbox " << command << ": the save cannot be read (" << state.scratch->InOriginal(*problem)
-              << "); it is left as it is\n";
-    return std::nullopt;
-  }
-  state.session->engine().log.SetEchoToStderr(false);
-  state.session->game().Start();
-  return state;
 }
 
 // A whole number of boxes from 1 to kMostSimulatedBoxes, or nothing.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/BattlesCommand.h"
 #include "app/BoxOddsCommands.h"
 #include "app/ContentCheck.h"
 #include "app/OfflineTour.h"
@@ -145,10 +146,17 @@ int main(int argc, char** argv) {
   simulate->add_option("--box", box, "small, big or mega")->required();
   simulate->add_option("--count", count, "how many boxes")->required();
 
+  std::string battleType;
+  auto* battles = app.add_subcommand("battles", "play many battles headless and compare their outcomes with the rules");
+  AddSessionOptions(*battles, options);
+  battles->add_option("--type", battleType, "the battle type's index")->required();
+  battles->add_option("--count", count, "how many battles")->required();
+
   CLI11_PARSE(app, argc, argv);
 
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
+  if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
 
   if (*translate) {
     return zark::app::RunTranslate(translateOptions, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);

@@ -11,6 +11,8 @@ class Backend {
   virtual ~Backend() = default;
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void PlaySound(const std::string& clip) = 0;
+  // Silences every playing instance of the clip.
+  virtual void StopSound(const std::string& clip) = 0;
 };
 
 }  // namespace zark::engine

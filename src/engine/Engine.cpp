@@ -40,4 +40,8 @@ void Engine::PlaySound(const SceneObject* source) {
   if (source && source->audio && source->activeInHierarchy()) backend.PlaySound(source->audio->clip);
 }
 
+void Engine::StopSound(const SceneObject* source) {
+  if (source && source->audio) backend.StopSound(source->audio->clip);
+}
+
 }  // namespace zark::engine

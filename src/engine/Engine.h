@@ -51,6 +51,8 @@ class Engine {
   // Plays the clip of an object's sound source when the object is shown;
   // a missing object or one without a sound source plays nothing.
   void PlaySound(const SceneObject* source);
+  // Stops the clip of an object's sound source wherever it plays.
+  void StopSound(const SceneObject* source);
 
  private:
   double time_ = 0.0;

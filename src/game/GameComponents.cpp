@@ -1,4 +1,7 @@
 #include "game/Game.h"
+#include "game/battles/BattleManager.h"
+#include "game/battles/MapInfo.h"
+#include "game/battles/ZarkersNicksDB.h"
 #include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
@@ -45,6 +48,9 @@ const engine::ComponentFactory& GameComponents() {
       {"MinigameButton", Make<MinigameButton>},
       {"MinigamesContoller", Make<MinigamesContoller>},
       {"HeistSafeOnClickAnim", Make<HeistSafeOnClickAnim>},
+      {"BattleManager", Make<BattleManager>},
+      {"ZarkersNicksDB", Make<ZarkersNicksDB>},
+      {"MapInfo", Make<MapInfo>},
   };
   return factory;
 }

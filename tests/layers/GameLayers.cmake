@@ -5,7 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The layers, lowest first.
-set(LAYERS catalogue state ads links minigames localisation characters startup screens profile hud shop boxes)
+set(LAYERS catalogue state ads links minigames localisation characters startup screens profile hud shop boxes battles)
 
 # Upward includes not yet removed, as "folder>target". They come from the
 # hubs that the scene binds to each other both ways (Controller,

@@ -71,6 +71,16 @@ void PartProblems(const SceneObject& from, const Part& part, std::vector<NeedPro
 
 }  // namespace
 
+std::vector<Part> Below(const Part& from, const std::vector<Part>& parts) {
+  std::vector<Part> below;
+  for (const Part& part : parts) {
+    std::vector<size_t> at = from.at;
+    at.insert(at.end(), part.at.begin(), part.at.end());
+    below.emplace_back(std::move(at), part.widgets, from.role + " " + part.role, part.clips);
+  }
+  return below;
+}
+
 std::vector<Part> InFirstChildren(size_t count, const Part& part) {
   std::vector<Part> parts;
   for (size_t i = 0; i < count; ++i) {

@@ -45,6 +45,8 @@ struct Part {
 
 // `part` of each of the first `count` children: the parts of a fixed row of cards.
 std::vector<Part> InFirstChildren(size_t count, const Part& part);
+// Each of `parts`, reached from `from` first: the parts of a child seen from its parent.
+std::vector<Part> Below(const Part& from, const std::vector<Part>& parts);
 
 SceneObject* ChildAt(SceneObject* object, const Part& part);
 const SceneObject* ChildAt(const SceneObject* object, const Part& part);

@@ -8,4 +8,10 @@ std::vector<std::string> HeadlessBackend::TakeSounds() {
   return taken;
 }
 
+std::vector<std::string> HeadlessBackend::TakeStoppedSounds() {
+  std::vector<std::string> taken;
+  taken.swap(stoppedSounds_);
+  return taken;
+}
+
 }  // namespace zark::engine

@@ -268,7 +268,7 @@ class Loader {
     in.Object("fitter", [&](AuthoredFields& w) {
       o.sizeFitter = SizeFitter{w.Flag("vertical", true), w.Flag("horizontal", false)};
     });
-    in.Object("canvas", [&](AuthoredFields& w) { o.canvas = Canvas{w.Integer("order", 0)}; });
+    in.Object("canvas", [&](AuthoredFields& w) { o.canvas = Canvas{w.Integer("order", 0), w.Flag("enabled", true)}; });
     in.Object("gradient", [&](AuthoredFields& w) {
       o.gradient = Gradient{w.Colour("top", Color::White()), w.Colour("bottom", Color::White()), w.Flag("enabled", true)};
     });

@@ -153,6 +153,7 @@ struct SizeFitter {
 
 struct Canvas {
   int sortOrder = 0;
+  bool enabled = true;  // switched off, the object draws in the layer around it
 };
 
 struct Gradient {

@@ -64,6 +64,16 @@ void Audio::Play(const std::string& clip, float volume) {
   if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
+void Audio::Stop(const std::string& clip) {
+  if (!open_) return;
+  auto it = chunks_.find(clip);
+  if (it == chunks_.end() || !it->second) return;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) Mix_HaltChannel(channel);
+  }
+}
+
 bool Audio::StillOurs(const Voice& voice) const {
   return voice.channel >= 0 && Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.chunk;
 }

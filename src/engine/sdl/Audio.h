@@ -27,6 +27,8 @@ class Audio {
 
   bool available() const { return open_; }
   void Play(const std::string& clip, float volume = 1.0f);
+  // Halts every channel playing the clip.
+  void Stop(const std::string& clip);
   // Starts and stops the self-playing sources to match what is shown.
   void Update(SceneObject& root);
   // Whether the self-playing source of this object is sounding.

@@ -123,7 +123,7 @@ SceneLayout::Frame SceneLayout::Place(const SceneObject& o, const Frame& parent,
 
 void SceneLayout::Visit(SceneObject& o, const Frame& parent, size_t layer, const Slot* slot, Vec2 shift) {
   if (!o.activeSelf()) return;
-  if (o.canvas && o.canvas->sortOrder != layers_[layer].order) {
+  if (o.canvas && o.canvas->enabled && o.canvas->sortOrder != layers_[layer].order) {
     layers_.push_back(Layer{o.canvas->sortOrder, {}});
     layer = layers_.size() - 1;
   }

@@ -36,7 +36,7 @@ struct DrawItem {
 // its child 1 (stretched from the left of child 1 to the slider's fraction), and
 // its handle, child 0 of its child 2 (centred on that fraction). A scroll
 // area moves its content by its offset, kept so that the content covers the
-// area, and clips it. A canvas whose order differs from the one around it
+// area, and clips it. An enabled canvas whose order differs from the one around it
 // starts a layer; layers paint by ascending order, ties in tree order.
 class SceneLayout {
  public:

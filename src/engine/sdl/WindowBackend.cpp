@@ -49,6 +49,11 @@ void WindowBackend::PlaySound(const std::string& clip) {
   record_.PlaySound(clip);
 }
 
+void WindowBackend::StopSound(const std::string& clip) {
+  if (audio_) audio_->Stop(clip);
+  record_.StopSound(clip);
+}
+
 void WindowBackend::LayOut() {
   Viewport vp = window_->viewport();
   ScenePainter::Measurer measurer(*texts_, vp.scale());

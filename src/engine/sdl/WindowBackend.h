@@ -35,6 +35,7 @@ class WindowBackend : public Backend {
 
   void SetTargetFrameRate(int framesPerSecond) override;
   void PlaySound(const std::string& clip) override;
+  void StopSound(const std::string& clip) override;
 
   // Handles the waiting events: taps and keys reach the scene's buttons;
   // focus loss, minimising and going to the background pause the game

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/minigames/SurvivalEntryParts.h"
 
 namespace zark {
 
@@ -14,8 +15,6 @@ constexpr const char* kPowerPointsTag = "PowerPoints";
 constexpr float kPowerPointsRestingScale = 0.9f;
 // The character cards' marker component, named here: it lives in a higher layer.
 constexpr const char* kCharacterCardComponent = "ZarkerType";
-constexpr const char* kSurvivalChooser = "SHOWDOWN";
-constexpr size_t kSurvivalChoices[] = {1, 2};
 
 bool IsCharacterCard(const engine::SceneObject& object) {
   return std::any_of(object.components().begin(), object.components().end(),
@@ -51,9 +50,11 @@ void MinigameButton::Tap() {
   } else if (card) {
     engine().scene.Click(*gameObject);
   } else {
+    using parts::SurvivalEntry;
     gameObject->SetActive(false);
-    engine::SceneObject* choices = ChildOf(engine().scene.Find("//" + std::string(kSurvivalChooser)), 0);
-    for (size_t child : kSurvivalChoices) SetShown(ChildOf(choices, child), false);
+    engine::SceneObject* entry = engine().scene.Find(std::string("//") + SurvivalEntry::kName);
+    SetShown(engine::ChildAt(entry, SurvivalEntry::solo), false);
+    SetShown(engine::ChildAt(entry, SurvivalEntry::duo), false);
   }
   tapping_ = false;
 }

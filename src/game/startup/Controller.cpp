@@ -11,6 +11,7 @@
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
 #include "game/minigames/MinigamesContoller.h"
+#include "game/minigames/SurvivalEntryParts.h"
 #include "game/startup/ControllerParts.h"
 #include "game/startup/ItemChooserParts.h"
 #include "game/startup/LanguageChoice.h"
@@ -51,6 +52,9 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("rateGameButton", rateGameButton);
   binder.Field("videoBG", videoBG);
   binder.Field("fillStructs", fillStructs);
+  binder.Field("blackBackground", blackBackground, Widget::Button);
+  binder.Field("battleTypesContent", battleTypesContent,
+               {Widget::None, engine::Below(SurvivalEntry::inContent, {SurvivalEntry::solo, SurvivalEntry::duo})});
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);
   binder.Handler("ChangeLanguage", &Controller::ChangeLanguage);
@@ -59,9 +63,11 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("ShowAllInfoAboutItem", &Controller::ShowAllInfoAboutItem);
   binder.Handler("ChangeGadgetOrSpOrEquipment", &Controller::ChangeGadgetOrSpOrEquipment);
   binder.Handler("ShowDescriptionOFItem", &Controller::ShowDescriptionOFItem);
+  binder.Handler("ChangeBattleType", &Controller::ChangeBattleType);
 }
 
-// The language buttons and the item cells are read back by their names.
+// The language buttons and the item cells are read back by their names; the
+// battle-type chooser has an entry per type.
 std::vector<std::string> Controller::SceneProblems() const {
   const engine::SceneObject& root = engine().scene.root();
   auto problems = engine::ButtonsNamedByIndex(root, "Controller", "ChangeLanguage", languagesIndexes.size(), "language");
@@ -69,6 +75,7 @@ std::vector<std::string> Controller::SceneProblems() const {
                                              parts::ItemChooser::kCells, "item cell")) {
     problems.push_back(std::move(p));
   }
+  for (auto& p : BattleTypeChoiceProblems()) problems.push_back(std::move(p));
   return problems;
 }
 

@@ -42,6 +42,8 @@ class Controller : public engine::Component, public Catalogue {
   engine::ObjectRef videoBG;  // the main screen's animated background
   engine::ObjectRef vkBTN;  // the community-reward button; child 3 its "taken" mark
   engine::ObjectRef adButtonMinigame;  // the minigame result screen's double-reward offer
+  engine::ObjectRef blackBackground;     // the battle-type chooser's dimming layer
+  engine::ObjectRef battleTypesContent;  // the chooser's entries; child 1/0 the survival entry
   bool fillStructs = false;  // runs the development export at start-up
 
   bool askLanguageAtStart = false;   // the first language choice needs the player
@@ -68,6 +70,8 @@ class Controller : public engine::Component, public Catalogue {
   engine::ObjectRef ItemsContent;
   engine::ObjectRef click;
   DescriptionCharacterManager* descriptionCharacterManager = nullptr;
+  // Set by the battles: shows the chosen battle type and leaves the chooser.
+  std::function<void()> battleTypeChosen;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
@@ -82,6 +86,9 @@ class Controller : public engine::Component, public Catalogue {
   std::string Text(const std::string& key);
   // A button of the language list; its name is the index in languagesIndexes.
   void ChangeLanguage(engine::SceneObject* button);
+  // An entry of the battle-type chooser: the survival entry opens its solo
+  // and duo entries; any other is named by its battle type's index.
+  void ChangeBattleType(engine::SceneObject* entry);
   // Appends key=text lines of the catalogue's current texts to `path`.
   void ExportTexts(const std::string& path);
   std::string ExportPath() const;
@@ -114,6 +121,8 @@ class Controller : public engine::Component, public Catalogue {
   // Writes every translated label of the scene from the table just loaded.
   void TranslateLabels();
   void ApplyAudioSettings();
+  // An entry per battle type in the chooser, and the survival entry by its name.
+  std::vector<std::string> BattleTypeChoiceProblems() const;
   // Grants what a box paid for before the last stop still held.
   void FinishUnrevealedBox();
   // Tells the player once, on the main screen, what became of the saves.

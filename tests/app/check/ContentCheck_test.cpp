@@ -323,7 +323,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "Canvas/minigamesPanel/minigamesContent/1: MinigamesContoller.minigamesContent needs child 0/1/0 (cooldown time)"},
         BrokenBinding{"SafeWithoutItsSparks", "minigame1.json",
                       [](Json& panel) { ObjectAt(panel["children"], "SafeHolder").erase("particles"); },
-                      "Canvas/minigame1/SafeHolder/Safe: the safe's parent has no particle effect"}),
+                      "Canvas/minigame1/SafeHolder/Safe: the safe's parent has no particle effect"},
+        BrokenBinding{"BattlesWithoutTheSearchLine", "main.json", [](Json& s) { FieldsOf(s, "Battles", "BattleManager").erase("nowSearching"); },
+                      "Battles: BattleManager.nowSearching is not bound to a screen object"},
+        BrokenBinding{"BoardWithoutItsTrophyChange", "BattleResultsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Frame/Inner/Boards/TeamBoard/Header/Change").erase("text"); },
+                      "Canvas/BattleResultsPanel: BattleManager.battleResultsPanel child 0/0/0/1/0/3 (team board trophy change) needs a text"},
+        BrokenBinding{"FewerOpponentsThanOwnSlots", "BattleResultsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Frame/Inner/Boards/TeamBoard/Opponents")["children"][0]["count"] = 2; },
+                      "Canvas/BattleResultsPanel/Frame/Inner/Boards/TeamBoard/Opponents: needs as many opponent slots as own slots (3)"},
+        BrokenBinding{"BattleTypeWithoutItsEntry", "MinigamePanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "BattleTypesContent/Team/5")["button"] = Json::object(); },
+                      "Canvas/MinigamePanel/BattleTypesContent: Controller.ChangeBattleType: battle type 5 has no button"},
+        BrokenBinding{"DuoEntryThatCannotBePressed", "MinigamePanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "BattleTypesContent/Survival/SHOWDOWN/Choices/9").erase("button"); },
+                      "Canvas/MinigamePanel/BattleTypesContent: Controller.battleTypesContent child 1/0/0/2 (survival entry duo entry) needs a button"}),
     zark::testing::CaseName());
 
 // The item chooser: its labels and slots by position, and its cells named

@@ -1,0 +1,9 @@
+#include "game/battles/MapInfo.h"
+
+#include "engine/component/Binder.h"
+
+namespace zark {
+
+void MapInfo::Bind(engine::Binder& binder) { binder.Field("idTypeMap", idTypeMap); }
+
+}  // namespace zark

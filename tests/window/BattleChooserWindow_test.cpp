@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "game/state/PlayerData.h"
+#include "support/CaseName.h"
+#include "window/WindowGame.h"
+
+namespace zark {
+namespace {
+
+using testing::WindowGame;
+
+constexpr const char* kEntries = "Canvas/MinigamePanel/BattleTypesContent/";
+
+struct ChooserTap {
+  const char* name;
+  const char* entry;   // under the chooser's entries, tapped where it is drawn
+  bool reachable;      // the press lands on the entry itself
+  int selected;        // the battle type afterwards; -1: as before
+  bool chooserShown;
+};
+
+class BattleChooserWindow : public ::testing::TestWithParam<ChooserTap> {
+ protected:
+  void SetUp() override {
+    game_.Start();
+    game_.engine().Advance(0.5);
+    game_.panels().ChangePanel("CloseSettingsPanel");
+    game_.panels().ChangePanel("OpenChooseMinigame");
+    game_.window().Present();
+  }
+  engine::SceneObject* Find(const std::string& path) { return game_.engine().scene.Find(path); }
+  WindowGame game_;
+};
+
+TEST_P(BattleChooserWindow, TheOpenSubChoiceTakesPressesAboveTheDimmingLayer) {
+  const ChooserTap& c = GetParam();
+  const int before = game_.session().game().record().selectedBattleType;
+  ASSERT_TRUE(game_.window().Tap(*Find(std::string(kEntries) + "Survival/SHOWDOWN")));
+  game_.window().Present();
+  ASSERT_TRUE(Find("Canvas/MinigamePanel/BG")->activeSelf());
+  engine::SceneObject* entry = Find(std::string(kEntries) + c.entry);
+  EXPECT_EQ(game_.window().Tap(*entry), c.reachable);
+  if (!c.reachable) {
+    const engine::sdl::DrawItem* item = game_.window().layout().Find(entry);
+    ASSERT_NE(item, nullptr);
+    game_.window().TapAt(item->rect.CenterX(), item->rect.CenterY());
+  }
+  EXPECT_EQ(game_.session().game().record().selectedBattleType, c.selected < 0 ? before : c.selected);
+  EXPECT_FALSE(Find("Canvas/MinigamePanel/BG")->activeSelf());
+  EXPECT_FALSE(Find(std::string(kEntries) + "Survival/SHOWDOWN/Choices/8")->activeSelf());
+  EXPECT_EQ(game_.panels().MinigamePanel->activeSelf(), c.chooserShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, BattleChooserWindow,
+    ::testing::Values(ChooserTap{"TheDuoEntryChooses", "Survival/SHOWDOWN/Choices/9", true, 9, false},
+                      ChooserTap{"TheSoloEntryChooses", "Survival/SHOWDOWN/Choices/8", true, 8, false},
+                      ChooserTap{"ADimmedTeamEntryOnlyClosesTheSubChoice", "Team/3", false, -1, true}),
+    zark::testing::CaseName());
+
+}  // namespace
+}  // namespace zark
