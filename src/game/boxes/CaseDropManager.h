@@ -96,6 +96,9 @@ class CaseDropManager : public engine::Component, public DropRollState {
 
   // The tap of the box panel.
   void NextDrop();
+  // A reward of a track: from whichever reward screen is showing (a track,
+  // the power-point allocation) to the box panel, `item` revealed at once.
+  void RevealReward(const DroppedItemDB& item);
   void ZarkerAnimator(int indexInStructure);
 
  private:

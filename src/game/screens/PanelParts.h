@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component/Need.h"
 #include "game/characters/SheetParts.h"  // the skin card, shared with the sheet
 
@@ -88,6 +90,34 @@ struct CharacterCard {
   static inline const Part trophies{{7}, Widget::Slider, "trophy slider"};
   static inline const Part rankIcon{{7, 2}, Widget::Image, "rank icon"};
   static inline const Part trophyCount{{7, 3}, Widget::Text, "trophy count"};
+};
+
+// Every part of a character card that the list fills: what a card template must hold.
+inline std::vector<Part> FilledCharacterCardParts() {
+  using Card = CharacterCard;
+  return {Card::icon, Card::name, Card::readyMark, Card::levelCaption, Card::level, Card::lockMark, Card::progress,
+          Card::gadgetIcon, Card::starPowerIcon, Card::powerPoints, Card::powerPointsFill, Card::powerPointsLabel,
+          Card::sourceLabel, Card::shortPowerPoints, Card::shortPowerPointsFill, Card::shortPowerPointsLabel,
+          Card::rankIcon, Card::trophyCount};
+}
+
+// The power-point allocation panel: the amount in its header; its content
+// holds the card template (a character card) and the list of cards.
+struct AllocationPanel {
+  static inline const Part amount{{0, 2}, Widget::Text, "power-point amount"};
+};
+struct AllocationContent {
+  static inline const Part cardTemplate{{0}, Widget::Image | Widget::Button, "card template"};
+  static inline const Part list{{1}, Widget::None, "list of cards"};
+  // The template's own parts, as reached from the content.
+  static std::vector<Part> Parts() {
+    std::vector<Part> parts{cardTemplate, list};
+    for (Part part : FilledCharacterCardParts()) {
+      part.at.insert(part.at.begin(), cardTemplate.at.front());
+      parts.push_back(std::move(part));
+    }
+    return parts;
+  }
 };
 
 }  // namespace zark::parts

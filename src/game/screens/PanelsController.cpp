@@ -54,7 +54,7 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"CloseSettingsMenu", {}, {}, &P::CloseSettingsMenu},
     {"OpenSettingsPanel", {&P::settingsPanel}, {&P::MainPanel}, &P::ShowSettingsToggles},
     {"CloseSettingsPanel", {&P::MainPanel}, {&P::settingsPanel}, nullptr},
-    {"CloseSelectingPowerPoints", {&P::MainPanel}, {&P::panelSelectCharacterPowerPoints}, nullptr},
+    {"CloseSelectingPowerPoints", {&P::MainPanel}, {&P::panelSelectCharacterPowerPoints}, &P::LeaveSelectingPowerPoints},
     {"OpenLanguagesPanel", {&P::inSettingsLanguagePanel}, {&P::inSettingsPanel}, nullptr},
     {"OpenMinigamesPanel", {&P::minigamesPanel}, {&P::MainPanel}, &P::ProbeNow},
     {"CloseMinigamesPanel", {&P::MainPanel}, {&P::minigamesPanel}, nullptr},
@@ -94,21 +94,13 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("valueCharacters", valueCharacters, engine::Bound);
   binder.Field("unLockedCharacterContent", unLockedCharacterContent, engine::Bound);
   binder.Field("lockedCharacterContent", lockedCharacterContent, engine::Bound);
-  {
-    using Card = CharacterCard;
-    binder.Field("characterCardTemplate", characterCardTemplate,
-                 {Widget::Image | Widget::Button,
-                  {Card::icon, Card::name, Card::readyMark, Card::levelCaption, Card::level, Card::lockMark, Card::progress,
-                   Card::gadgetIcon, Card::starPowerIcon, Card::powerPoints, Card::powerPointsFill, Card::powerPointsLabel,
-                   Card::sourceLabel, Card::shortPowerPoints, Card::shortPowerPointsFill, Card::shortPowerPointsLabel,
-                   Card::rankIcon, Card::trophyCount}});
-  }
+  binder.Field("characterCardTemplate", characterCardTemplate, {Widget::Image | Widget::Button, FilledCharacterCardParts()});
   binder.Field("ChacterPanelDescription", ChacterPanelDescription, engine::Bound);
   binder.Field("skinsPanel", skinsPanel, engine::Bound);
   binder.Field("skinsScroll", skinsScroll,
                {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
-  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, engine::Bound);
-  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, engine::Bound);
+  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount}});
+  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, {Widget::None, AllocationContent::Parts()});
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
   binder.Field("ItemsContent", ItemsContent, engine::Bound);
   binder.Field("ProfilePanel", ProfilePanel,
@@ -159,6 +151,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Handler("ChangePanel", &PanelsController::ChangePanel);
   binder.Handler("ShowNotification", &PanelsController::ShowNotification);
   binder.Handler("FillTrophyRoad", &PanelsController::FillTrophyRoad);
+  binder.Handler("SelectCharacterToPowerPoints", &PanelsController::SelectCharacterToPowerPoints);
 }
 
 void PanelsController::Awake() {

@@ -48,6 +48,7 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);
   binder.Handler("ChangeLanguage", &Controller::ChangeLanguage);
+  binder.Handler("ApplyPowerPoints", &Controller::ApplyPowerPoints);
 }
 
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }

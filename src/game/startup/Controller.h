@@ -6,6 +6,7 @@
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/startup/RewardReveal.h"
 
 namespace zark {
 
@@ -43,6 +44,13 @@ class Controller : public engine::Component, public Catalogue {
   int32_t lastMinigameID = -1;
   std::string typeDonate;
 
+  // The reward claim in progress: its stage (or pass level), and whether it
+  // is on the bought lane of the pass.
+  int32_t nowTrophyRoadID = 0;
+  bool nowZarkPass = false;
+  // Set by the box manager: the reveal the claims hand their rewards to.
+  RewardReveal reveal;
+
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
   // Set by the head-up display: redraws it after each language load.
@@ -68,6 +76,13 @@ class Controller : public engine::Component, public Catalogue {
   // Appends key=text lines of the catalogue's current texts to `path`.
   void ExportTexts(const std::string& path);
   std::string ExportPath() const;
+
+  // The card pressed on the power-point allocation panel: the claim in
+  // progress gives its power points to that card's character.
+  void ApplyPowerPoints(engine::SceneObject* card);
+  // The allocation panel left without a choice: the reward stays unclaimed
+  // and the next reveal returns to where it began.
+  void LeavePowerPointsClaim();
 
   PlayerData& record();
 

@@ -307,7 +307,21 @@ INSTANTIATE_TEST_SUITE_P(
                         Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
                         while (children.size() > 2) children.erase(children.size() - 1);
                       },
-                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"}),
+                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"},
+        BrokenBinding{"AllocationPanelWithoutItsAmount", "panelSelectCharacterPowerPoints.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Header/Amount").erase("text"); },
+                      "Canvas/panelSelectCharacterPowerPoints: PanelsController.panelSelectCharacterPowerPoints child 0/2 "
+                      "(power-point amount) needs a text"},
+        BrokenBinding{"AllocationCardTemplateWithoutItsLevel", "panelSelectCharacterPowerPoints.json",
+                      [](Json& panel) {
+                        ObjectAt(panel["children"], "Scroll/selectCharacterPowerPointContent/CharacterCard/Level/Value").erase("text");
+                      },
+                      "Canvas/panelSelectCharacterPowerPoints/Scroll/selectCharacterPowerPointContent: "
+                      "PanelsController.selectCharacterPowerPointContent child 0/3/2 (level) needs a text"},
+        BrokenBinding{"AllocationContentWithoutItsList", "panelSelectCharacterPowerPoints.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Scroll/selectCharacterPowerPointContent")["children"].erase(1); },
+                      "Canvas/panelSelectCharacterPowerPoints/Scroll/selectCharacterPowerPointContent: "
+                      "PanelsController.selectCharacterPowerPointContent needs child 1 (list of cards)"}),
     zark::testing::CaseName());
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
+#include "game/characters/ZarkerType.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+#include "game/state/SaturatingAdd.h"
+
+namespace zark {
+
+namespace {
+
+const TrophyRoadItems* RewardAt(const std::vector<TrophyRoadItems>& lane, int32_t level) {
+  return level >= 0 && static_cast<size_t>(level) < lane.size() ? &lane[static_cast<size_t>(level)] : nullptr;
+}
+
+void MarkClaimed(std::vector<bool>& claimed, int32_t level) {
+  if (level >= 0 && static_cast<size_t>(level) < claimed.size()) claimed[static_cast<size_t>(level)] = true;
+}
+
+}  // namespace
+
+void Controller::ApplyPowerPoints(engine::SceneObject* card) {
+  PlayerData& p = record();
+  const std::optional<int> position = engine::IndexFromName(card);
+  const ZarkerType* tag = card ? card->GetComponent<ZarkerType>() : nullptr;
+  if (!position || !tag || *position < 0 || static_cast<size_t>(*position) >= p.characterDB_.size()) {
+    engine().log.Write("ApplyPowerPoints: no character for card " + (card ? card->name : std::string("(none)")));
+    return;
+  }
+  DroppedItemDB item;
+  item.type_ = DroppedItemDB::type::PowerPoints;
+  item.index = *position;
+  item.indexInStructure = tag->idInStructure;
+  item.rarity = static_cast<int32_t>(tag->zarkerRarity);
+
+  // The reward is claimed only now that it has a character.
+  const RewardTrack track = reveal.track ? reveal.track() : RewardTrack::None;
+  if (track == RewardTrack::TrophyRoad) {
+    if (const TrophyRoadItems* reward = RewardAt(trophyRoadItems, nowTrophyRoadID)) item.countPowerPoints = reward->count;
+    MarkClaimed(p.receivedTrophyStage, nowTrophyRoadID);
+    auto& waiting = p.canReceiveTrophyRoadStage;
+    if (auto it = std::find(waiting.begin(), waiting.end(), nowTrophyRoadID); it != waiting.end()) waiting.erase(it);
+  } else if (track == RewardTrack::Pass) {
+    const auto& lane = nowZarkPass ? ZarkPassItemsReward : ZarkPassItems;
+    if (const TrophyRoadItems* reward = RewardAt(lane, nowTrophyRoadID)) item.countPowerPoints = reward->count;
+    MarkClaimed(nowZarkPass ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, nowTrophyRoadID);
+  }
+  if (reveal.revealNow) reveal.revealNow(item);
+}
+
+void Controller::LeavePowerPointsClaim() {
+  if (!reveal.track || !reveal.setTrack) return;
+  // The pass claim took its reward off the badge count before the panel
+  // opened; the reward is still waiting, so the count gets it back.
+  if (reveal.track() == RewardTrack::Pass) SaturatingAdd(record().zarkPassCanReceiveCount, 1);
+  reveal.setTrack(RewardTrack::None);
+}
+
+}  // namespace zark
