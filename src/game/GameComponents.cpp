@@ -13,6 +13,7 @@
 #include "game/screens/destroyCallback.h"
 #include "game/shop/ShopExchange.h"
 #include "game/startup/Controller.h"
+#include "game/startup/TrackCardAssign.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -41,6 +42,8 @@ const engine::ComponentFactory& GameComponents() {
       {"DescriptionCharacterManager", Make<DescriptionCharacterManager>},
       {"ZarkerType", Make<ZarkerType>},
       {"MinigameButton", Make<MinigameButton>},
+      {"TrophyRoadAssign", Make<TrophyRoadAssign>},
+      {"ZarkPassAssign", Make<ZarkPassAssign>},
   };
   return factory;
 }

@@ -91,6 +91,11 @@ void CaseDropManager::Awake() {
       zarkPass = track == RewardTrack::Pass;
     };
     reveal.revealNow = [this](const DroppedItemDB& item) { RevealReward(item); };
+    reveal.hideBackgrounds = [this] {
+      for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
+    };
+    reveal.checkUnlockedChars = [this] { CheckUnlockedChars(); };
+    reveal.openRewardBox = [this](TypeValues kind) { OpenRewardBox(kind); };
   }
   if (!panelsController) return;
   panelsController->canUpgraded = canUpgraded;
@@ -179,6 +184,22 @@ void CaseDropManager::ShowOpeningScene(bool checkRange) {
 }
 
 void CaseDropManager::AnimationOpenCase() { ShowOpeningScene(true); }
+
+void CaseDropManager::OpenRewardBox(TypeValues kind) {
+  PlayerData& p = record();
+  switch (kind) {
+    case TypeValues::Box: DefaultCaseDrop(); break;
+    case TypeValues::BigBox:
+      SaturatingAdd(p.gems, kBigBoxPrice);
+      BigCaseDrop();
+      break;
+    case TypeValues::MegaBox:
+      SaturatingAdd(p.gems, kMegaBoxPrice);
+      MegaCaseDrop();
+      break;
+    default: engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box"); break;
+  }
+}
 
 void CaseDropManager::RevealReward(const DroppedItemDB& item) {
   if (panelsController) {

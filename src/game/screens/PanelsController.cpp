@@ -169,6 +169,7 @@ void PanelsController::Awake() {
     SetShown(inSettingsPanel, true);
   };
   controller->showMessage = [this](const std::string& message) { ShowMessage(message); };
+  GiveRewardScreens();
 }
 
 void PanelsController::Start() {

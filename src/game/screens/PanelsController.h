@@ -177,6 +177,8 @@ class PanelsController : public engine::Component {
   static const Command kCommands[];
 
   void PlayCommandSound(const std::string& command);
+  // Hands Controller's reward claims the screens they open and leave.
+  void GiveRewardScreens();
 
   // The parts of commands that are more than showing and hiding.
   void HidePassCards();

@@ -49,6 +49,9 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("LoadLanguage", &Controller::LoadLanguage);
   binder.Handler("ChangeLanguage", &Controller::ChangeLanguage);
   binder.Handler("ApplyPowerPoints", &Controller::ApplyPowerPoints);
+  binder.Handler("ReceiveTrophyRoadItem", &Controller::ReceiveTrophyRoadItem);
+  binder.Handler("ReceiveZarkPassItem", &Controller::ReceiveZarkPassItem);
+  binder.Handler("ZarkPassBuy", &Controller::ZarkPassBuy);
 }
 
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }

@@ -7,6 +7,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/startup/RewardReveal.h"
+#include "game/startup/RewardScreens.h"
 
 namespace zark {
 
@@ -50,6 +51,8 @@ class Controller : public engine::Component, public Catalogue {
   bool nowZarkPass = false;
   // Set by the box manager: the reveal the claims hand their rewards to.
   RewardReveal reveal;
+  // Set by the panels: the screens of the tracks and the allocation panel.
+  RewardScreens rewardScreens;
 
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
@@ -77,6 +80,14 @@ class Controller : public engine::Component, public Catalogue {
   void ExportTexts(const std::string& path);
   std::string ExportPath() const;
 
+  // A trophy-road card: claims the stage named by the card.
+  void ReceiveTrophyRoadItem(engine::SceneObject* card);
+  // A pass card: claims the level named by the card in the lane of its tag
+  // ("Free" or "ZarkPass").
+  void ReceiveZarkPassItem(engine::SceneObject* card);
+  // Buys the pass: "ZarkPass" plainly, "ZarkPassAdvanced" with six levels more.
+  void ZarkPassBuy(const std::string& type);
+
   // The card pressed on the power-point allocation panel: the claim in
   // progress gives its power points to that card's character.
   void ApplyPowerPoints(engine::SceneObject* card);
@@ -94,6 +105,9 @@ class Controller : public engine::Component, public Catalogue {
   void FinishUnrevealedBox();
   // Tells the player once, on the main screen, what became of the saves.
   void TellAboutSaves();
+  // Hands a claimed reward of `track` to the reveal, a box or the
+  // allocation panel; `character` is the item of a character reward.
+  void HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);
 };
 
 }  // namespace zark

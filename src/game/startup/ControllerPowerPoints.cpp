@@ -1,25 +1,12 @@
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/ZarkerType.h"
 #include "game/startup/Controller.h"
+#include "game/startup/RewardLanes.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
 
 namespace zark {
-
-namespace {
-
-const TrophyRoadItems* RewardAt(const std::vector<TrophyRoadItems>& lane, int32_t level) {
-  return level >= 0 && static_cast<size_t>(level) < lane.size() ? &lane[static_cast<size_t>(level)] : nullptr;
-}
-
-void MarkClaimed(std::vector<bool>& claimed, int32_t level) {
-  if (level >= 0 && static_cast<size_t>(level) < claimed.size()) claimed[static_cast<size_t>(level)] = true;
-}
-
-}  // namespace
 
 void Controller::ApplyPowerPoints(engine::SceneObject* card) {
   PlayerData& p = record();
@@ -40,8 +27,7 @@ void Controller::ApplyPowerPoints(engine::SceneObject* card) {
   if (track == RewardTrack::TrophyRoad) {
     if (const TrophyRoadItems* reward = RewardAt(trophyRoadItems, nowTrophyRoadID)) item.countPowerPoints = reward->count;
     MarkClaimed(p.receivedTrophyStage, nowTrophyRoadID);
-    auto& waiting = p.canReceiveTrophyRoadStage;
-    if (auto it = std::find(waiting.begin(), waiting.end(), nowTrophyRoadID); it != waiting.end()) waiting.erase(it);
+    TakeOffWaiting(p.canReceiveTrophyRoadStage, nowTrophyRoadID);
   } else if (track == RewardTrack::Pass) {
     const auto& lane = nowZarkPass ? ZarkPassItemsReward : ZarkPassItems;
     if (const TrophyRoadItems* reward = RewardAt(lane, nowTrophyRoadID)) item.countPowerPoints = reward->count;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/catalogue/Enumerations.h"
 #include "game/state/DroppedItemDB.h"
 
 namespace zark {
@@ -18,6 +19,13 @@ struct RewardReveal {
   // Leaves the reward screens for the box panel and reveals `item` at once;
   // the next tap returns to the track.
   std::function<void(const DroppedItemDB&)> revealNow;
+  // Hides every view of the box panel.
+  std::function<void()> hideBackgrounds;
+  // Counts the characters not yet earned, for a character's count line.
+  std::function<void()> checkUnlockedChars;
+  // Opens a box of kind Box, BigBox or MegaBox as a reward: an ordinary box
+  // in every respect, its gem price given to the player first.
+  std::function<void(TypeValues)> openRewardBox;
 };
 
 }  // namespace zark

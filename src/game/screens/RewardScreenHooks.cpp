@@ -1,0 +1,31 @@
+#include "engine/Engine.h"
+#include "engine/scene/WidgetAccess.h"
+#include "game/screens/PanelParts.h"
+#include "game/screens/PanelsController.h"
+#include "game/startup/Controller.h"
+
+namespace zark {
+
+void PanelsController::GiveRewardScreens() {
+  RewardScreens& screens = controller->rewardScreens;
+  screens.leaveTrophyRoadCard = [this](int stage) {
+    using Card = parts::TrophyRoadCard;
+    SetShown(WayPanel, false);
+    engine::SceneObject* card = stage >= 0 ? ChildOf(WayContent, static_cast<size_t>(stage)) : nullptr;
+    SetImageColor(card, defaultMainColor);
+    SetImageColor(engine::ChildAt(card, Card::secondColour), defaultSecondColor);
+    SetImageColor(engine::ChildAt(card, Card::upperColour), defaultUpperColor);
+    SetShown(stage >= 0 ? ChildOf(effectsWayContent, static_cast<size_t>(stage)) : nullptr, false);
+  };
+  screens.leavePass = [this] { SetShown(ZarkPass, false); };
+  screens.selectCharacterToPowerPoints = [this](int count) { SelectCharacterToPowerPoints(count); };
+  screens.showNotification = [this](int id) { ShowNotification(id); };
+  screens.changePanel = [this](const std::string& command) { ChangePanel(command); };
+  screens.playClick = [this] { engine().PlaySound(click); };
+  screens.passBought = [this] {
+    SetShown(zarkPassBuyPan, false);
+    engine().PlaySound(zarkPassBuy);
+  };
+}
+
+}  // namespace zark
