@@ -124,6 +124,8 @@ void PanelsController::setEarnedCharactersValues(engine::SceneObject* card, int 
                        std::to_string(indexInStructure));
     return;
   }
+  // The name again: the language may have changed since the card was made.
+  SetText(At(card, Card::name), entry->name);
   SetShown(At(card, Card::source), false);
   SetShown(At(card, Card::lockMark), false);
   SetShown(At(card, Card::powerPoints), true);

@@ -125,6 +125,17 @@ TEST_F(Allocation, ACharacterEarnedSinceTheLastOpeningGetsACardAndItsLockedListC
   EXPECT_FALSE(locked->activeSelf());
 }
 
+TEST_F(Allocation, AReusedCardTakesTheNameOfTheLanguageNowLoaded) {
+  Earn({{0, 1}});
+  Open(20);
+  const std::string before = engine::ChildAt(Card(0), parts::CharacterCard::name)->text->text;
+  controller().ChangeLanguage(engine().scene.Find("Canvas/settingsPanel/inSettingsLanguagePanel/List/1"));
+  const std::string now = controller().zarkersDatabase.at(0).zarkerInfo_.at(0).name;
+  ASSERT_NE(now, before);
+  Open(20);
+  EXPECT_EQ(engine::ChildAt(Card(0), parts::CharacterCard::name)->text->text, now);
+}
+
 // A reward of power points claimed on a track and given to a chosen character.
 struct ClaimCase {
   const char* name;
