@@ -13,22 +13,28 @@ namespace zark::parts {
 using engine::Part;
 using engine::Widget;
 
-// A card of the trophy road (a child of WayContent): its colour, its two colour layers
-// and the reward's caption.
+// A card of the trophy road (a child of WayContent): its colour, its two colour layers,
+// the reward's caption and the mark of a claimed stage.
 struct TrophyRoadCard {
   static inline const Part mainColour{{}, Widget::Image, "card"};
   static inline const Part secondColour{{0, 0}, Widget::Image, "second colour"};
   static inline const Part upperColour{{0, 1}, Widget::Image, "upper colour"};
   static inline const Part caption{{2}, Widget::Text, "reward caption"};
+  static inline const Part claimedMark{{4}, Widget::Image, "claimed mark"};
 };
 
-// The pass: the level badge on the in-panel bar, and on each card of the
-// bought lane its lock mark, on its last card the final reward's name.
+// The pass: the level badge on the in-panel bar; on each card its claimed
+// mark, on each card of the bought lane its lock mark, on its last card the
+// final reward's name.
 struct PassBar {
   static inline const Part levelNumber{{3, 0}, Widget::Text, "level number"};
 };
 struct BoughtPassCard {
   static inline const Part lockMark{{0}, Widget::None, "lock mark"};
+  static inline const Part claimedMark{{4}, Widget::Image, "claimed mark"};
+};
+struct FreePassCard {
+  static inline const Part claimedMark{{3}, Widget::Image, "claimed mark"};
 };
 struct BoughtPassLane {
   static inline const Part finalRewardName{{Part::kLast, 3}, Widget::Text, "final reward's name"};

@@ -75,7 +75,7 @@ void PanelsController::Bind(engine::Binder& binder) {
                {Widget::None,
                 {},
                 {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
-                 TrophyRoadCard::caption}});
+                 TrophyRoadCard::caption, TrophyRoadCard::claimedMark}});
   binder.Field("WaySlider", WaySlider, engine::Bound);
   binder.Field("sticksParent", sticksParent, engine::Bound);
   binder.Field("effectsWayContent", effectsWayContent, engine::Bound);
@@ -86,9 +86,9 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber}});
   binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
-  binder.Field("zarkPassFreeContent", zarkPassFreeContent, engine::Bound);
+  binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
   binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
-               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark}});
+               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark, BoughtPassCard::claimedMark}});
   binder.Field("CharactersPanel", CharactersPanel, engine::Bound);
   binder.Field("ScrollViewCharacters", ScrollViewCharacters, engine::Bound);
   binder.Field("valueCharacters", valueCharacters, engine::Bound);

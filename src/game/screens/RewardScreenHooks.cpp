@@ -3,6 +3,7 @@
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
 
 namespace zark {
 
@@ -16,6 +17,9 @@ void PanelsController::GiveRewardScreens() {
     SetImageColor(engine::ChildAt(card, Card::secondColour), defaultSecondColor);
     SetImageColor(engine::ChildAt(card, Card::upperColour), defaultUpperColor);
     SetShown(stage >= 0 ? ChildOf(effectsWayContent, static_cast<size_t>(stage)) : nullptr, false);
+    const auto& claimed = controller->record().receivedTrophyStage;
+    SetShown(engine::ChildAt(card, Card::claimedMark),
+             stage >= 0 && static_cast<size_t>(stage) < claimed.size() && claimed[static_cast<size_t>(stage)]);
   };
   screens.leavePass = [this] { SetShown(ZarkPass, false); };
   screens.selectCharacterToPowerPoints = [this](int count) { SelectCharacterToPowerPoints(count); };

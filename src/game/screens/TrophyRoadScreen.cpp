@@ -39,6 +39,7 @@ void PanelsController::RefreshTrophyRoad() {
     SetImageColor(engine::ChildAt(card, Card::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
     SetImageColor(engine::ChildAt(card, Card::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
     SetShown(ChildOf(effectsWayContent, k), claimable);
+    SetShown(engine::ChildAt(card, Card::claimedMark), k < p.receivedTrophyStage.size() && p.receivedTrophyStage[k]);
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     if (reward.type_ == TypeValues::MegaBox) {

@@ -28,6 +28,8 @@ void Controller::ApplyPowerPoints(engine::SceneObject* card) {
     if (const TrophyRoadItems* reward = RewardAt(trophyRoadItems, nowTrophyRoadID)) item.countPowerPoints = reward->count;
     MarkClaimed(p.receivedTrophyStage, nowTrophyRoadID);
     TakeOffWaiting(p.canReceiveTrophyRoadStage, nowTrophyRoadID);
+    // The road is shown again as it is when the reveal ends: the card claimed.
+    if (rewardScreens.leaveTrophyRoadCard) rewardScreens.leaveTrophyRoadCard(nowTrophyRoadID);
   } else if (track == RewardTrack::Pass) {
     const auto& lane = nowZarkPass ? ZarkPassItemsReward : ZarkPassItems;
     if (const TrophyRoadItems* reward = RewardAt(lane, nowTrophyRoadID)) item.countPowerPoints = reward->count;

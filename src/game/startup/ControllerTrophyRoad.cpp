@@ -26,7 +26,6 @@ void Controller::ReceiveTrophyRoadItem(engine::SceneObject* card) {
   }
   if (IsClaimed(p.receivedTrophyStage, k)) return;
 
-  if (rewardScreens.leaveTrophyRoadCard) rewardScreens.leaveTrophyRoadCard(k);
   nowTrophyRoadID = k;
   if (reveal.hideBackgrounds) reveal.hideBackgrounds();
   // Power points are claimed once the player has picked their character.
@@ -34,6 +33,7 @@ void Controller::ReceiveTrophyRoadItem(engine::SceneObject* card) {
     MarkClaimed(p.receivedTrophyStage, k);
     TakeOffWaiting(p.canReceiveTrophyRoadStage, k);
   }
+  if (rewardScreens.leaveTrophyRoadCard) rewardScreens.leaveTrophyRoadCard(k);
   // Group 0 comes first in the record, so a group position is also a record position.
   DroppedItemDB character;
   character.type_ = DroppedItemDB::type::Zarker;

@@ -8,8 +8,8 @@ namespace zark {
 // The panels' side of a reward claim or a pass purchase. The claims sit
 // below the panels, which fill these in their Awake.
 struct RewardScreens {
-  // Hides the trophy road; stage `stage`'s card takes its default look and
-  // loses its claim effect.
+  // Hides the trophy road; stage `stage`'s card takes its default look,
+  // loses its claim effect and shows whether it is claimed.
   std::function<void(int stage)> leaveTrophyRoadCard;
   // Hides the pass panel.
   std::function<void()> leavePass;

@@ -305,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBinding{"CardWithoutTheChildTheCodeReaches", "WayPanel.json",
                       [](Json& panel) {
                         Json& children = ObjectAt(panel["children"], "Road/Cards")["children"][5]["children"];
-                        while (children.size() > 2) children.erase(children.size() - 1);
+                        while (children.size() > 4) children.erase(children.size() - 1);
                       },
-                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 2 (reward caption)"},
+                      "Canvas/WayPanel/Road/Cards/5: PanelsController.WayContent needs child 4 (claimed mark)"},
         BrokenBinding{"AllocationPanelWithoutItsAmount", "panelSelectCharacterPowerPoints.json",
                       [](Json& panel) { ObjectAt(panel["children"], "Header/Amount").erase("text"); },
                       "Canvas/panelSelectCharacterPowerPoints: PanelsController.panelSelectCharacterPowerPoints child 0/2 "

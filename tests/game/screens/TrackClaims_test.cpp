@@ -61,6 +61,14 @@ class Tracks : public testing::Screens {
     }
     Frames(0.1);  // the pass shows its cards a frame after it opens
   }
+  static const engine::Part& ClaimedMark(Lane lane) {
+    switch (lane) {
+      case Lane::TrophyRoad: return parts::TrophyRoadCard::claimedMark;
+      case Lane::PassFree: return parts::FreePassCard::claimedMark;
+      case Lane::PassBought: break;
+    }
+    return parts::BoughtPassCard::claimedMark;
+  }
   void Press(Lane lane, int32_t stage) { engine().scene.Click(*CardOf(lane, stage)); }
   // Taps the box panel until it closes.
   void FinishReveal() {
@@ -148,6 +156,7 @@ TEST_P(RewardKind, IsHandedOverAndTheRevealEndsOnItsTrack) {
   EXPECT_FALSE(boxes().zarkPass);
   Frames(0.1);
   engine::SceneObject* card = CardOf(c.lane, stage);
+  EXPECT_TRUE(engine::ChildAt(card, ClaimedMark(c.lane))->activeSelf());
   if (c.lane == Lane::TrophyRoad) {
     EXPECT_EQ(card->image->color, panels().defaultMainColor);
     EXPECT_FALSE(panels().effectsWayContent->GetChild(static_cast<size_t>(stage))->activeSelf());
@@ -198,6 +207,7 @@ TEST_P(PowerPointsLeft, LeaveTheRewardWaitingAndTheBadgeAsItWas) {
   panels().ChangePanel("CloseSelectingPowerPoints");
   EXPECT_TRUE(panels().MainPanel->activeSelf());
   EXPECT_FALSE(Claimed(lane).at(static_cast<size_t>(stage)));
+  EXPECT_FALSE(engine::ChildAt(CardOf(lane, stage), ClaimedMark(lane))->activeSelf());
   EXPECT_EQ(record().canReceiveTrophyRoadStage, before.canReceiveTrophyRoadStage);
   EXPECT_EQ(record().zarkPassCanReceiveCount, before.zarkPassCanReceiveCount);
   EXPECT_EQ(record().characterDB_[0].nowPowerPoints, before.characterDB_[0].nowPowerPoints);
