@@ -40,9 +40,23 @@ void Controller::ApplyPowerPoints(engine::SceneObject* card) {
 
 void Controller::LeavePowerPointsClaim() {
   if (!reveal.track || !reveal.setTrack) return;
+  PlayerData& p = record();
+  const RewardTrack track = reveal.track();
+  // Only a power-point claim still waiting for its character is left here;
+  // a track's box or reveal in progress keeps its way back.
+  const TrophyRoadItems* reward = nullptr;
+  bool claimed = true;
+  if (track == RewardTrack::TrophyRoad) {
+    reward = RewardAt(trophyRoadItems, nowTrophyRoadID);
+    claimed = IsClaimed(p.receivedTrophyStage, nowTrophyRoadID);
+  } else if (track == RewardTrack::Pass) {
+    reward = RewardAt(nowZarkPass ? ZarkPassItemsReward : ZarkPassItems, nowTrophyRoadID);
+    claimed = IsClaimed(nowZarkPass ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, nowTrophyRoadID);
+  }
+  if (!reward || reward->type_ != TypeValues::PowerPoints || claimed) return;
   // The pass claim took its reward off the badge count before the panel
   // opened; the reward is still waiting, so the count gets it back.
-  if (reveal.track() == RewardTrack::Pass) SaturatingAdd(record().zarkPassCanReceiveCount, 1);
+  if (track == RewardTrack::Pass) SaturatingAdd(p.zarkPassCanReceiveCount, 1);
   reveal.setTrack(RewardTrack::None);
 }
 

@@ -222,6 +222,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, PowerPointsLeft,
                                            LaneCase{"PassBought", Lane::PassBought}),
                          testing::CaseName());
 
+TEST_F(Tracks, LeavingTheAllocationPanelWhileABoxOfThePassIsRevealedKeepsItsWayBackAndTheBadge) {
+  const int32_t level = FirstOfKind(Lane::PassFree, TypeValues::Box);
+  ASSERT_GE(level, 0);
+  Reach(Lane::PassFree, level);
+  Press(Lane::PassFree, level);
+  const int32_t count = record().zarkPassCanReceiveCount;
+  panels().ChangePanel("CloseSelectingPowerPoints");
+  EXPECT_EQ(record().zarkPassCanReceiveCount, count);
+  EXPECT_TRUE(boxes().zarkPass);
+  FinishReveal();
+  EXPECT_TRUE(panels().ZarkPass->activeSelf());
+}
+
 // A card that is not claimable: a stage or level still ahead, one already
 // claimed, the bought lane before the pass is bought.
 struct RefusedCase {
