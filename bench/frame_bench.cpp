@@ -6,13 +6,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Session.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
+#include "game/state/PlayerDataList.h"
 
 namespace {
 
@@ -33,14 +36,19 @@ engine::sdl::WindowOptions FullHd() {
 // The real game with one panel open.
 class OpenPanel {
  public:
-  explicit OpenPanel(const std::string& command) {
+  explicit OpenPanel(const std::string& command)
+      : OpenPanel([&command](app::Session& session) {
+          session.engine().scene.Invoke("PanelsController", "ChangePanel", {command, nullptr});
+        }) {}
+  // `open` opens the panel in the started game.
+  explicit OpenPanel(const std::function<void(app::Session&)>& open) {
     dir_ = fs::temp_directory_path() / ("zarkbox-frame-bench-" + std::to_string(std::rand()));
     session_ = app::Session::Open({dir_.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, FullHd()});
     if (!session_) return;
     session_->engine().log.SetEchoToStderr(false);
     session_->platform().systemLanguage = [] { return std::string("English"); };
     session_->game().Start();
-    session_->engine().scene.Invoke("PanelsController", "ChangePanel", {command, nullptr});
+    open(*session_);
     // Lists fill a frame or a few after the panel opens.
     session_->engine().Advance(1.0);
   }
@@ -96,6 +104,25 @@ void BM_CharactersListFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(cards);
 }
 BENCHMARK(BM_CharactersListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_AllocationPanelFrame(benchmark::State& state) {
+  // Every character earned and below the top level: the longest list.
+  OpenPanel allocation([](app::Session& session) {
+    for (CharacterDB& character : session.game().record().characterDB_) {
+      character.earned = true;
+      character.nowStrength = 10;
+    }
+    session.engine().scene.Get<PanelsController>()->SelectCharacterToPowerPoints(35);
+  });
+  if (!allocation.session()) return state.SkipWithError("the game could not be opened");
+  const PanelsController& panels = *allocation.session()->engine().scene.Get<PanelsController>();
+  const engine::SceneObject* list =
+      engine::ChildAt(panels.selectCharacterPowerPointContent.get(), parts::AllocationContent::list);
+  if (!list || list->childCount() == 0) return state.SkipWithError("the allocation panel has no cards");
+  Frames(state, *allocation.session());
+  state.counters["cards"] = static_cast<double>(list->childCount());
+}
+BENCHMARK(BM_AllocationPanelFrame)->Unit(benchmark::kMillisecond);
 
 // A wall of N cards all in view, each a framed picture with an icon, a
 // name, a level and a progress bar: the worst a list can ask.

@@ -18,6 +18,7 @@
 #include "game/screens/destroyCallback.h"
 #include "game/shop/ShopExchange.h"
 #include "game/startup/Controller.h"
+#include "game/startup/TrackCardAssign.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -51,6 +52,8 @@ const engine::ComponentFactory& GameComponents() {
       {"BattleManager", Make<BattleManager>},
       {"ZarkersNicksDB", Make<ZarkersNicksDB>},
       {"MapInfo", Make<MapInfo>},
+      {"TrophyRoadAssign", Make<TrophyRoadAssign>},
+      {"ZarkPassAssign", Make<ZarkPassAssign>},
   };
   return factory;
 }

@@ -75,6 +75,9 @@ std::string InChildProcess(const std::function<std::string()>& body) {
   return failure;
 }
 
+// Seconds a walk waits for a screen without buttons to offer one.
+constexpr int kLongestWaitForAButton = 30;
+
 // Random taps on whatever buttons are shown, with random pauses between
 // them, as a restless player would; the record keeps its rules after every
 // tap and comes back whole after a save and a restart. Returns the first
@@ -100,6 +103,12 @@ std::string Walk(const std::string& name, const std::function<void(PlayerData&)>
     for (int tap = 0; tap < taps; ++tap) {
       std::vector<engine::SceneObject*> buttons;
       CollectButtons(game.engine().scene.root(), buttons);
+      // A screen may hold no button for a moment (a battle being played out);
+      // one that never offers a way on is a dead end.
+      for (int wait = 0; buttons.empty() && wait < kLongestWaitForAButton; ++wait) {
+        game.engine().Advance(1.0);
+        CollectButtons(game.engine().scene.root(), buttons);
+      }
       if (buttons.empty()) return "no button is shown" + after();
       engine::SceneObject* pressed = buttons[random() % buttons.size()];
       pressedPaths.insert(PathOf(*pressed));

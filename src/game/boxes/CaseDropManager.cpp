@@ -79,8 +79,24 @@ PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0);
 DropRoller CaseDropManager::Roller() { return DropRoller(*this, record(), *controller, engine().random); }
 
 // The sheet's power-point bar and the characters list take the same ready /
-// not ready colours as the reveal's.
+// not ready colours as the reveal's; the reward claims reveal through here.
 void CaseDropManager::Awake() {
+  if (controller) {
+    RewardReveal& reveal = controller->reveal;
+    reveal.track = [this] {
+      return trophyRoad ? RewardTrack::TrophyRoad : zarkPass ? RewardTrack::Pass : RewardTrack::None;
+    };
+    reveal.setTrack = [this](RewardTrack track) {
+      trophyRoad = track == RewardTrack::TrophyRoad;
+      zarkPass = track == RewardTrack::Pass;
+    };
+    reveal.revealNow = [this](const DroppedItemDB& item) { RevealReward(item); };
+    reveal.hideBackgrounds = [this] {
+      for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
+    };
+    reveal.checkUnlockedChars = [this] { CheckUnlockedChars(); };
+    reveal.openRewardBox = [this](TypeValues kind) { OpenRewardBox(kind); };
+  }
   if (!panelsController) return;
   panelsController->canUpgraded = canUpgraded;
   panelsController->cantUpgraded = cantUpgraded;
@@ -168,6 +184,35 @@ void CaseDropManager::ShowOpeningScene(bool checkRange) {
 }
 
 void CaseDropManager::AnimationOpenCase() { ShowOpeningScene(true); }
+
+void CaseDropManager::OpenRewardBox(TypeValues kind) {
+  PlayerData& p = record();
+  switch (kind) {
+    case TypeValues::Box: DefaultCaseDrop(); break;
+    case TypeValues::BigBox:
+      SaturatingAdd(p.gems, kBigBoxPrice);
+      BigCaseDrop();
+      break;
+    case TypeValues::MegaBox:
+      SaturatingAdd(p.gems, kMegaBoxPrice);
+      MegaCaseDrop();
+      break;
+    default: engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box"); break;
+  }
+}
+
+void CaseDropManager::RevealReward(const DroppedItemDB& item) {
+  if (panelsController) {
+    SetShown(panelsController->panelSelectCharacterPowerPoints, false);
+    SetShown(panelsController->WayPanel, false);
+    SetShown(panelsController->ZarkPass, false);
+  }
+  SetShown(DropCasePanel, true);
+  droppedItems.push_back(item);
+  canClick = true;
+  skipCards = true;
+  NextDrop();
+}
 
 void CaseDropManager::AnimationCaseOpen() { ShowOpeningScene(false); }
 

@@ -96,6 +96,12 @@ class CaseDropManager : public engine::Component, public DropRollState {
 
   // The tap of the box panel.
   void NextDrop();
+  // A reward of a track: from whichever reward screen is showing (a track,
+  // the power-point allocation) to the box panel, `item` revealed at once.
+  void RevealReward(const DroppedItemDB& item);
+  // A box given by a track (Box, BigBox or MegaBox): an ordinary box whose
+  // gem price is given to the player first, so that it costs nothing.
+  void OpenRewardBox(TypeValues kind);
   void ZarkerAnimator(int indexInStructure);
 
  private:

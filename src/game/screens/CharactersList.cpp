@@ -38,7 +38,7 @@ const std::string& TextAt(const std::vector<std::string>& texts, size_t index) {
 engine::Sequence PanelsController::fillCharactersInCharactersPanel() {
   // The panel is drawn first; the list, possibly long, a frame later.
   co_await engine::Wait{0.0f};
-  if (!controller || !unLockedCharacterContent || !lockedCharacterContent) co_return;
+  if (!controller || !unLockedCharacterContent || !lockedCharacterContent || !characterCardTemplate) co_return;
   PlayerData& p = controller->record();
   const std::string fromTrophyRoad = TextAt(controller->charactersRarity, kTrophyRoadGroup);
   const std::string fromBoxes = TextAt(controller->phrases, kFoundInBoxesPhrase);
@@ -66,7 +66,7 @@ engine::Sequence PanelsController::fillCharactersInCharactersPanel() {
           setEarnedCharactersValues(card, id, static_cast<int>(e));
         }
       } else {
-        card = MakeCharacterCard(*content, id, static_cast<int>(g), static_cast<int>(e));
+        card = MakeCharacterCard(*characterCardTemplate, *content, id, static_cast<int>(g), static_cast<int>(e));
         if (!card) co_return;
         if (earned) {
           setEarnedCharactersValues(card, id, static_cast<int>(e));
@@ -91,15 +91,16 @@ engine::Sequence PanelsController::fillCharactersInCharactersPanel() {
   StartCoroutine(updateContent(lockedCharacterContent));
 }
 
-engine::SceneObject* PanelsController::MakeCharacterCard(engine::SceneObject& content, int id, int group,
+engine::SceneObject* PanelsController::MakeCharacterCard(const engine::SceneObject& cardTemplate,
+                                                         engine::SceneObject& content, int id, int group,
                                                          int indexInStructure) {
   const ZarkerInfo* entry = FindEntry(*controller, group, indexInStructure);
   const RarityZarkersDB* look = entry ? Item(controller->rarityZarkersDBs, static_cast<int32_t>(controller->zarkersDatabase[static_cast<size_t>(group)].zarkerRarity_)) : nullptr;
-  if (!characterCardTemplate || !entry || !look) {
+  if (!entry || !look) {
     engine().log.Write("Characters list: no card for character " + std::to_string(id));
     return nullptr;
   }
-  engine::SceneObject& card = engine().scene.Instantiate(*characterCardTemplate, content);
+  engine::SceneObject& card = engine().scene.Instantiate(cardTemplate, content);
   card.name = std::to_string(id);
   SetSprite(At(&card, Card::icon), entry->smallIco);
   SetText(At(&card, Card::name), entry->name);
@@ -123,6 +124,8 @@ void PanelsController::setEarnedCharactersValues(engine::SceneObject* card, int 
                        std::to_string(indexInStructure));
     return;
   }
+  // The name again: the language may have changed since the card was made.
+  SetText(At(card, Card::name), entry->name);
   SetShown(At(card, Card::source), false);
   SetShown(At(card, Card::lockMark), false);
   SetShown(At(card, Card::powerPoints), true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component/Need.h"
 #include "game/characters/SheetParts.h"  // the skin card, shared with the sheet
 
@@ -11,8 +13,8 @@ namespace zark::parts {
 using engine::Part;
 using engine::Widget;
 
-// A card of the trophy road (a child of WayContent): its colour, its two colour layers
-// and the reward's caption.
+// A card of the trophy road (a child of WayContent): its colour, its two colour layers,
+// the reward's caption and the mark of a claimed stage.
 struct TrophyRoadCard {
   static inline const Part mainColour{{}, Widget::Image, "card"};
   static inline const Part secondColour{{0, 0}, Widget::Image, "second colour"};
@@ -20,15 +22,21 @@ struct TrophyRoadCard {
   static inline const Part icon{{1}, Widget::Image, "reward icon"};
   static inline const Part caption{{2}, Widget::Text, "reward caption"};
   static inline const Part stageNumber{{3, 0}, Widget::Text, "stage number"};
+  static inline const Part claimedMark{{4}, Widget::Image, "claimed mark"};
 };
 
-// The pass: the level badge on the in-panel bar, and on each card of the
-// bought lane its lock mark, on its last card the final reward's name.
+// The pass: the level badge on the in-panel bar; on each card its claimed
+// mark, on each card of the bought lane its lock mark, on its last card the
+// final reward's name.
 struct PassBar {
   static inline const Part levelNumber{{3, 0}, Widget::Text, "level number"};
 };
 struct BoughtPassCard {
   static inline const Part lockMark{{0}, Widget::None, "lock mark"};
+  static inline const Part claimedMark{{4}, Widget::Image, "claimed mark"};
+};
+struct FreePassCard {
+  static inline const Part claimedMark{{3}, Widget::Image, "claimed mark"};
 };
 struct BoughtPassLane {
   static inline const Part finalRewardName{{Part::kLast, 3}, Widget::Text, "final reward's name"};
@@ -90,6 +98,34 @@ struct CharacterCard {
   static inline const Part trophies{{7}, Widget::Slider, "trophy slider"};
   static inline const Part rankIcon{{7, 2}, Widget::Image, "rank icon"};
   static inline const Part trophyCount{{7, 3}, Widget::Text, "trophy count"};
+};
+
+// Every part of a character card that the list fills: what a card template must hold.
+inline std::vector<Part> FilledCharacterCardParts() {
+  using Card = CharacterCard;
+  return {Card::icon, Card::name, Card::readyMark, Card::levelCaption, Card::level, Card::lockMark, Card::progress,
+          Card::gadgetIcon, Card::starPowerIcon, Card::powerPoints, Card::powerPointsFill, Card::powerPointsLabel,
+          Card::sourceLabel, Card::shortPowerPoints, Card::shortPowerPointsFill, Card::shortPowerPointsLabel,
+          Card::rankIcon, Card::trophyCount};
+}
+
+// The power-point allocation panel: the amount in its header; its content
+// holds the card template (a character card) and the list of cards.
+struct AllocationPanel {
+  static inline const Part amount{{0, 2}, Widget::Text, "power-point amount"};
+};
+struct AllocationContent {
+  static inline const Part cardTemplate{{0}, Widget::Image | Widget::Button, "card template"};
+  static inline const Part list{{1}, Widget::None, "list of cards"};
+  // The template's own parts, as reached from the content.
+  static std::vector<Part> Parts() {
+    std::vector<Part> parts{cardTemplate, list};
+    for (Part part : FilledCharacterCardParts()) {
+      part.at.insert(part.at.begin(), cardTemplate.at.front());
+      parts.push_back(std::move(part));
+    }
+    return parts;
+  }
 };
 
 }  // namespace zark::parts

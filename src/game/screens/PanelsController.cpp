@@ -55,7 +55,7 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"CloseSettingsMenu", {}, {}, &P::CloseSettingsMenu},
     {"OpenSettingsPanel", {&P::settingsPanel}, {&P::MainPanel}, &P::ShowSettingsToggles},
     {"CloseSettingsPanel", {&P::MainPanel}, {&P::settingsPanel}, nullptr},
-    {"CloseSelectingPowerPoints", {&P::MainPanel}, {&P::panelSelectCharacterPowerPoints}, nullptr},
+    {"CloseSelectingPowerPoints", {&P::MainPanel}, {&P::panelSelectCharacterPowerPoints}, &P::LeaveSelectingPowerPoints},
     {"OpenLanguagesPanel", {&P::inSettingsLanguagePanel}, {&P::inSettingsPanel}, nullptr},
     {"OpenMinigamesPanel", {&P::minigamesPanel}, {&P::MainPanel}, &P::ProbeNow},
     {"CloseMinigamesPanel", {&P::MainPanel}, {&P::minigamesPanel}, nullptr},
@@ -76,7 +76,8 @@ void PanelsController::Bind(engine::Binder& binder) {
                {Widget::None,
                 {},
                 {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
-                 TrophyRoadCard::icon, TrophyRoadCard::caption, TrophyRoadCard::stageNumber}});
+                 TrophyRoadCard::icon, TrophyRoadCard::caption, TrophyRoadCard::stageNumber,
+                 TrophyRoadCard::claimedMark}});
   binder.Field("WaySlider", WaySlider, engine::Bound);
   binder.Field("sticksParent", sticksParent, engine::Bound);
   binder.Field("effectsWayContent", effectsWayContent, engine::Bound);
@@ -87,29 +88,21 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber}});
   binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
-  binder.Field("zarkPassFreeContent", zarkPassFreeContent, engine::Bound);
+  binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
   binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
-               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark}});
+               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark, BoughtPassCard::claimedMark}});
   binder.Field("CharactersPanel", CharactersPanel, engine::Bound);
   binder.Field("ScrollViewCharacters", ScrollViewCharacters, engine::Bound);
   binder.Field("valueCharacters", valueCharacters, engine::Bound);
   binder.Field("unLockedCharacterContent", unLockedCharacterContent, engine::Bound);
   binder.Field("lockedCharacterContent", lockedCharacterContent, engine::Bound);
-  {
-    using Card = CharacterCard;
-    binder.Field("characterCardTemplate", characterCardTemplate,
-                 {Widget::Image | Widget::Button,
-                  {Card::icon, Card::name, Card::readyMark, Card::levelCaption, Card::level, Card::lockMark, Card::progress,
-                   Card::gadgetIcon, Card::starPowerIcon, Card::powerPoints, Card::powerPointsFill, Card::powerPointsLabel,
-                   Card::sourceLabel, Card::shortPowerPoints, Card::shortPowerPointsFill, Card::shortPowerPointsLabel,
-                   Card::rankIcon, Card::trophyCount}});
-  }
+  binder.Field("characterCardTemplate", characterCardTemplate, {Widget::Image | Widget::Button, FilledCharacterCardParts()});
   binder.Field("ChacterPanelDescription", ChacterPanelDescription, engine::Bound);
   binder.Field("skinsPanel", skinsPanel, engine::Bound);
   binder.Field("skinsScroll", skinsScroll,
                {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
-  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, engine::Bound);
-  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, engine::Bound);
+  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount}});
+  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, {Widget::None, AllocationContent::Parts()});
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
   binder.Field("ProfilePanel", ProfilePanel,
@@ -161,6 +154,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Handler("ChangePanel", &PanelsController::ChangePanel);
   binder.Handler("ShowNotification", &PanelsController::ShowNotification);
   binder.Handler("FillTrophyRoad", &PanelsController::FillTrophyRoad);
+  binder.Handler("SelectCharacterToPowerPoints", &PanelsController::SelectCharacterToPowerPoints);
 }
 
 void PanelsController::Awake() {
@@ -183,6 +177,7 @@ void PanelsController::Awake() {
   controller->click = click;
   controller->descriptionCharacterManager = descriptionCharacterManager;
   if (controller->minigamesContoller) controller->minigamesContoller->showNotification = [this](int id) { ShowNotification(id); };
+  GiveRewardScreens();
 }
 
 void PanelsController::Start() {

@@ -159,6 +159,11 @@ class PanelsController : public engine::Component {
   // Wraps each trophy-road placeholder in a claim effect, once.
   void FillTrophyRoad();
 
+  // Opens the power-point allocation panel for a reward of
+  // `countPowerPoints`: a card for every earned character below the top
+  // level, made once and found again by name.
+  void SelectCharacterToPowerPoints(int countPowerPoints);
+
  private:
   // A panel field, as the fields above hold it.
   using Panel = decltype(&PanelsController::MainPanel);
@@ -174,6 +179,8 @@ class PanelsController : public engine::Component {
   static const Command kCommands[];
 
   void PlayCommandSound(const std::string& command);
+  // Hands Controller's reward claims the screens they open and leave.
+  void GiveRewardScreens();
 
   // The parts of commands that are more than showing and hiding.
   void HidePassCards();
@@ -183,6 +190,7 @@ class PanelsController : public engine::Component {
   void LeaveCharacters();
   void StartCharactersList();
   void BackDescriptionCharacter();
+  void LeaveSelectingPowerPoints();
   void OpenSettingsMenu();
   void CloseSettingsMenu();
   void ProbeNow();
@@ -195,9 +203,10 @@ class PanelsController : public engine::Component {
   void WriteProfileStatistics();
   void BuildIconGrid();
   void BuildSkinCards();
-  // A new card of the characters list for record position `id`, entry
-  // `indexInStructure` of catalogue group `group`, under `content`.
-  engine::SceneObject* MakeCharacterCard(engine::SceneObject& content, int id, int group, int indexInStructure);
+  // A new character card, a copy of `cardTemplate` under `content`, for
+  // record position `id`, entry `indexInStructure` of catalogue group `group`.
+  engine::SceneObject* MakeCharacterCard(const engine::SceneObject& cardTemplate, engine::SceneObject& content, int id,
+                                         int group, int indexInStructure);
   void ShowSettingsToggles();
 
   void ApplyProbeResult(const engine::HttpResponse& response);

@@ -12,9 +12,10 @@ namespace zark {
 
 namespace {
 
-// One lane card: claimable, claimed, or (ahead) left as it is.
-void ShowLaneCard(engine::SceneObject* card, int level, int reached, bool received, const Picture& claimable,
-                  const Picture& claimed, const engine::Color& claimedColor) {
+// One lane card: claimable, claimed (with its mark), or (ahead) left as it is.
+void ShowLaneCard(engine::SceneObject* card, const engine::Part& claimedMark, int level, int reached, bool received,
+                  const Picture& claimable, const Picture& claimed, const engine::Color& claimedColor) {
+  SetShown(engine::ChildAt(card, claimedMark), received);
   if (level > reached) return;
   SetSprite(card, received ? claimed : claimable);
   SetImageColor(card, received ? claimedColor : engine::Color::White());
@@ -43,11 +44,12 @@ void PanelsController::RefreshPass() {
     bought->name = std::to_string(l);
     free->name = std::to_string(l);
     bool freeTaken = l < p.receivedZarkPassStageFree.size() && p.receivedZarkPassStageFree[l];
-    ShowLaneCard(free, static_cast<int>(l), level, freeTaken, canCollectReward, Reward, alreadyCollectedColor);
+    ShowLaneCard(free, parts::FreePassCard::claimedMark, static_cast<int>(l), level, freeTaken, canCollectReward, Reward,
+                 alreadyCollectedColor);
     if (p.buyedZarkPass) {
       bool boughtTaken = l < p.receivedZarkPassStageCommercial.size() && p.receivedZarkPassStageCommercial[l];
-      ShowLaneCard(bought, static_cast<int>(l), level, boughtTaken, canCollectRewardZarkPass, Reward,
-                   alreadyCollectedColor);
+      ShowLaneCard(bought, parts::BoughtPassCard::claimedMark, static_cast<int>(l), level, boughtTaken,
+                   canCollectRewardZarkPass, Reward, alreadyCollectedColor);
       SetShown(engine::ChildAt(bought, parts::BoughtPassCard::lockMark), false);
     }
   }

@@ -39,6 +39,7 @@ void PanelsController::RefreshTrophyRoad() {
     SetImageColor(engine::ChildAt(card, Card::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
     SetImageColor(engine::ChildAt(card, Card::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
     SetShown(ChildOf(effectsWayContent, k), claimable);
+    SetShown(engine::ChildAt(card, Card::claimedMark), k < p.receivedTrophyStage.size() && p.receivedTrophyStage[k]);
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     SetText(engine::ChildAt(card, Card::stageNumber), std::to_string(k + 1));
@@ -99,6 +100,7 @@ void PanelsController::FillTrophyRoad() {
     float height = large ? 70.0f : -22.5f;
     engine::SceneObject* placeholder = effectsWayContent->GetChild(i);
     engine::SceneObject& effect = scene.Instantiate(*templ, *placeholder);
+    effect.name = std::to_string(i - 1);  // named by its stage, as its placeholder is
     effect.rect.size = {size, size};
     effect.rect.anchoredPosition = {0.0f, 0.0f};
     scene.SetParent(effect, *effectsWayContent, i, true);

@@ -64,6 +64,10 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("ChangeGadgetOrSpOrEquipment", &Controller::ChangeGadgetOrSpOrEquipment);
   binder.Handler("ShowDescriptionOFItem", &Controller::ShowDescriptionOFItem);
   binder.Handler("ChangeBattleType", &Controller::ChangeBattleType);
+  binder.Handler("ApplyPowerPoints", &Controller::ApplyPowerPoints);
+  binder.Handler("ReceiveTrophyRoadItem", &Controller::ReceiveTrophyRoadItem);
+  binder.Handler("ReceiveZarkPassItem", &Controller::ReceiveZarkPassItem);
+  binder.Handler("ZarkPassBuy", &Controller::ZarkPassBuy);
 }
 
 // The language buttons and the item cells are read back by their names; the

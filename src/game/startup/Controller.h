@@ -7,6 +7,8 @@
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/startup/RewardReveal.h"
+#include "game/startup/RewardScreens.h"
 
 namespace zark {
 
@@ -55,6 +57,14 @@ class Controller : public engine::Component, public Catalogue {
   // "Equipment1") and the item cell pressed last. Kept between openings.
   std::string nowChangeType;
   int32_t nowIDGadgetOrSp = 0;
+  // The reward claim in progress: its stage (or pass level), and whether it
+  // is on the bought lane of the pass.
+  int32_t nowTrophyRoadID = 0;
+  bool nowZarkPass = false;
+  // Set by the box manager: the reveal the claims hand their rewards to.
+  RewardReveal reveal;
+  // Set by the panels: the screens of the tracks and the allocation panel.
+  RewardScreens rewardScreens;
 
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
@@ -105,6 +115,20 @@ class Controller : public engine::Component, public Catalogue {
   void ChangeGadgetOrSpOrEquipment(engine::SceneObject* cell);
   // The name and description of item nowIDGadgetOrSp of the kind.
   void ShowDescriptionOFItem(const std::string& kind);
+  // A trophy-road card: claims the stage named by the card.
+  void ReceiveTrophyRoadItem(engine::SceneObject* card);
+  // A pass card: claims the level named by the card in the lane of its tag
+  // ("Free" or "ZarkPass").
+  void ReceiveZarkPassItem(engine::SceneObject* card);
+  // Buys the pass: "ZarkPass" plainly, "ZarkPassAdvanced" with six levels more.
+  void ZarkPassBuy(const std::string& type);
+
+  // The card pressed on the power-point allocation panel: the claim in
+  // progress gives its power points to that card's character.
+  void ApplyPowerPoints(engine::SceneObject* card);
+  // The allocation panel left without a choice: the reward stays unclaimed
+  // and the next reveal returns to where it began.
+  void LeavePowerPointsClaim();
 
   PlayerData& record();
 
@@ -128,6 +152,9 @@ class Controller : public engine::Component, public Catalogue {
   // Tells the player once, on the main screen, what became of the saves.
   void TellAboutSaves();
   void ConnectMinigames();
+  // Hands a claimed reward of `track` to the reveal, a box or the
+  // allocation panel; `character` is the item of a character reward.
+  void HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);
 };
 
 }  // namespace zark

@@ -337,7 +337,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "Canvas/MinigamePanel/BattleTypesContent: Controller.ChangeBattleType: battle type 5 has no button"},
         BrokenBinding{"DuoEntryThatCannotBePressed", "MinigamePanel.json",
                       [](Json& panel) { ObjectAt(panel["children"], "BattleTypesContent/Survival/SHOWDOWN/Choices/9").erase("button"); },
-                      "Canvas/MinigamePanel/BattleTypesContent: Controller.battleTypesContent child 1/0/0/2 (survival entry duo entry) needs a button"}),
+                      "Canvas/MinigamePanel/BattleTypesContent: Controller.battleTypesContent child 1/0/0/2 (survival entry duo entry) needs a button"},
+        BrokenBinding{"AllocationPanelWithoutItsAmount", "panelSelectCharacterPowerPoints.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Header/Amount").erase("text"); },
+                      "Canvas/panelSelectCharacterPowerPoints: PanelsController.panelSelectCharacterPowerPoints child 0/2 "
+                      "(power-point amount) needs a text"},
+        BrokenBinding{"AllocationCardTemplateWithoutItsLevel", "panelSelectCharacterPowerPoints.json",
+                      [](Json& panel) {
+                        ObjectAt(panel["children"], "Scroll/selectCharacterPowerPointContent/CharacterCard/Level/Value").erase("text");
+                      },
+                      "Canvas/panelSelectCharacterPowerPoints/Scroll/selectCharacterPowerPointContent: "
+                      "PanelsController.selectCharacterPowerPointContent child 0/3/2 (level) needs a text"},
+        BrokenBinding{"AllocationContentWithoutItsList", "panelSelectCharacterPowerPoints.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Scroll/selectCharacterPowerPointContent")["children"].erase(1); },
+                      "Canvas/panelSelectCharacterPowerPoints/Scroll/selectCharacterPowerPointContent: "
+                      "PanelsController.selectCharacterPowerPointContent needs child 1 (list of cards)"}),
     zark::testing::CaseName());
 
 // The item chooser: its labels and slots by position, and its cells named

@@ -1,0 +1,41 @@
+#include "engine/Engine.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+// Coins, gems and characters are revealed at once; boxes are opened as
+// ordinary boxes; power points wait on the allocation panel for a
+// character, and the claim is finished there. Each ends on `track`.
+void Controller::HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character) {
+  using Type = DroppedItemDB::type;
+  DroppedItemDB item;
+  switch (reward.type_) {
+    case TypeValues::Coins:
+      item.type_ = Type::Coins;
+      item.countMoney = reward.count;
+      break;
+    case TypeValues::Gems:
+      item.type_ = Type::Gems;
+      item.countGems = reward.count;
+      break;
+    case TypeValues::Zarker:
+      if (reveal.checkUnlockedChars) reveal.checkUnlockedChars();
+      item = character;
+      break;
+    case TypeValues::PowerPoints:
+      if (rewardScreens.selectCharacterToPowerPoints) rewardScreens.selectCharacterToPowerPoints(reward.count);
+      if (reveal.setTrack) reveal.setTrack(track);
+      return;
+    case TypeValues::Box:
+    case TypeValues::BigBox:
+    case TypeValues::MegaBox:
+      if (reveal.openRewardBox) reveal.openRewardBox(reward.type_);
+      if (reveal.setTrack) reveal.setTrack(track);
+      return;
+  }
+  if (reveal.setTrack) reveal.setTrack(track);
+  if (reveal.revealNow) reveal.revealNow(item);
+}
+
+}  // namespace zark
