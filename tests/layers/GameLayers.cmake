@@ -7,16 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 # The layers, lowest first.
 set(LAYERS catalogue state ads links minigames localisation characters startup screens profile hud shop boxes battles)
 
-# Upward includes not yet removed, as "folder>target". They come from the
-# hubs that the scene binds to each other both ways (Controller,
-# PanelsController, ChangeProfile, ValuesManager): a bound component field
-# needs its type's header for Bind. An entry no longer needed is an error,
-# so this list only shrinks.
-set(KNOWN_UPWARD "")
-
 file(GLOB folders RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
 set(problems "")
-set(seenUpward "")
 foreach(folder ${folders})
   if(NOT IS_DIRECTORY ${GAME_DIR}/${folder})
     continue()
@@ -35,18 +27,9 @@ foreach(folder ${folders})
       if(target STREQUAL folder OR targetLevel LESS level)
         continue()
       endif()
-      if("${folder}>${target}" IN_LIST KNOWN_UPWARD)
-        list(APPEND seenUpward "${folder}>${target}")
-      else()
-        list(APPEND problems "src/game/${source} includes game/${target}/, which is not below ${folder}/")
-      endif()
+      list(APPEND problems "src/game/${source} includes game/${target}/, which is not below ${folder}/")
     endforeach()
   endforeach()
-endforeach()
-foreach(known ${KNOWN_UPWARD})
-  if(NOT known IN_LIST seenUpward)
-    list(APPEND problems "KNOWN_UPWARD lists ${known}, which no include needs any more: remove it")
-  endif()
 endforeach()
 
 if(problems)
