@@ -80,13 +80,15 @@ enum class ScreenText : size_t {
   SaveBoxFinished,
   Strength,
   Level,
+  RewardSmallBox,
+  RewardBigBox,
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
     "COINS",          "GEMS",           "POWERPOINTS",        "ODDS_TITLE_SMALL",    "ODDS_TITLE_BIG",  "ODDS_TITLE_MEGA",
     "ODDS_NOTHING",   "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER",
     "SAVE_SET_ASIDE", "SAVE_RESTORED",  "SAVE_FAILED",        "SAVE_BOX_FINISHED",
-    "STRENGTH",       "LEVEL",
+    "STRENGTH",       "LEVEL",          "REWARD_SMALL_BOX",   "REWARD_BIG_BOX",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }

@@ -23,6 +23,7 @@ struct TrophyRoadCard {
   static inline const Part caption{{2}, Widget::Text, "reward caption"};
   static inline const Part stageNumber{{3, 0}, Widget::Text, "stage number"};
   static inline const Part claimedMark{{4}, Widget::Image, "claimed mark"};
+  static inline const Part trophiesNeeded{{5, 1}, Widget::Text, "trophies needed"};
 };
 
 // The pass: the level badge on the in-panel bar; on each card its claimed

@@ -77,7 +77,7 @@ void PanelsController::Bind(engine::Binder& binder) {
                 {},
                 {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
                  TrophyRoadCard::icon, TrophyRoadCard::caption, TrophyRoadCard::stageNumber,
-                 TrophyRoadCard::claimedMark}});
+                 TrophyRoadCard::claimedMark, TrophyRoadCard::trophiesNeeded}});
   binder.Field("WaySlider", WaySlider, engine::Bound);
   binder.Field("sticksParent", sticksParent, engine::Bound);
   binder.Field("effectsWayContent", effectsWayContent, engine::Bound);

@@ -2,6 +2,7 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
+#include "game/localisation/TextKeys.h"
 #include "game/localisation/UpperCase.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
@@ -43,12 +44,16 @@ void PanelsController::RefreshTrophyRoad() {
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     SetText(engine::ChildAt(card, Card::stageNumber), std::to_string(k + 1));
+    SetText(engine::ChildAt(card, Card::trophiesNeeded), std::to_string(int64_t{kTrophiesPerStage} * static_cast<int64_t>(k + 1)));
     auto kind = static_cast<size_t>(reward.type_);
     if (kind < trophyRoadRewardIcons.size()) SetSprite(engine::ChildAt(card, Card::icon), trophyRoadRewardIcons[kind]);
     const bool counted = reward.type_ == TypeValues::Coins || reward.type_ == TypeValues::PowerPoints ||
                          reward.type_ == TypeValues::Gems;
     if (counted) {
       SetText(engine::ChildAt(card, Card::caption), std::to_string(reward.count));
+    } else if (reward.type_ == TypeValues::Box || reward.type_ == TypeValues::BigBox) {
+      const ScreenText name = reward.type_ == TypeValues::Box ? ScreenText::RewardSmallBox : ScreenText::RewardBigBox;
+      SetText(engine::ChildAt(card, Card::caption), controller->Text(KeyOf(name)));
     } else if (reward.type_ == TypeValues::MegaBox) {
       SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kMegaBoxPhrase));
     } else if (reward.type_ == TypeValues::Zarker) {

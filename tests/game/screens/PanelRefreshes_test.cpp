@@ -53,7 +53,6 @@ TEST_F(TrophyRoadPanel, EachCardShowsItsStageAndItsRewardsIconAndCaption) {
   road()[2] = {TypeValues::Coins, 0, 50};
   road()[3] = {TypeValues::BigBox, 0, 0};
   road()[4] = {TypeValues::PowerPoints, 0, 35};
-  Card(3)->GetChild(2)->text->text = "authored";
   engine().preferences.SetString("SelectedLanguage_", "ru");
   controller().LoadLanguage();
   panels().ChangePanel("OpenWay");
@@ -62,12 +61,16 @@ TEST_F(TrophyRoadPanel, EachCardShowsItsStageAndItsRewardsIconAndCaption) {
   EXPECT_EQ(RewardText(1), controller().phrases[8] + " " + ToUpperCase(name, "ru"));
   EXPECT_NE(RewardText(1).find(ToUpperCase(name, "ru")), std::string::npos);
   EXPECT_EQ(RewardText(2), "50");
-  EXPECT_EQ(RewardText(3), "authored") << "a box names no amount";
+  EXPECT_EQ(RewardText(3), controller().Text("REWARD_BIG_BOX")) << "a box is named, not counted";
+  EXPECT_FALSE(RewardText(3).empty());
   EXPECT_EQ(RewardText(4), "35");
   for (size_t k = 0; k < 5; ++k) {
     EXPECT_EQ(Card(k)->GetChild(1)->image->sprite, panels().trophyRoadRewardIcons[static_cast<size_t>(road()[k].type_)]) << k;
   }
   EXPECT_EQ(Card(84)->GetChild(3)->GetChild(0)->text->text, "85");
+  // Stage k is reached at 85 trophies a stage.
+  EXPECT_EQ(Card(0)->GetChild(5)->GetChild(1)->text->text, "85");
+  EXPECT_EQ(Card(84)->GetChild(5)->GetChild(1)->text->text, "7225");
   EXPECT_EQ(Card(5)->name, "5") << "cards are named by their stage";
 }
 
