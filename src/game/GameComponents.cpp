@@ -1,9 +1,11 @@
 #include "game/Game.h"
+#include "game/ads/AdScreen.h"
 #include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/characters/ZarkerType.h"
 #include "game/hud/ValuesManager.h"
+#include "game/links/LeaderboardScreen.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextTranslator.h"
@@ -45,6 +47,8 @@ const engine::ComponentFactory& GameComponents() {
       {"MinigameButton", Make<MinigameButton>},
       {"MinigamesContoller", Make<MinigamesContoller>},
       {"HeistSafeOnClickAnim", Make<HeistSafeOnClickAnim>},
+      {"AdScreen", Make<AdScreen>},
+      {"LeaderboardScreen", Make<LeaderboardScreen>},
   };
   return factory;
 }

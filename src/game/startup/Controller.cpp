@@ -5,8 +5,8 @@
 #include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
 #include "engine/storage/Files.h"
-#include "game/ads/AdsStart.h"
-#include "game/links/GamesServicesSignIn.h"
+#include "game/ads/AdScreen.h"
+#include "game/links/LeaderboardScreen.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
@@ -34,6 +34,17 @@ void ShowChildren(engine::SceneObject* parent, bool shown) {
 
 }  // namespace
 
+Controller::Controller() = default;
+
+// The ad events and the score reports stop reaching the game before it goes.
+Controller::~Controller() {
+  adEvents_.reset();
+  if (!platform) return;
+  platform->ads.SetScreen(nullptr);
+  platform->gamesServices.SetScreen(nullptr);
+  platform->gamesServices.Shutdown();
+}
+
 void Controller::Bind(engine::Binder& binder) {
   using engine::Widget;
   using namespace parts;
@@ -41,6 +52,8 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("languagesManager", languagesManager, engine::Bound);
   binder.Field("languagesController", languagesController, engine::Bound);
   binder.Field("minigamesContoller", minigamesContoller, engine::Bound);
+  binder.Field("adScreen", adScreen, engine::Bound);
+  binder.Field("leaderboardScreen", leaderboardScreen, engine::Bound);
   binder.Field("adButtonMinigame", adButtonMinigame, Widget::Button);
   binder.Field("vkBTN", vkBTN, {Widget::None, {CommunityButton::tick}});
   binder.Field("Music", Music);
@@ -48,7 +61,7 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("SoundsDrop", SoundsDrop);
   binder.Field("musicBTN", musicBTN, {Widget::None, {SettingsToggle::off, SettingsToggle::on}});
   binder.Field("soundsBTN", soundsBTN, {Widget::None, {SettingsToggle::off, SettingsToggle::on}});
-  binder.Field("rateGameButton", rateGameButton);
+  binder.Field("rateGameButton", rateGameButton, Widget::Button);
   binder.Field("videoBG", videoBG);
   binder.Field("fillStructs", fillStructs);
   binder.Handler("ChangeSetting", &Controller::ChangeSetting);
@@ -59,6 +72,13 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("ShowAllInfoAboutItem", &Controller::ShowAllInfoAboutItem);
   binder.Handler("ChangeGadgetOrSpOrEquipment", &Controller::ChangeGadgetOrSpOrEquipment);
   binder.Handler("ShowDescriptionOFItem", &Controller::ShowDescriptionOFItem);
+  binder.Handler("ManageADS", &Controller::ManageADS);
+  binder.Handler("CacheInterstitial", &Controller::CacheInterstitial);
+  binder.Handler("CacheRewarded", &Controller::CacheRewarded);
+  binder.Handler("ShowInterstitial", &Controller::ShowInterstitial);
+  binder.Handler("Links", &Controller::Links);
+  binder.Handler("RewardReceive", &Controller::RewardReceive);
+  binder.Handler("CheckLeaderBoardScore", &Controller::CheckLeaderBoardScore);
 }
 
 // The language buttons and the item cells are read back by their names.
@@ -91,7 +111,7 @@ void Controller::Start() {
   StartCoroutine(CountDownMinigameCooldowns(*this, *playerDataList, [this] {
     if (minigamesContoller) minigamesContoller->UpdateMinigamePanel();
   }));
-  SignInToGamesServices(platform->gamesServices);
+  InitPlayServices();
 }
 
 void Controller::LoadData() {
@@ -116,12 +136,11 @@ void Controller::LoadData() {
 
   ApplyAudioSettings();
   LoadLanguage();
-  StartAds(platform->ads, engine().settings.GetOr("adAppKey", ""));
+  InitAds();
   if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
   TellAboutSaves();
 }
 
-// The ad calls go straight to the local ad network.
 void Controller::ConnectMinigames() {
   if (!minigamesContoller) return;
   MinigamesContoller& minigames = *minigamesContoller;
@@ -129,11 +148,10 @@ void Controller::ConnectMinigames() {
   minigames.isConnected = [this] { return internetIsConnected; };
   minigames.showAdButton = [this] { SetShown(adButtonMinigame, true); };
   minigames.runEnded = [this](int32_t id) { lastMinigameID = id; };
-  minigames.cacheRewarded = [this] { platform->ads.LoadRewardedVideo(); };
-  minigames.cacheInterstitial = [this] { platform->ads.LoadInterstitial(); };
-  minigames.showInterstitial = [this] {
-    if (platform->ads.ShowInterstitial()) engine().log.Write("Interstitial opened");
-  };
+  minigames.cacheRewarded = [this] { CacheRewarded(); };
+  minigames.cacheInterstitial = [this] { CacheInterstitial(); };
+  minigames.showInterstitial = [this] { ShowInterstitial(); };
+  minigames.manageAds = [this](const std::string& type) { ManageADS(type); };
 }
 
 void Controller::OnApplicationPause(bool paused) {

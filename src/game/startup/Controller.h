@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/ads/AdEventRelay.h"
 #include "game/catalogue/Catalogue.h"
 
 namespace zark {
@@ -13,7 +15,9 @@ namespace zark {
 namespace platform {
 struct Platform;
 }
+class AdScreen;
 class DescriptionCharacterManager;
+class LeaderboardScreen;
 class LanguagesController;
 class LanguagesManager1;
 class MinigamesContoller;
@@ -23,8 +27,10 @@ struct PlayerData;
 
 // The hub of the game: holds the catalogue, runs the start-up, and carries
 // the handlers of the settings and language buttons (the language part in
-// ControllerLanguage.cpp) and of the item chooser (ControllerItems.cpp).
-class Controller : public engine::Component, public Catalogue {
+// ControllerLanguage.cpp), of the item chooser (ControllerItems.cpp), of the
+// ads and their rewards (ControllerAds.cpp, the ad events arriving on the
+// frame loop), and of the links and leaderboards (ControllerLinks.cpp).
+class Controller : public engine::Component, public Catalogue, public AdEventRelay::Target {
  public:
   static constexpr const char* kFirstLoadKey = "FirstLoad";
 
@@ -33,6 +39,8 @@ class Controller : public engine::Component, public Catalogue {
   LanguagesManager1* languagesManager = nullptr;
   LanguagesController* languagesController = nullptr;
   MinigamesContoller* minigamesContoller = nullptr;
+  AdScreen* adScreen = nullptr;
+  LeaderboardScreen* leaderboardScreen = nullptr;
   engine::ObjectRef Music;
   engine::ObjectRef Sounds;
   engine::ObjectRef SoundsDrop;
@@ -47,7 +55,8 @@ class Controller : public engine::Component, public Catalogue {
   bool askLanguageAtStart = false;   // the first language choice needs the player
   bool internetIsConnected = false;  // set by the connectivity probe
   int32_t lastMinigameID = -1;
-  std::string typeDonate;
+  // The reward of the last ad shown on request; none once it is paid.
+  std::optional<std::string> typeDonate = std::string();
 
   // The item chooser: the kind on show ("Gadget", "SP", "Equipment0" or
   // "Equipment1") and the item cell pressed last. Kept between openings.
@@ -62,12 +71,19 @@ class Controller : public engine::Component, public Catalogue {
   std::function<void()> leaveLanguageList;
   // Set by the panels: a message of our own on the notification line.
   std::function<void(const std::string&)> showMessage;
+  // Set by the panels: one of the game's numbered notifications.
+  std::function<void(int id)> showNotification;
+  // Set by the head-up display: redraws the values after a reward.
+  std::function<void()> updateValues;
   // Set by the panels: the item chooser's panel, its content and sound, and
   // the sheet whose character it shows.
   engine::ObjectRef ItemsPanel;
   engine::ObjectRef ItemsContent;
   engine::ObjectRef click;
   DescriptionCharacterManager* descriptionCharacterManager = nullptr;
+
+  Controller();
+  ~Controller() override;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
@@ -99,6 +115,41 @@ class Controller : public engine::Component, public Catalogue {
   // The name and description of item nowIDGadgetOrSp of the kind.
   void ShowDescriptionOFItem(const std::string& kind);
 
+  // Ads. The battles, the box reveal and the minigames load and show
+  // interstitials through CacheInterstitial and ShowInterstitial.
+  void InitAds();
+  void CacheInterstitial();
+  void CacheRewarded();
+  void ShowInterstitial();
+  // An ad on request; `type` is a reward request, or "x2Minigame" for the
+  // minigame played last.
+  void ManageADS(const std::string& type);
+
+  // The ad events, on the frame loop.
+  void onInterstitialLoaded(bool isPrecache) override;
+  void onInterstitialFailedToLoad() override;
+  void onInterstitialShowFailed() override;
+  void onInterstitialShown() override;
+  void onInterstitialClosed() override;
+  void onInterstitialClicked() override;
+  void onInterstitialExpired() override;
+  void onRewardedVideoLoaded(bool isPrecache) override;
+  void onRewardedVideoFailedToLoad() override;
+  void onRewardedVideoShowFailed() override;
+  void onRewardedVideoShown() override;
+  void onRewardedVideoClicked() override;
+  void onRewardedVideoClosed(bool finished) override;
+  void onRewardedVideoFinished(double amount, const std::string& name) override;
+  void onRewardedVideoExpired() override;
+
+  // Links and one-time rewards: "VK", "Ventrix", "Site", "RateUs", "PrivacyPolicy".
+  void Links(const std::string& type);
+  void RewardReceive(const std::string& type);
+  // Games services: the sign-in at start-up, and the leaderboard button.
+  void InitPlayServices();
+  void PushLeaderboard();
+  void CheckLeaderBoardScore();
+
   PlayerData& record();
 
  private:
@@ -119,6 +170,12 @@ class Controller : public engine::Component, public Catalogue {
   // Tells the player once, on the main screen, what became of the saves.
   void TellAboutSaves();
   void ConnectMinigames();
+  // Pays the pending request, then asks for a new ad of the kind just shown.
+  void PayAdReward(int shownAdType);
+  // Opens the page of a link setting; a missing or unusable address is logged by name.
+  void OpenPage(const char* setting);
+
+  std::unique_ptr<AdEventRelay> adEvents_;
 };
 
 }  // namespace zark
