@@ -231,8 +231,10 @@ void AdNetwork::Work() {
     auto next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    if (next->due > Clock::now()) {
-      wake_.wait_until(lock, next->due);
+    // A copy: the list may grow, and move, while the thread waits.
+    const Clock::time_point due = next->due;
+    if (due > Clock::now()) {
+      wake_.wait_until(lock, due);
       continue;
     }
     Job job = std::move(*next);

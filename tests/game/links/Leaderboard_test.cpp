@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -53,8 +54,11 @@ TEST(Leaderboards, TheButtonWithNoTrophiesAndNoMegaBoxReportsBothZerosLocallyAnd
     ASSERT_EQ(reports.size(), 1u) << board;
     EXPECT_EQ(reports[0].score, 0) << board;
   }
-  EXPECT_EQ(server.targets(), (std::vector<std::string>{std::string("/scores?leaderboard=") + kTrophyBoard + "&score=0",
-                                                         std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=0"}));
+  // Each report travels on its own; they may arrive in either order.
+  std::vector<std::string> received = server.targets();
+  std::sort(received.begin(), received.end());
+  EXPECT_EQ(received, (std::vector<std::string>{std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=0",
+                                                std::string("/scores?leaderboard=") + kTrophyBoard + "&score=0"}));
   EXPECT_TRUE(g.Label("")->activeSelf());
   EXPECT_EQ(g.Label("Trophies/Best")->text->text, "Best: 0");
   EXPECT_EQ(g.Label("MegaBoxes/Best")->text->text, "Best: 0");
