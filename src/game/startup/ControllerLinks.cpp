@@ -1,7 +1,9 @@
 // Controller: the outbound links, the one-time rating and community
 // rewards, and the games services with their two leaderboards.
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
