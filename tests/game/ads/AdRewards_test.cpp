@@ -91,7 +91,10 @@ TEST_F(AdRewards, EventsFromTheNetworksThreadWhileFramesRunLoseAndDoubleNoPayout
     (gems ? gemsOwed : coinsOwed) += gems ? 800 : 3600;
     // The rewarded video pays at its end, the interstitial as it shows.
     while (screen().showing()) frame();
-    for (int settle = 0; settle < 5 && controller().typeDonate.has_value(); ++settle) frame();
+    // A busy machine may deliver the payout frames after the ad has gone;
+    // the next request must not replace a reward still on its way.
+    for (int settle = 0; settle < 100000 && controller().typeDonate.has_value(); ++settle) frame();
+    ASSERT_FALSE(controller().typeDonate.has_value()) << "request " << request << " was never paid";
   }
   ASSERT_TRUE(game.engine().mainThread.AwaitPromised(std::chrono::seconds(10)));
   frame();
