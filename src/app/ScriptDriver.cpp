@@ -147,6 +147,10 @@ class Driver {
       Emit(Json(engine.log.TakeNewLines()));
     } else if (what == "sounds") {
       Emit(Json(session_.backend().TakeSounds()));
+    } else if (what == "pages") {
+      const auto& opened = session_.platform().urls.opened();
+      Emit(Json(std::vector<std::string>(opened.begin() + static_cast<std::ptrdiff_t>(pagesPrinted_), opened.end())));
+      pagesPrinted_ = opened.size();
     } else if (what == "notification") {
       auto* panels = engine.scene.Get<PanelsController>();
       const engine::SceneObject* line = panels ? panels->NotificationText : nullptr;
@@ -170,6 +174,7 @@ class Driver {
   }
 
   Session& session_;
+  size_t pagesPrinted_ = 0;  // the web pages opened before the last `print pages`
   std::ostream& out_;
 };
 

@@ -2,11 +2,13 @@
 #include "game/battles/BattleManager.h"
 #include "game/battles/MapInfo.h"
 #include "game/battles/ZarkersNicksDB.h"
+#include "game/ads/AdScreen.h"
 #include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/characters/ZarkerType.h"
 #include "game/hud/ValuesManager.h"
+#include "game/links/LeaderboardScreen.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextTranslator.h"
@@ -54,6 +56,8 @@ const engine::ComponentFactory& GameComponents() {
       {"MapInfo", Make<MapInfo>},
       {"TrophyRoadAssign", Make<TrophyRoadAssign>},
       {"ZarkPassAssign", Make<ZarkPassAssign>},
+      {"AdScreen", Make<AdScreen>},
+      {"LeaderboardScreen", Make<LeaderboardScreen>},
   };
   return factory;
 }

@@ -11,6 +11,9 @@ TestGame::TestGame(const std::string& dataDir, const std::string& contentDir, ui
   // The content's default probe address is a public page: a test game stays
   // off the network unless the test gives it an address of its own.
   session_->engine().settings.Set("probeUrl", "");
+  // Ads on, answering at once: a test game shows the house ads.
+  session_->engine().settings.Set("adAppKey", std::string(48, 'a'));
+  session_->engine().settings.Set("adLoadDelaySeconds", "0");
 }
 
 }  // namespace zark::testing

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "app/check/SceneReferences.h"
 #include "engine/storage/Files.h"
 #include "game/localisation/LanguageFile.h"
 #include "game/localisation/LanguagesManager1.h"
+#include "game/ads/AdTexts.h"
+#include "game/links/LeaderboardTexts.h"
 #include "game/localisation/TextKeys.h"
 
 namespace zark::app {
@@ -82,8 +85,11 @@ std::vector<std::string> CheckLanguages(const std::string& contentFolder, const 
     for (const auto& key : catalogueKeys) {
       if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + key + "] is missing; the catalogue's texts read it");
     }
-    for (const char* key : kScreenTextKeys) {
-      if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + std::string(key) + "] is missing; the screens read it");
+    for (const auto& keys : {std::span<const char* const>(kScreenTextKeys), std::span<const char* const>(adtexts::kAll),
+                             std::span<const char* const>(leaderboardtexts::kAll)}) {
+      for (const char* key : keys) {
+        if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + std::string(key) + "] is missing; the screens read it");
+      }
     }
     for (const auto& label : labelKeys) {
       if (!parsed.fields.count(label.value)) {

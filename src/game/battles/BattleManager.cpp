@@ -315,13 +315,12 @@ engine::Sequence BattleManager::musicDelay(std::string type) {
 void BattleManager::ContinueToMainPanel() {
   SetShown(battleResultsPanel, false);
   SetShown(mainPanel, true);
-  auto& ads = controller->platform->ads;
   if (countBattles == kCacheAdAfterBattles) {
-    ads.LoadInterstitial();
+    controller->CacheInterstitial();
     engine().log.Write("adsCache");
   }
   if (countBattles > kShowAdAfterBattles) {
-    ads.ShowInterstitial();
+    controller->ShowInterstitial();
     countBattles = 0;
   }
   engine().PlaySound(panelsController->click);

@@ -9,7 +9,6 @@
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
-#include "platform/Platform.h"
 
 namespace zark {
 
@@ -311,10 +310,9 @@ void CaseDropManager::Close() {
   zarkersNowDroppedIDS.clear();
   skipCards = false;
   // The interstitial rule: load after the first box, show after ten.
-  auto& ads = controller->platform->ads;
-  if (countOpenedBoxes == 1) ads.LoadInterstitial();
+  if (countOpenedBoxes == 1) controller->CacheInterstitial();
   if (countOpenedBoxes >= 10) {
-    ads.ShowInterstitial();
+    controller->ShowInterstitial();
     countOpenedBoxes = 0;
   }
 }

@@ -86,6 +86,7 @@ void ValuesManager::Awake() {
       UpdatePlayer();
       UpdateBattleType();
     };
+    controller->updateValues = [this] { UpdateValues(); };
   }
   if (panelsController) panelsController->showValues = [this] { UpdateValues(); };
   if (controller && controller->minigamesContoller) controller->minigamesContoller->updateValues = [this] { UpdateValues(); };

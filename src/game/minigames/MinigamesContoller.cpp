@@ -124,12 +124,7 @@ void MinigamesContoller::ShowBoostDialog(int32_t cooldown) {
 }
 
 void MinigamesContoller::InitializeADS() {
-  const std::string placement = "BoostMinigame" + std::to_string(nowMinigame);
-  if (!manageAds) {
-    engine().log.Write("No ad placement for " + placement);
-    return;
-  }
-  manageAds(placement);
+  if (manageAds) manageAds("BoostMinigame" + std::to_string(nowMinigame));
 }
 
 void MinigamesContoller::StartPrimogemsMinigame() {

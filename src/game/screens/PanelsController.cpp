@@ -172,6 +172,7 @@ void PanelsController::Awake() {
     SetShown(inSettingsPanel, true);
   };
   controller->showMessage = [this](const std::string& message) { ShowMessage(message); };
+  controller->showNotification = [this](int id) { ShowNotification(id); };
   controller->ItemsPanel = ItemsPanel;
   controller->ItemsContent = ItemsContent;
   controller->click = click;

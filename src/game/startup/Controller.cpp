@@ -5,8 +5,8 @@
 #include "engine/scene/SceneContract.h"
 #include "engine/scene/WidgetAccess.h"
 #include "engine/storage/Files.h"
-#include "game/ads/AdsStart.h"
-#include "game/links/GamesServicesSignIn.h"
+#include "game/ads/AdScreen.h"
+#include "game/links/LeaderboardScreen.h"
 #include "game/localisation/LanguagesController.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/minigames/MinigameCooldowns.h"
@@ -35,6 +35,17 @@ void ShowChildren(engine::SceneObject* parent, bool shown) {
 
 }  // namespace
 
+Controller::Controller() = default;
+
+// The ad events and the score reports stop reaching the game before it goes.
+Controller::~Controller() {
+  adEvents_.reset();
+  if (!platform) return;
+  platform->ads.SetScreen(nullptr);
+  platform->gamesServices.SetScreen(nullptr);
+  platform->gamesServices.Shutdown();
+}
+
 void Controller::Bind(engine::Binder& binder) {
   using engine::Widget;
   using namespace parts;
@@ -42,6 +53,8 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("languagesManager", languagesManager, engine::Bound);
   binder.Field("languagesController", languagesController, engine::Bound);
   binder.Field("minigamesContoller", minigamesContoller, engine::Bound);
+  binder.Field("adScreen", adScreen, engine::Bound);
+  binder.Field("leaderboardScreen", leaderboardScreen, engine::Bound);
   binder.Field("adButtonMinigame", adButtonMinigame, Widget::Button);
   binder.Field("vkBTN", vkBTN, {Widget::None, {CommunityButton::tick}});
   binder.Field("Music", Music);
@@ -49,7 +62,7 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Field("SoundsDrop", SoundsDrop);
   binder.Field("musicBTN", musicBTN, {Widget::None, {SettingsToggle::off, SettingsToggle::on}});
   binder.Field("soundsBTN", soundsBTN, {Widget::None, {SettingsToggle::off, SettingsToggle::on}});
-  binder.Field("rateGameButton", rateGameButton);
+  binder.Field("rateGameButton", rateGameButton, Widget::Button);
   binder.Field("videoBG", videoBG);
   binder.Field("fillStructs", fillStructs);
   binder.Field("blackBackground", blackBackground, Widget::Button);
@@ -68,6 +81,13 @@ void Controller::Bind(engine::Binder& binder) {
   binder.Handler("ReceiveTrophyRoadItem", &Controller::ReceiveTrophyRoadItem);
   binder.Handler("ReceiveZarkPassItem", &Controller::ReceiveZarkPassItem);
   binder.Handler("ZarkPassBuy", &Controller::ZarkPassBuy);
+  binder.Handler("ManageADS", &Controller::ManageADS);
+  binder.Handler("CacheInterstitial", &Controller::CacheInterstitial);
+  binder.Handler("CacheRewarded", &Controller::CacheRewarded);
+  binder.Handler("ShowInterstitial", &Controller::ShowInterstitial);
+  binder.Handler("Links", &Controller::Links);
+  binder.Handler("RewardReceive", &Controller::RewardReceive);
+  binder.Handler("CheckLeaderBoardScore", &Controller::CheckLeaderBoardScore);
 }
 
 // The language buttons and the item cells are read back by their names; the
@@ -102,7 +122,7 @@ void Controller::Start() {
   StartCoroutine(CountDownMinigameCooldowns(*this, *playerDataList, [this] {
     if (minigamesContoller) minigamesContoller->UpdateMinigamePanel();
   }));
-  SignInToGamesServices(platform->gamesServices);
+  InitPlayServices();
 }
 
 void Controller::LoadData() {
@@ -127,12 +147,11 @@ void Controller::LoadData() {
 
   ApplyAudioSettings();
   LoadLanguage();
-  StartAds(platform->ads, engine().settings.GetOr("adAppKey", ""));
+  InitAds();
   if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
   TellAboutSaves();
 }
 
-// The ad calls go straight to the local ad network.
 void Controller::ConnectMinigames() {
   if (!minigamesContoller) return;
   MinigamesContoller& minigames = *minigamesContoller;
@@ -140,11 +159,10 @@ void Controller::ConnectMinigames() {
   minigames.isConnected = [this] { return internetIsConnected; };
   minigames.showAdButton = [this] { SetShown(adButtonMinigame, true); };
   minigames.runEnded = [this](int32_t id) { lastMinigameID = id; };
-  minigames.cacheRewarded = [this] { platform->ads.LoadRewardedVideo(); };
-  minigames.cacheInterstitial = [this] { platform->ads.LoadInterstitial(); };
-  minigames.showInterstitial = [this] {
-    if (platform->ads.ShowInterstitial()) engine().log.Write("Interstitial opened");
-  };
+  minigames.cacheRewarded = [this] { CacheRewarded(); };
+  minigames.cacheInterstitial = [this] { CacheInterstitial(); };
+  minigames.showInterstitial = [this] { ShowInterstitial(); };
+  minigames.manageAds = [this](const std::string& type) { ManageADS(type); };
 }
 
 void Controller::OnApplicationPause(bool paused) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/ads/AdEventRelay.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/startup/RewardReveal.h"
 #include "game/startup/RewardScreens.h"
@@ -15,7 +17,9 @@ namespace zark {
 namespace platform {
 struct Platform;
 }
+class AdScreen;
 class DescriptionCharacterManager;
+class LeaderboardScreen;
 class LanguagesController;
 class LanguagesManager1;
 class MinigamesContoller;
@@ -25,8 +29,10 @@ struct PlayerData;
 
 // The hub of the game: holds the catalogue, runs the start-up, and carries
 // the handlers of the settings and language buttons (the language part in
-// ControllerLanguage.cpp) and of the item chooser (ControllerItems.cpp).
-class Controller : public engine::Component, public Catalogue {
+// ControllerLanguage.cpp), of the item chooser (ControllerItems.cpp), of the
+// ads and their rewards (ControllerAds.cpp, the ad events arriving on the
+// frame loop), and of the links and leaderboards (ControllerLinks.cpp).
+class Controller : public engine::Component, public Catalogue, public AdEventRelay::Target {
  public:
   static constexpr const char* kFirstLoadKey = "FirstLoad";
 
@@ -35,6 +41,8 @@ class Controller : public engine::Component, public Catalogue {
   LanguagesManager1* languagesManager = nullptr;
   LanguagesController* languagesController = nullptr;
   MinigamesContoller* minigamesContoller = nullptr;
+  AdScreen* adScreen = nullptr;
+  LeaderboardScreen* leaderboardScreen = nullptr;
   engine::ObjectRef Music;
   engine::ObjectRef Sounds;
   engine::ObjectRef SoundsDrop;
@@ -51,7 +59,8 @@ class Controller : public engine::Component, public Catalogue {
   bool askLanguageAtStart = false;   // the first language choice needs the player
   bool internetIsConnected = false;  // set by the connectivity probe
   int32_t lastMinigameID = -1;
-  std::string typeDonate;
+  // The reward of the last ad shown on request; none once it is paid.
+  std::optional<std::string> typeDonate = std::string();
 
   // The item chooser: the kind on show ("Gadget", "SP", "Equipment0" or
   // "Equipment1") and the item cell pressed last. Kept between openings.
@@ -61,6 +70,9 @@ class Controller : public engine::Component, public Catalogue {
   // is on the bought lane of the pass.
   int32_t nowTrophyRoadID = 0;
   bool nowZarkPass = false;
+  // The pass claim in progress took one off the badge count (it never goes
+  // below nought), so leaving its power points unchosen gives it back.
+  bool passClaimTookCount = false;
   // Set by the box manager: the reveal the claims hand their rewards to.
   RewardReveal reveal;
   // Set by the panels: the screens of the tracks and the allocation panel.
@@ -74,6 +86,10 @@ class Controller : public engine::Component, public Catalogue {
   std::function<void()> leaveLanguageList;
   // Set by the panels: a message of our own on the notification line.
   std::function<void(const std::string&)> showMessage;
+  // Set by the panels: one of the game's numbered notifications.
+  std::function<void(int id)> showNotification;
+  // Set by the head-up display: redraws the values after a reward.
+  std::function<void()> updateValues;
   // Set by the panels: the item chooser's panel, its content and sound, and
   // the sheet whose character it shows.
   engine::ObjectRef ItemsPanel;
@@ -82,6 +98,9 @@ class Controller : public engine::Component, public Catalogue {
   DescriptionCharacterManager* descriptionCharacterManager = nullptr;
   // Set by the battles: shows the chosen battle type and leaves the chooser.
   std::function<void()> battleTypeChosen;
+
+  Controller();
+  ~Controller() override;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
@@ -130,6 +149,41 @@ class Controller : public engine::Component, public Catalogue {
   // and the next reveal returns to where it began.
   void LeavePowerPointsClaim();
 
+  // Ads. The battles, the box reveal and the minigames load and show
+  // interstitials through CacheInterstitial and ShowInterstitial.
+  void InitAds();
+  void CacheInterstitial();
+  void CacheRewarded();
+  void ShowInterstitial();
+  // An ad on request; `type` is a reward request, or "x2Minigame" for the
+  // minigame played last.
+  void ManageADS(const std::string& type);
+
+  // The ad events, on the frame loop.
+  void onInterstitialLoaded(bool isPrecache) override;
+  void onInterstitialFailedToLoad() override;
+  void onInterstitialShowFailed() override;
+  void onInterstitialShown() override;
+  void onInterstitialClosed() override;
+  void onInterstitialClicked() override;
+  void onInterstitialExpired() override;
+  void onRewardedVideoLoaded(bool isPrecache) override;
+  void onRewardedVideoFailedToLoad() override;
+  void onRewardedVideoShowFailed() override;
+  void onRewardedVideoShown() override;
+  void onRewardedVideoClicked() override;
+  void onRewardedVideoClosed(bool finished) override;
+  void onRewardedVideoFinished(double amount, const std::string& name) override;
+  void onRewardedVideoExpired() override;
+
+  // Links and one-time rewards: "VK", "Ventrix", "Site", "RateUs", "PrivacyPolicy".
+  void Links(const std::string& type);
+  void RewardReceive(const std::string& type);
+  // Games services: the sign-in at start-up, and the leaderboard button.
+  void InitPlayServices();
+  void PushLeaderboard();
+  void CheckLeaderBoardScore();
+
   PlayerData& record();
 
  private:
@@ -155,6 +209,12 @@ class Controller : public engine::Component, public Catalogue {
   // Hands a claimed reward of `track` to the reveal, a box or the
   // allocation panel; `character` is the item of a character reward.
   void HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);
+  // Pays the pending request, then asks for a new ad of the kind just shown.
+  void PayAdReward(int shownAdType);
+  // Opens the page of a link setting; a missing or unusable address is logged by name.
+  void OpenPage(const char* setting);
+
+  std::unique_ptr<AdEventRelay> adEvents_;
 };
 
 }  // namespace zark

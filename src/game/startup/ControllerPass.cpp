@@ -70,7 +70,10 @@ void Controller::ReceiveZarkPassItem(engine::SceneObject* card) {
     return;
   }
 
-  SaturatingAdd(p.zarkPassCanReceiveCount, -1);
+  // The count drifts from the true number of rewards waiting (a plain purchase
+  // at level 0 adds nothing, yet that level can be claimed): it stops at nought.
+  passClaimTookCount = p.zarkPassCanReceiveCount > 0;
+  if (passClaimTookCount) --p.zarkPassCanReceiveCount;
   if (rewardScreens.leavePass) rewardScreens.leavePass();
   nowTrophyRoadID = l;
   if (reveal.hideBackgrounds) reveal.hideBackgrounds();

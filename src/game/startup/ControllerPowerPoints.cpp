@@ -56,7 +56,7 @@ void Controller::LeavePowerPointsClaim() {
   if (!reward || reward->type_ != TypeValues::PowerPoints || claimed) return;
   // The pass claim took its reward off the badge count before the panel
   // opened; the reward is still waiting, so the count gets it back.
-  if (track == RewardTrack::Pass) SaturatingAdd(p.zarkPassCanReceiveCount, 1);
+  if (track == RewardTrack::Pass && passClaimTookCount) SaturatingAdd(p.zarkPassCanReceiveCount, 1);
   reveal.setTrack(RewardTrack::None);
 }
 

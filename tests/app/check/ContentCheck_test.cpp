@@ -354,6 +354,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "PanelsController.selectCharacterPowerPointContent needs child 1 (list of cards)"}),
     zark::testing::CaseName());
 
+// The house-ad screen and the leaderboard screen: the parts their code
+// reaches by position, and every row of a recent-scores list.
+INSTANTIATE_TEST_SUITE_P(
+    AdsAndLeaderboards, SceneBindingStops,
+    ::testing::Values(
+        BrokenBinding{"AdScreenUnbound", "main.json",
+                      [](Json& s) { FieldsOf(s, "GameManager", "Controller").erase("adScreen"); },
+                      "GameManager: Controller.adScreen is not bound to a component"},
+        BrokenBinding{"AdCountdownWithoutItsText", "AdScreen.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Countdown").erase("text"); },
+                      "Canvas/AdScreen: AdScreen.panel child 3 (ad countdown) needs a text"},
+        BrokenBinding{"AdCloseControlWithoutItsButton", "AdScreen.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Close").erase("button"); },
+                      "Canvas/AdScreen: AdScreen.panel child 4 (ad close control) needs a button"},
+        BrokenBinding{"BestScoreWithoutItsText", "LeaderboardPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Trophies/Best").erase("text"); },
+                      "Canvas/LeaderboardPanel: LeaderboardScreen.panel child 2/1 (total-trophies column: best score) needs a "
+                      "text"},
+        BrokenBinding{"RecentRowWithoutItsDate", "LeaderboardPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "MegaBoxes/Recent/2/Date").erase("text"); },
+                      "Canvas/LeaderboardPanel/MegaBoxes/Recent/2: has no date of the report label"}),
+    zark::testing::CaseName());
+
 // The item chooser: its labels and slots by position, and its cells named
 // after their items.
 Json& ItemArea(Json& panel) { return ObjectAt(panel["children"], "ItemsPanel/ItemsContent/ItemArea"); }

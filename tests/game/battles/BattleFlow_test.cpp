@@ -340,15 +340,18 @@ class AdsAfterBattles : public BattleFixture, public ::testing::WithParamInterfa
 
 TEST_P(AdsAfterBattles, ArePreparedAfterTheFifthAndShownAfterTheFifteenth) {
   const AdCase& c = GetParam();
-  auto& ads = game_.session().platform().ads;
-  const int shownBefore = ads.interstitialsShown();
+  int shown = 0;
+  auto countShown = [&](const std::vector<std::string>& lines) {
+    shown += static_cast<int>(std::count(lines.begin(), lines.end(), "Interstitial opened"));
+  };
   for (int i = 1; i <= c.battles; ++i) {
     ASSERT_TRUE(PlayUntilResults(kTeamType));
-    engine().log.TakeNewLines();
+    countShown(engine().log.TakeNewLines());
     Sounds();
     StoppedSounds();
     Continue();
     const auto lines = engine().log.TakeNewLines();
+    countShown(lines);
     if (i == c.battles) {
       EXPECT_EQ(Contains(lines, "adsCache"), c.prepares);
       const std::vector<std::string> sounds = Sounds();
@@ -360,7 +363,10 @@ TEST_P(AdsAfterBattles, ArePreparedAfterTheFifthAndShownAfterTheFifteenth) {
     EXPECT_TRUE(Find("Canvas/MainPanel")->activeSelf());
     EXPECT_FALSE(battles().battleResultsPanel->activeSelf());
   }
-  EXPECT_EQ(ads.interstitialsShown() - shownBefore, c.shown);
+  // The network tells of a shown ad from its own thread, on a later frame.
+  engine().Advance(0.1);
+  countShown(engine().log.TakeNewLines());
+  EXPECT_EQ(shown, c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdsAfterBattles,

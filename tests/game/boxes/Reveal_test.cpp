@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/ads/AdScreen.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
 #include "game/screens/PanelsController.h"
@@ -201,7 +202,7 @@ TEST_F(RevealTest, PowerPointsReachTheRecordAndFillTheSliderWhenALevelIsPaid) {
 }
 
 TEST_F(RevealTest, TheInterstitialLoadsAfterTheFirstBoxAndShowsAfterTheTenth) {
-  auto& ads = controller().platform->ads;
+  const AdScreen& ads = *game.engine().scene.Get<AdScreen>();
   auto openAndClose = [&] {
     boxes->DefaultCaseDrop();
     for (int tap = 0; tap < 12 && Shown(boxes->DropCasePanel); ++tap) {
@@ -211,9 +212,9 @@ TEST_F(RevealTest, TheInterstitialLoadsAfterTheFirstBoxAndShowsAfterTheTenth) {
     ASSERT_FALSE(Shown(boxes->DropCasePanel));
   };
   for (int i = 0; i < 9; ++i) openAndClose();
-  EXPECT_EQ(ads.interstitialsShown(), 0);
+  EXPECT_FALSE(ads.showing());
   openAndClose();
-  EXPECT_EQ(ads.interstitialsShown(), 1);
+  EXPECT_TRUE(ads.showing());
   EXPECT_EQ(boxes->countOpenedBoxes, 0);
 }
 

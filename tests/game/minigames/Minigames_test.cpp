@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MinigamesFixture.h"
 #include "game/minigames/MinigameTime.h"
 #include "support/CaseName.h"
@@ -140,13 +142,15 @@ class Offline : public Minigames, public ::testing::WithParamInterface<RefusalCa
 TEST_P(Offline, OnlyTellsThereIsNoConnection) {
   const RefusalCase& c = GetParam();
   Cooldown(c.minigame) = c.cooldown;
-  ads().ShowInterstitial();  // nothing loaded now: a load request would show
+  bool asked = false;
+  minigames().cacheRewarded = [&] { asked = true; };
+  minigames().cacheInterstitial = [&] { asked = true; };
   minigames().InitializeMinigame(c.minigame);
   EXPECT_EQ(Notification(), controller().notifications.at(7));
   EXPECT_FALSE(Run(c.minigame).nowPlaying);
   EXPECT_FALSE(Run(c.minigame).memoryPanel->activeSelf());
   EXPECT_FALSE(minigames().watchAdsPanel->activeSelf());
-  EXPECT_FALSE(ads().interstitialLoaded()) << "no ad is asked for";
+  EXPECT_FALSE(asked) << "no ad is asked for";
   EXPECT_EQ(Cooldown(c.minigame), c.cooldown);
 }
 
@@ -165,13 +169,17 @@ TEST_F(Minigames, ACooldownOfZeroStartsTheRun) {
 
 TEST_F(Minigames, EveryThirdFinishedRunShowsAnInterstitial) {
   Connect();
-  const int shownBefore = ads().interstitialsShown();
-  const int expectedAfterRun[] = {0, 0, 1, 1, 1, 2};
+  const auto shown = [&] {
+    const auto& lines = engine().log.Lines();
+    return std::count(lines.begin(), lines.end(), "Interstitial opened");
+  };
+  const auto shownBefore = shown();
+  const long expectedAfterRun[] = {0, 0, 1, 1, 1, 2};
   for (int run = 0; run < 6; ++run) {
     Cooldown(run % 2) = -1;
     Begin(run % 2);
     Frames(kLongestRun);
-    EXPECT_EQ(ads().interstitialsShown() - shownBefore, expectedAfterRun[run]) << "after run " << run + 1;
+    EXPECT_EQ(shown() - shownBefore, expectedAfterRun[run]) << "after run " << run + 1;
   }
   EXPECT_EQ(minigames().countPlayedMinigames, 0);
 }

@@ -156,6 +156,8 @@ class Claim : public Allocation, public ::testing::WithParamInterface<ClaimCase>
     controller().nowTrophyRoadID = stage;
     controller().nowZarkPass = GetParam().boughtLane;
     controller().reveal.setTrack(GetParam().track);
+    // As a pass claim does when the badge count has one to take.
+    controller().passClaimTookCount = GetParam().track == RewardTrack::Pass;
     record().canReceiveTrophyRoadStage = {stage};
     return stage;
   }

@@ -56,9 +56,13 @@ TEST(StartUp, AFirstStartCreatesTheFirstRecordAndStartsTheServices) {
   EXPECT_EQ(game.session().backend().targetFrameRate(), 60);
   auto& platform = game.session().platform();
   EXPECT_TRUE(platform.ads.initialized());
-  EXPECT_TRUE(platform.ads.interstitialLoaded());
-  EXPECT_TRUE(platform.ads.rewardedVideoLoaded());
-  EXPECT_FALSE(platform.ads.autoCacheInterstitial());
+  EXPECT_FALSE(platform.ads.autoCache(platform::INTERSTITIAL));
+  EXPECT_FALSE(platform.ads.autoCache(platform::REWARDED_VIDEO));
+  engine.Advance(engine::Engine::kFrameSeconds);  // the loads answer from the network's thread
+  EXPECT_TRUE(platform.ads.IsLoaded(platform::INTERSTITIAL));
+  EXPECT_TRUE(platform.ads.IsLoaded(platform::REWARDED_VIDEO));
+  EXPECT_TRUE(engine.log.Contains("Interstitial loaded"));
+  EXPECT_TRUE(engine.log.Contains("Video loaded"));
   EXPECT_TRUE(platform.gamesServices.signedIn());
   EXPECT_TRUE(c.rateGameButton->activeSelf());
   EXPECT_FALSE(fs::exists(dir.File("PlayerData.lox"))) << "nothing is saved before a pause";

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/component/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "platform/GamesServices.h"
+
+namespace zark {
+
+// The games services' leaderboard screen: for each of the two boards
+// (total trophies, opened mega boxes) the player's best score and the most
+// recent reports, newest first, each with its date.
+class LeaderboardScreen : public engine::Component, public platform::LeaderboardHost {
+ public:
+  // Authored references.
+  engine::ObjectRef panel;
+
+  // Set by the hub when it starts the games services.
+  std::string trophyBoard;
+  std::string megaBoxBoard;
+  std::function<std::string(const std::string& key)> text;
+
+  void Bind(engine::Binder& binder) override;
+  std::vector<std::string> SceneProblems() const override;
+  void ShowLeaderboards(const platform::GamesServices& services) override;
+  void CloseLeaderboards();
+
+  // "2026-12-24 06:30": a report's time in the device's time zone.
+  static std::string DateOf(int64_t unixSeconds);
+
+ private:
+  void FillColumn(engine::SceneObject* column, const char* headingKey,
+                  const std::vector<platform::ScoreReport>& reports, const platform::GamesServices& services,
+                  const std::string& board);
+  std::string Text(const std::string& key) const { return text ? text(key) : key; }
+};
+
+}  // namespace zark
