@@ -8,6 +8,7 @@
 #include "app/BattlesCommand.h"
 #include "app/BoxOddsCommands.h"
 #include "app/ContentCheck.h"
+#include "app/HistoryCommand.h"
 #include "app/OfflineTour.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
@@ -152,11 +153,19 @@ int main(int argc, char** argv) {
   battles->add_option("--type", battleType, "the battle type's index")->required();
   battles->add_option("--count", count, "how many battles")->required();
 
+  zark::app::HistoryOptions historyOptions;
+  auto* history = app.add_subcommand("history", "print the ledger of boxes, rewards, battles, exchanges and purchases");
+  AddSessionOptions(*history, options);
+  history->add_option("--kind", historyOptions.kind, "box, reward, battle, exchange or purchase");
+  history->add_option("--since", historyOptions.since, "entries from this UTC date or time on (2026-01-31)");
+  history->add_flag("--json", historyOptions.json, "print one JSON array");
+
   CLI11_PARSE(app, argc, argv);
 
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
   if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
+  if (*history) return zark::app::RunHistory(options, historyOptions, std::cout);
 
   if (*translate) {
     return zark::app::RunTranslate(translateOptions, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);

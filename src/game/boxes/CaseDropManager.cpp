@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/boxes/BoxLedger.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
@@ -144,9 +145,12 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   boxType = kind;
   SetShown(CountItem ? CountItem->parent() : nullptr, false);
   Refresh();
+  // The odds the box was bought at, before its roll changes the collection.
+  const BoxOdds odds = ComputeBoxOdds(kind, p, *controller);
   Roller().FillSlots(kind);
   // Paid for: the items are the player's from here on, revealed or not.
   playerDataList->unrevealed = droppedItems;
+  playerDataList->ledger().Append(BoxLedgerEntry(kind, gemPrice, odds, droppedItems));
   AnimationOpenCase();
   return true;
 }

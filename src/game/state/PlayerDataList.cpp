@@ -1,6 +1,7 @@
 #include "game/state/PlayerDataList.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
@@ -13,6 +14,7 @@ namespace zark {
 namespace {
 constexpr const char* kCompanyNameKey = "CompanyName";
 constexpr const char* kSaveFileName = "/PlayerData.lox";
+constexpr const char* kLedgerFileName = "/PlayerLedger.db";
 }  // namespace
 
 void PlayerDataList::Bind(engine::Binder& binder) {
@@ -44,6 +46,21 @@ std::string PlayerDataList::SavePath() const {
   std::string folder = SaveFolder();
   if (folder.ends_with('/')) folder.pop_back();
   return folder + kSaveFileName;
+}
+
+std::string PlayerDataList::LedgerPath() const {
+  const std::string save = SavePath();
+  return save.substr(0, save.size() - std::string_view(kSaveFileName).size()) + kLedgerFileName;
+}
+
+Ledger& PlayerDataList::ledger() {
+  if (!ledgerOpened_) {
+    ledgerOpened_ = true;
+    std::error_code ec;
+    std::filesystem::create_directories(SaveFolder(), ec);
+    ledger_.Open(LedgerPath(), [&log = engine().log](const std::string& line) { log.Write(line); });
+  }
+  return ledger_;
 }
 
 bool PlayerDataList::Fail(const std::string& why) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "game/ledger/Ledger.h"
 #include "game/state/DroppedItemDB.h"
 #include "game/state/PlayerData.h"
 
@@ -49,6 +50,10 @@ class PlayerDataList : public engine::Component {
   std::string PendingPath() const { return SavePath() + ".pending"; }
   // The folder part of the path: private folder + "CompanyName".
   std::string SaveFolder() const;
+  // The ledger beside the save.
+  std::string LedgerPath() const;
+  // The ledger, opened (or begun) at its first use.
+  Ledger& ledger();
 
  private:
   std::string CompanyName() const;
@@ -57,6 +62,8 @@ class PlayerDataList : public engine::Component {
   bool Fail(const std::string& why);
 
   bool lastSaveSucceeded_ = true;
+  Ledger ledger_;
+  bool ledgerOpened_ = false;
 };
 
 }  // namespace zark
