@@ -10,6 +10,7 @@
 #include "app/ContentCheck.h"
 #include "app/HistoryCommand.h"
 #include "app/OfflineTour.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
 #include "app/TranslateCommand.h"
@@ -160,12 +161,33 @@ int main(int argc, char** argv) {
   history->add_option("--since", historyOptions.since, "entries from this UTC date or time on (2026-01-31)");
   history->add_flag("--json", historyOptions.json, "print one JSON array");
 
+  zark::app::SaveCommand saveCommand;
+  auto* save = app.add_subcommand("save", "the save in the player's hands: export, import, reset, list, restore");
+  save->require_subcommand(1);
+  const std::pair<const char*, const char*> saveActions[] = {
+      {"export", "write the save to FILE"},
+      {"import", "make FILE the save, once the game is seen to load it"},
+      {"reset", "replace the save with a first record"},
+      {"list", "the save and the generations kept before it"},
+      {"restore", "make generation N the save again"},
+  };
+  for (auto [name, help] : saveActions) {
+    auto* action = save->add_subcommand(name, help);
+    AddSessionOptions(*action, options);
+    action->callback([&saveCommand, action] { saveCommand.action = action->get_name(); });
+    const std::string verb = name;
+    if (verb == "export" || verb == "import") action->add_option("file", saveCommand.file, "the file")->required();
+    if (verb == "restore") action->add_option("N", saveCommand.generation, "the generation (zarkbox save list)")->required();
+    if (verb == "reset") action->add_flag("--yes", saveCommand.yes, "do not ask first");
+  }
+
   CLI11_PARSE(app, argc, argv);
 
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
   if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
   if (*history) return zark::app::RunHistory(options, historyOptions, std::cout);
+  if (*save) return zark::app::RunSave(options, saveCommand, std::cin, std::cout);
 
   if (*translate) {
     return zark::app::RunTranslate(translateOptions, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "game/state/PendingReveal.h"
 #include "game/state/SaveCodec.h"
+#include "game/state/SaveGenerations.h"
 
 namespace zark {
 
@@ -88,7 +89,13 @@ bool PlayerDataList::SaveData() {
   if (engine::FileExists(path)) {
     auto read = engine::ReadFile(path, kMaxSaveBytes);
     if (read.bytes) previous = *read.bytes;
-    auto error = read.bytes ? engine::WriteFileAtomic(BackupPath(), previous) : read.error;
+    // A save written again unchanged (every pause saves) keeps the generations as they are.
+    std::optional<std::string> error;
+    if (!read.bytes) {
+      error = read.error;
+    } else if (previous != text) {
+      error = KeepAsGeneration(path, previous);
+    }
     if (error) log.Write("The previous save was not backed up: " + *error);
   }
   // The unrevealed items go first, filed under the new save and beside those
@@ -103,6 +110,20 @@ bool PlayerDataList::SaveData() {
   }
   lastSaveSucceeded_ = true;
   return true;
+}
+
+std::optional<std::string> PlayerDataList::ReplaceSave(const std::string& text) {
+  const std::string path = SavePath();
+  std::error_code ec;
+  std::filesystem::create_directories(SaveFolder(), ec);
+  if (engine::FileExists(path)) {
+    auto read = engine::ReadFile(path, kMaxSaveBytes);
+    if (!read.bytes) return "the current save could not be read to keep it: " + read.error;
+    if (auto error = KeepAsGeneration(path, *read.bytes)) return "the current save could not be kept: " + *error;
+  }
+  if (auto error = engine::WriteFileAtomic(path, text)) return "the save could not be written: " + *error;
+  engine().log.Write("The save was replaced; the one before is kept as " + BackupPath());
+  return std::nullopt;
 }
 
 bool PlayerDataList::GetData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class PlayerDataList : public engine::Component {
   bool SaveData();
   // The outcome of the latest SaveData: false after a failed one.
   bool lastSaveSucceeded() const { return lastSaveSucceeded_; }
+  // Puts `text` (a save checked by the caller) in place of the save file,
+  // the one it replaces kept first as the newest generation. An error text
+  // when it could not be done; the save is then as it was.
+  std::optional<std::string> ReplaceSave(const std::string& text);
   // Whether a save file was ever in place (so a failed save keeps one).
   bool HasSaveOnDisk() const;
 
