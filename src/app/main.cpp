@@ -11,6 +11,7 @@
 #include "app/HistoryCommand.h"
 #include "app/OfflineTour.h"
 #include "app/SaveCommands.h"
+#include "app/StatsCommand.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
 #include "app/TranslateCommand.h"
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
   history->add_option("--since", historyOptions.since, "entries from this UTC date or time on (2026-01-31)");
   history->add_flag("--json", historyOptions.json, "print one JSON array");
 
+  auto* stats = app.add_subcommand("stats", "what the ledger adds up to, against the odds recorded");
+  AddSessionOptions(*stats, options);
+
   zark::app::SaveCommand saveCommand;
   auto* save = app.add_subcommand("save", "the save in the player's hands: export, import, reset, list, restore");
   save->require_subcommand(1);
@@ -187,6 +191,7 @@ int main(int argc, char** argv) {
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
   if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
   if (*history) return zark::app::RunHistory(options, historyOptions, std::cout);
+  if (*stats) return zark::app::RunStats(options, std::cout);
   if (*save) return zark::app::RunSave(options, saveCommand, std::cin, std::cout);
 
   if (*translate) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -63,6 +65,31 @@ TEST_F(History, EachBoxCarriesTheWholeDistributionOfItsRoll) {
     EXPECT_NEAR(total, 1.0, 1e-12) << entry.at("subject");
     EXPECT_FALSE(entry.at("items").empty());
   }
+}
+
+// The sums of `stats` are those of the entries `history` prints.
+TEST_F(History, StatsAddUpTheHistory) {
+  const auto entries = Json("");
+  int64_t spent = 0;
+  int64_t earned = 0;
+  double expectedRare = 0;
+  double expectedStarPowers = 0;
+  int starPowers = 0;
+  for (const auto& entry : entries) {
+    const int64_t gems = entry.at("gems");
+    (gems < 0 ? spent : earned) += gems < 0 ? -gems : gems;
+    if (entry.at("kind") != "box") continue;
+    expectedRare += entry.at("odds").at("box.expectedCharacters.1").get<double>();
+    expectedStarPowers += entry.at("odds").at("box.expectedStarPowers").get<double>();
+    for (const auto& item : entry.at("items")) starPowers += item.at("type") == "star power" ? 1 : 0;
+  }
+  const auto run = RunZarkbox("stats --data-dir " + folder_->path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("small 0  big 1  mega 1  (2 in all, 2 with their odds)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("Gems: spent {}, earned {}", spent, earned)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("expected {:>12.4f}", expectedRare)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("star powers{:>25}  expected {:>12.4f}", starPowers, expectedStarPowers)), std::string::npos)
+      << run.out;
 }
 
 struct FilterCase {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ledger/LedgerEntry.h"
+#include "game/ledger/LedgerTotals.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,6 +49,8 @@ class Ledger {
   bool Append(LedgerEntry entry);
   // The entries, oldest first.
   std::vector<LedgerEntry> Read(const LedgerFilter& filter = {}) const;
+  // The sums over every entry.
+  LedgerTotals Totals() const;
 
   // The current time as the ledger files it.
   static std::string UtcNow();
