@@ -150,7 +150,7 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   Roller().FillSlots(kind);
   // Paid for: the items are the player's from here on, revealed or not.
   playerDataList->unrevealed = droppedItems;
-  playerDataList->ledger().Append(BoxLedgerEntry(kind, gemPrice, odds, droppedItems));
+  playerDataList->ledger().Append(BoxLedgerEntry(kind, gemPrice - giftedGems_, odds, droppedItems));
   AnimationOpenCase();
   return true;
 }
@@ -195,14 +195,17 @@ void CaseDropManager::OpenRewardBox(TypeValues kind) {
     case TypeValues::Box: DefaultCaseDrop(); break;
     case TypeValues::BigBox:
       SaturatingAdd(p.gems, kBigBoxPrice);
+      giftedGems_ = kBigBoxPrice;
       BigCaseDrop();
       break;
     case TypeValues::MegaBox:
       SaturatingAdd(p.gems, kMegaBoxPrice);
+      giftedGems_ = kMegaBoxPrice;
       MegaCaseDrop();
       break;
     default: engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box"); break;
   }
+  giftedGems_ = 0;
 }
 
 void CaseDropManager::RevealReward(const DroppedItemDB& item) {

@@ -71,6 +71,7 @@ struct EventCase {
 class EachEvent : public LedgerEvents, public ::testing::WithParamInterface<EventCase> {};
 
 void BigBox(LedgerEvents& t) { t.Call("CaseDropManager", "BigCaseDrop"); }
+void GiftedMegaBox(LedgerEvents& t) { t.boxes().OpenRewardBox(TypeValues::MegaBox); }
 void ClaimFirstStage(LedgerEvents& t) {
   t.Tap("Canvas/MainPanel/TrophyRoadButton");
   t.Call("ValuesManager", "UpdateValues");
@@ -112,6 +113,7 @@ TEST_P(EachEvent, FilesOneEntryWithTheRecordsChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Ledger, EachEvent,
     ::testing::Values(EventCase{"a big box bought", BigBox, LedgerKind::Box, "big"},
+                      EventCase{"a mega box given by a track", GiftedMegaBox, LedgerKind::Box, "mega"},
                       EventCase{"a trophy-road stage claimed", ClaimFirstStage, LedgerKind::Reward, "trophy road"},
                       EventCase{"a battle settled", Battle, LedgerKind::Battle, ""},
                       EventCase{"gems bought with coins", BuyGems, LedgerKind::Exchange, "coins for gems"},
@@ -132,6 +134,19 @@ TEST_F(LedgerEvents, ABoxFilesItsItemsAndTheOddsItWasBoughtAt) {
     for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(entry.items[k], LedgerItemOf(items[k])) << "item " << k;
     EXPECT_EQ(entry.odds, LedgerOddsOf(ComputeBoxOdds(BoxType::MegaBox, bought, controller()))) << "box " << box;
   }
+}
+
+TEST_F(LedgerEvents, ADamagedLedgerIsSetAsideAndTheGamePlaysOn) {
+  PlayerDataList& list = game_.game().playerDataList();
+  testing::WriteText(list.LedgerPath(), "scribbled over");
+  const int32_t gems = record().gems;
+  Call("CaseDropManager", "BigCaseDrop");
+  EXPECT_LT(record().gems, gems) << "the box was not bought";
+  EXPECT_TRUE(engine().log.Contains("The ledger " + list.LedgerPath())) << "the ledger set aside was not logged";
+  EXPECT_TRUE(engine().log.Contains("is set aside as"));
+  const auto entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].gems, record().gems - gems);
 }
 
 TEST_F(LedgerEvents, NothingRefusedIsFiled) {
