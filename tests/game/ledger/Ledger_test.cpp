@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,12 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"a kind never filed", {LedgerKind::Purchase, ""}, {}}),
     testing::CaseName());
 
-TEST_F(LedgerFile, AnOlderLedgerIsBroughtUpToDateKeepingItsEntries) {
-  // A ledger of the first form, with one box filed before boxes kept their odds.
-  Exec(Path(), LedgerMigrationSql(0, 1) +
+struct OlderForm {
+  std::string name;
+  int version;
+};
+
+class OlderLedger : public LedgerFile, public ::testing::WithParamInterface<OlderForm> {};
+
+TEST_P(OlderLedger, IsBroughtUpToDateKeepingItsEntries) {
+  // A ledger of an older form, with one box filed in it.
+  const int version = GetParam().version;
+  Exec(Path(), LedgerMigrationSql(0, version) +
                    "INSERT INTO events VALUES(1, 'box', '2025-12-01T12:00:00Z', 'small', 0, 0, 0);"
                    "INSERT INTO items VALUES(1, 0, 'coins', 0, -1, 33);"
-                   "PRAGMA user_version=1;");
+                   "PRAGMA user_version=" + std::to_string(version) + ";");
   ASSERT_TRUE(Open());
   EXPECT_TRUE(log_.empty());
   EXPECT_EQ(Pragma(Path(), "user_version"), std::to_string(kLedgerSchemaVersion));
@@ -147,7 +156,13 @@ TEST_F(LedgerFile, AnOlderLedgerIsBroughtUpToDateKeepingItsEntries) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0], (LedgerEntry{LedgerKind::Box, "2025-12-01T12:00:00Z", "small", 0, 0, 0, {{"coins", 0, -1, 33}}, {}}));
   EXPECT_EQ(entries[1], SampleBox());
+  EXPECT_EQ(ledger_.Totals().boxesByKind, (std::map<std::string, int64_t>{{"mega", 1}, {"small", 1}}));
 }
+
+// Every form a ledger was written in before the latest.
+INSTANTIATE_TEST_SUITE_P(Ledger, OlderLedger,
+                         ::testing::Values(OlderForm{"before boxes kept their odds", 1}),
+                         testing::CaseName());
 
 struct DamageCase {
   std::string name;
