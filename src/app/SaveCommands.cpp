@@ -11,6 +11,7 @@
 #include "app/ScratchDataFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "game/ledger/Ledger.h"
 #include "game/startup/Controller.h"
 #include "game/startup/RecordSetup.h"
 #include "game/state/PlayerDataList.h"
@@ -102,6 +103,12 @@ struct Context {
     if (auto problem = LoadProblem(options, *read.bytes)) return Refuse("the save does not load (" + *problem + ")");
     if (auto error = engine::WriteFileAtomic(command.file, *read.bytes)) return Refuse(*error);
     out << "zarkbox save export: the save is written to " << command.file << "\n";
+    if (!command.withLedger) return 0;
+    Ledger ledger;
+    const std::string copy = command.file + ".ledger.db";
+    if (auto error = ledger.OpenToRead(list.LedgerPath())) return Refuse(*error);
+    if (auto error = ledger.CopyTo(copy)) return Refuse("the ledger could not be written to " + copy + ": " + *error);
+    out << "zarkbox save export: the ledger is written to " << copy << "\n";
     return 0;
   }
 

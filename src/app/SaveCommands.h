@@ -8,13 +8,15 @@
 
 namespace zark::app {
 
-// One of the save's commands: "export" or "import" with `file`, "reset"
+// One of the save's commands: "export" (with the ledger when asked) or
+// "import" with `file`, "reset"
 // (asked on `in` unless `yes`), "list", or "restore" with `generation`.
 struct SaveCommand {
   std::string action;
   std::string file;
   std::string generation;
   bool yes = false;
+  bool withLedger = false;  // export: the ledger too, beside the file
 };
 
 // Runs it on the save of the data folder. A save is only ever replaced by

@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     if (verb == "export" || verb == "import") action->add_option("file", saveCommand.file, "the file")->required();
     if (verb == "restore") action->add_option("N", saveCommand.generation, "the generation (zarkbox save list)")->required();
     if (verb == "reset") action->add_flag("--yes", saveCommand.yes, "do not ask first");
+    if (verb == "export") action->add_flag("--with-ledger", saveCommand.withLedger, "the ledger too, to FILE.ledger.db");
   }
 
   CLI11_PARSE(app, argc, argv);

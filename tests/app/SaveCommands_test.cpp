@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ledger/Ledger.h"
 #include "game/state/SaveCodec.h"
 #include "game/state/SaveGenerations.h"
 #include "support/CaseName.h"
@@ -82,6 +83,21 @@ TEST_F(SaveCommands, ExportThenImportBringsTheExportedSaveBack) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadText(Save()), ReadText(file));
   EXPECT_EQ(ReadText(Generation(1)), replaced) << "the save replaced is not kept";
+}
+
+TEST_F(SaveCommands, ExportWithTheLedgerWritesACopyThatReadsAsTheLedger) {
+  const auto played = RunZarkbox("script --data-dir " + data_.path(),
+                                 "set gems 500\ncall CaseDropManager.MegaCaseDrop\ncall PlayerDataList.SaveData\n");
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  const std::string file = elsewhere_.File("mine.lox");
+  const auto run = Run("export --with-ledger " + file);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Ledger original;
+  Ledger copy;
+  ASSERT_FALSE(original.OpenToRead(data_.File("PlayerLedger.db")));
+  ASSERT_FALSE(copy.OpenToRead(file + ".ledger.db"));
+  EXPECT_EQ(copy.Read(), original.Read());
+  EXPECT_FALSE(original.Read().empty());
 }
 
 struct BadFile {

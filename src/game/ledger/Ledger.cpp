@@ -223,6 +223,27 @@ std::optional<std::string> Ledger::Insert(const LedgerEntry& entry) {
   return std::nullopt;
 }
 
+std::optional<std::string> Ledger::CopyTo(const std::string& path) const {
+  if (!db_) return std::string("no ledger is open");
+  const std::string partial = engine::FreeSiblingName(path, "partial");
+  sqlite3_stmt* statement = nullptr;
+  std::optional<std::string> error;
+  if (sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &statement, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+  } else {
+    sqlite3_bind_text(statement, 1, partial.c_str(), -1, SQLITE_STATIC);
+    if (sqlite3_step(statement) != SQLITE_DONE) error = sqlite3_errmsg(db_);
+  }
+  sqlite3_finalize(statement);
+  std::error_code ec;
+  if (!error) {
+    std::filesystem::rename(partial, path, ec);
+    if (ec) error = ec.message();
+  }
+  if (error) std::filesystem::remove(partial, ec);
+  return error;
+}
+
 std::vector<LedgerEntry> Ledger::Read(const LedgerFilter& filter) const {
   std::vector<LedgerEntry> entries;
   if (!db_) return entries;

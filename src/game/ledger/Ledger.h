@@ -51,6 +51,9 @@ class Ledger {
   std::vector<LedgerEntry> Read(const LedgerFilter& filter = {}) const;
   // The sums over every entry.
   LedgerTotals Totals() const;
+  // Writes a compact copy of the open ledger to `path`, replacing the file
+  // there only once the copy is whole. An error text when it failed.
+  std::optional<std::string> CopyTo(const std::string& path) const;
 
   // The current time as the ledger files it.
   static std::string UtcNow();
