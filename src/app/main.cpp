@@ -8,9 +8,12 @@
 #include "app/BattlesCommand.h"
 #include "app/BoxOddsCommands.h"
 #include "app/ContentCheck.h"
+#include "app/HistoryCommand.h"
 #include "app/OfflineTour.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
+#include "app/StatsCommand.h"
 #include "app/TranslateCommand.h"
 #include "app/WindowRunner.h"
 #include "engine/storage/DataFolder.h"
@@ -152,11 +155,45 @@ int main(int argc, char** argv) {
   battles->add_option("--type", battleType, "the battle type's index")->required();
   battles->add_option("--count", count, "how many battles")->required();
 
+  zark::app::HistoryOptions historyOptions;
+  auto* history = app.add_subcommand("history", "print the ledger of boxes, rewards, battles, exchanges and purchases");
+  AddSessionOptions(*history, options);
+  history->add_option("--kind", historyOptions.kind, "box, reward, battle, exchange or purchase");
+  history->add_option("--since", historyOptions.since, "entries from this UTC date or time on (2026-01-31)");
+  history->add_flag("--json", historyOptions.json, "print one JSON array");
+
+  auto* stats = app.add_subcommand("stats", "what the ledger adds up to, against the odds recorded");
+  AddSessionOptions(*stats, options);
+
+  zark::app::SaveCommand saveCommand;
+  auto* save = app.add_subcommand("save", "the save in the player's hands: export, import, reset, list, restore");
+  save->require_subcommand(1);
+  const std::pair<const char*, const char*> saveActions[] = {
+      {"export", "write the save to FILE"},
+      {"import", "make FILE the save, once the game is seen to load it"},
+      {"reset", "replace the save with a first record"},
+      {"list", "the save and the generations kept before it"},
+      {"restore", "make generation N the save again"},
+  };
+  for (auto [name, help] : saveActions) {
+    auto* action = save->add_subcommand(name, help);
+    AddSessionOptions(*action, options);
+    action->callback([&saveCommand, action] { saveCommand.action = action->get_name(); });
+    const std::string verb = name;
+    if (verb == "export" || verb == "import") action->add_option("file", saveCommand.file, "the file")->required();
+    if (verb == "restore") action->add_option("N", saveCommand.generation, "the generation (zarkbox save list)")->required();
+    if (verb == "reset") action->add_flag("--yes", saveCommand.yes, "do not ask first");
+    if (verb == "export") action->add_flag("--with-ledger", saveCommand.withLedger, "the ledger too, to FILE.ledger.db");
+  }
+
   CLI11_PARSE(app, argc, argv);
 
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
   if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
+  if (*history) return zark::app::RunHistory(options, historyOptions, std::cout);
+  if (*stats) return zark::app::RunStats(options, std::cout);
+  if (*save) return zark::app::RunSave(options, saveCommand, std::cin, std::cout);
 
   if (*translate) {
     return zark::app::RunTranslate(translateOptions, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);

@@ -5,7 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The layers, lowest first.
-set(LAYERS catalogue state ads links minigames localisation characters startup screens profile hud shop boxes battles)
+set(LAYERS catalogue ledger state ads links minigames localisation characters startup screens profile hud shop boxes battles)
 
 file(GLOB folders RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
 set(problems "")

@@ -11,6 +11,8 @@
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
+#include "game/state/LedgerItems.h"
+#include "game/state/PlayerDataList.h"
 #include "platform/Platform.h"
 
 namespace zark {
@@ -207,11 +209,13 @@ engine::Sequence BattleManager::battleCooldown(float seconds) {
   CharacterDB* character = SelectedCharacter();
   if (!type || !character) co_return;
   PlayerData& player = controller->record();
+  const RecordPurse before = RecordPurse::Of(player);
   if (type->maxPlayers == kTeamPlayers) {
     SettleTeamBattle(*type, player, *character);
   } else if (type->maxPlayers == kSurvivalPlayers) {
     SettleSurvivalBattle(*type, player, *character);
   }
+  controller->playerDataList->ledger().Append(PurseChange(LedgerKind::Battle, type->nameBattleType, before, player));
   valuesManager->UpdatePlayerValues();
   valuesManager->UpdateValues();
   SetShown(battleSimulationPanel, false);

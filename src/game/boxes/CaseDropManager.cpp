@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/boxes/BoxLedger.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
@@ -144,9 +145,12 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   boxType = kind;
   SetShown(CountItem ? CountItem->parent() : nullptr, false);
   Refresh();
+  // The odds the box was bought at, before its roll changes the collection.
+  const BoxOdds odds = ComputeBoxOdds(kind, p, *controller);
   Roller().FillSlots(kind);
   // Paid for: the items are the player's from here on, revealed or not.
   playerDataList->unrevealed = droppedItems;
+  playerDataList->ledger().Append(BoxLedgerEntry(kind, gemPrice - giftedGems_, odds, droppedItems));
   AnimationOpenCase();
   return true;
 }
@@ -191,14 +195,17 @@ void CaseDropManager::OpenRewardBox(TypeValues kind) {
     case TypeValues::Box: DefaultCaseDrop(); break;
     case TypeValues::BigBox:
       SaturatingAdd(p.gems, kBigBoxPrice);
+      giftedGems_ = kBigBoxPrice;
       BigCaseDrop();
       break;
     case TypeValues::MegaBox:
       SaturatingAdd(p.gems, kMegaBoxPrice);
+      giftedGems_ = kMegaBoxPrice;
       MegaCaseDrop();
       break;
     default: engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box"); break;
   }
+  giftedGems_ = 0;
 }
 
 void CaseDropManager::RevealReward(const DroppedItemDB& item) {

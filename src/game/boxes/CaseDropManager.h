@@ -122,6 +122,10 @@ class CaseDropManager : public engine::Component, public DropRollState {
   engine::SceneObject* ShowCard(const engine::Part& view);
   void PlayClip(engine::SceneObject* object, const std::string& clip);
 
+  // The gems a track gave for the box being opened, so its ledger entry
+  // shows what the player paid, not the price passed through.
+  int32_t giftedGems_ = 0;
+
   engine::Sequence AnimationTimer(int indexInStructure);
   engine::Sequence ColorBackground();
 };

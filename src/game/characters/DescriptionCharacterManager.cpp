@@ -10,6 +10,7 @@
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
 #include "game/state/PlayerDataList.h"
+#include "game/state/LedgerItems.h"
 
 namespace zark {
 
@@ -297,9 +298,11 @@ void DescriptionCharacterManager::UpgradeCharacter() {
     if (showNotification) showNotification(kNotEnoughCoins);
     return;
   }
+  const RecordPurse before = RecordPurse::Of(*p);
   record->nowPowerPoints -= price->powerPointsRequired;
   p->coins -= price->needMoney;
   record->nowStrength += 1;
+  if (playerDataList) playerDataList->ledger().Append(PurseChange(LedgerKind::Purchase, "level up", before, *p));
 
   ShowRank(*record);
   ShowPowerPoints(*record);

@@ -8,6 +8,7 @@
 #include "game/screens/PanelsController.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
+#include "game/state/LedgerItems.h"
 
 namespace zark {
 
@@ -56,8 +57,10 @@ void ShopExchange::BuyGems(engine::SceneObject* button) {
   if (p.coins < offer->needCoins) {
     valuesManager->panelsController->ShowNotification(kNotEnoughCoins);
   } else {
+    const RecordPurse before = RecordPurse::Of(p);
     SaturatingAdd(p.gems, offer->receiveGems);
     p.coins -= offer->needCoins;
+    playerDataList->ledger().Append(PurseChange(LedgerKind::Exchange, "coins for gems", before, p));
   }
   valuesManager->UpdateValues();
 }
@@ -69,8 +72,10 @@ void ShopExchange::BuyCoins(engine::SceneObject* button) {
   if (p.gems < offer->needGems) {
     valuesManager->panelsController->ShowNotification(kNotEnoughGems);
   } else {
+    const RecordPurse before = RecordPurse::Of(p);
     p.gems -= offer->needGems;
     SaturatingAdd(p.coins, offer->receiveCoins);
+    playerDataList->ledger().Append(PurseChange(LedgerKind::Exchange, "gems for coins", before, p));
   }
   valuesManager->UpdateValues();
 }

@@ -7,6 +7,7 @@
 #include "game/startup/RewardLanes.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
+#include "game/state/LedgerItems.h"
 
 namespace zark {
 
@@ -94,8 +95,10 @@ void Controller::ZarkPassBuy(const std::string& type) {
   } else if (p.gems < price) {
     if (rewardScreens.showNotification) rewardScreens.showNotification(kNotEnoughGems);
   } else {
+    const RecordPurse before = RecordPurse::Of(p);
     p.buyedZarkPass = true;
     p.gems -= price;
+    playerDataList->ledger().Append(PurseChange(LedgerKind::Purchase, advanced ? "pass with levels" : "pass", before, p));
     if (advanced) {
       // Kept on the lanes' last level: a level past it would have no reward
       // to show or claim.

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "game/startup/Controller.h"
+#include "game/startup/RewardLedger.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -9,6 +10,7 @@ namespace zark {
 // character, and the claim is finished there. Each ends on `track`.
 void Controller::HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character) {
   using Type = DroppedItemDB::type;
+  playerDataList->ledger().Append(RewardLedgerEntry(reward, track, character));
   DroppedItemDB item;
   switch (reward.type_) {
     case TypeValues::Coins:

@@ -1,18 +1,21 @@
 #include "game/state/PlayerDataList.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/storage/Files.h"
 #include "game/state/PendingReveal.h"
 #include "game/state/SaveCodec.h"
+#include "game/state/SaveGenerations.h"
 
 namespace zark {
 
 namespace {
 constexpr const char* kCompanyNameKey = "CompanyName";
 constexpr const char* kSaveFileName = "/PlayerData.lox";
+constexpr const char* kLedgerFileName = "/PlayerLedger.db";
 }  // namespace
 
 void PlayerDataList::Bind(engine::Binder& binder) {
@@ -46,6 +49,21 @@ std::string PlayerDataList::SavePath() const {
   return folder + kSaveFileName;
 }
 
+std::string PlayerDataList::LedgerPath() const {
+  const std::string save = SavePath();
+  return save.substr(0, save.size() - std::string_view(kSaveFileName).size()) + kLedgerFileName;
+}
+
+Ledger& PlayerDataList::ledger() {
+  if (!ledgerOpened_) {
+    ledgerOpened_ = true;
+    std::error_code ec;
+    std::filesystem::create_directories(SaveFolder(), ec);
+    ledger_.Open(LedgerPath(), [&log = engine().log](const std::string& line) { log.Write(line); });
+  }
+  return ledger_;
+}
+
 bool PlayerDataList::Fail(const std::string& why) {
   engine().log.Write(why);
   lastSaveSucceeded_ = false;
@@ -71,7 +89,13 @@ bool PlayerDataList::SaveData() {
   if (engine::FileExists(path)) {
     auto read = engine::ReadFile(path, kMaxSaveBytes);
     if (read.bytes) previous = *read.bytes;
-    auto error = read.bytes ? engine::WriteFileAtomic(BackupPath(), previous) : read.error;
+    // A save written again unchanged (every pause saves) keeps the generations as they are.
+    std::optional<std::string> error;
+    if (!read.bytes) {
+      error = read.error;
+    } else if (previous != text) {
+      error = KeepAsGeneration(path, previous);
+    }
     if (error) log.Write("The previous save was not backed up: " + *error);
   }
   // The unrevealed items go first, filed under the new save and beside those
@@ -86,6 +110,20 @@ bool PlayerDataList::SaveData() {
   }
   lastSaveSucceeded_ = true;
   return true;
+}
+
+std::optional<std::string> PlayerDataList::ReplaceSave(const std::string& text) {
+  const std::string path = SavePath();
+  std::error_code ec;
+  std::filesystem::create_directories(SaveFolder(), ec);
+  if (engine::FileExists(path)) {
+    auto read = engine::ReadFile(path, kMaxSaveBytes);
+    if (!read.bytes) return "the current save could not be read to keep it: " + read.error;
+    if (auto error = KeepAsGeneration(path, *read.bytes)) return "the current save could not be kept: " + *error;
+  }
+  if (auto error = engine::WriteFileAtomic(path, text)) return "the save could not be written: " + *error;
+  engine().log.Write("The save was replaced; the one before is kept as " + BackupPath());
+  return std::nullopt;
 }
 
 bool PlayerDataList::GetData() {

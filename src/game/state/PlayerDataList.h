@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "game/ledger/Ledger.h"
 #include "game/state/DroppedItemDB.h"
 #include "game/state/PlayerData.h"
 
@@ -33,6 +35,10 @@ class PlayerDataList : public engine::Component {
   bool SaveData();
   // The outcome of the latest SaveData: false after a failed one.
   bool lastSaveSucceeded() const { return lastSaveSucceeded_; }
+  // Puts `text` (a save checked by the caller) in place of the save file,
+  // the one it replaces kept first as the newest generation. An error text
+  // when it could not be done; the save is then as it was.
+  std::optional<std::string> ReplaceSave(const std::string& text);
   // Whether a save file was ever in place (so a failed save keeps one).
   bool HasSaveOnDisk() const;
 
@@ -49,6 +55,10 @@ class PlayerDataList : public engine::Component {
   std::string PendingPath() const { return SavePath() + ".pending"; }
   // The folder part of the path: private folder + "CompanyName".
   std::string SaveFolder() const;
+  // The ledger beside the save.
+  std::string LedgerPath() const;
+  // The ledger, opened (or begun) at its first use.
+  Ledger& ledger();
 
  private:
   std::string CompanyName() const;
@@ -57,6 +67,8 @@ class PlayerDataList : public engine::Component {
   bool Fail(const std::string& why);
 
   bool lastSaveSucceeded_ = true;
+  Ledger ledger_;
+  bool ledgerOpened_ = false;
 };
 
 }  // namespace zark

@@ -1,0 +1,23 @@
+#include "game/ledger/LedgerEntry.h"
+
+namespace zark {
+
+std::string_view LedgerKindName(LedgerKind kind) {
+  switch (kind) {
+    case LedgerKind::Box: return "box";
+    case LedgerKind::Reward: return "reward";
+    case LedgerKind::Battle: return "battle";
+    case LedgerKind::Exchange: return "exchange";
+    case LedgerKind::Purchase: return "purchase";
+  }
+  return "";
+}
+
+std::optional<LedgerKind> LedgerKindFromName(std::string_view name) {
+  for (LedgerKind kind : kLedgerKinds) {
+    if (LedgerKindName(kind) == name) return kind;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zark

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/CaseName.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace zark {
+namespace {
+
+using testing::RunZarkbox;
+using testing::TempDir;
+
+// A data folder where a short session bought two boxes and the pass.
+class History : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TempDir;
+    const auto run = RunZarkbox("script --seed 7 --data-dir " + folder_->path(),
+                                "set gems 5000\n"
+                                "call CaseDropManager.MegaCaseDrop\n"
+                                "call Controller.ZarkPassBuy ZarkPassAdvanced\n"
+                                "call CaseDropManager.BigCaseDrop\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  static void TearDownTestSuite() { delete folder_; }
+
+  static nlohmann::json Json(const std::string& options) {
+    const auto run = RunZarkbox("history --json --data-dir " + folder_->path() + " " + options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+  }
+  static std::vector<std::string> Kinds(const nlohmann::json& entries) {
+    std::vector<std::string> kinds;
+    for (const auto& entry : entries) kinds.push_back(entry.at("kind").get<std::string>() + " " + entry.at("subject").get<std::string>());
+    return kinds;
+  }
+
+  static TempDir* folder_;
+};
+TempDir* History::folder_ = nullptr;
+
+TEST_F(History, JsonReadsBackAsTheEventsInTheOrderTheyHappened) {
+  const auto entries = Json("");
+  EXPECT_EQ(Kinds(entries), (std::vector<std::string>{"box mega", "purchase pass with levels", "box big"}));
+  EXPECT_EQ(entries[0].at("gems"), -80);
+  EXPECT_EQ(entries[2].at("gems"), -30);
+}
+
+// The odds filed with a box are a whole distribution: the outcomes of one
+// roll cover every case exactly once.
+TEST_F(History, EachBoxCarriesTheWholeDistributionOfItsRoll) {
+  for (const auto& entry : Json("--kind box")) {
+    const auto& odds = entry.at("odds");
+    double total = 0;
+    for (int r = 0; r < 7; ++r) total += odds.at("roll.character." + std::to_string(r)).get<double>();
+    for (const char* other : {"roll.starPower", "roll.gadget", "roll.powerPoints", "roll.nothing"}) {
+      total += odds.at(other).get<double>();
+    }
+    EXPECT_NEAR(total, 1.0, 1e-12) << entry.at("subject");
+    EXPECT_FALSE(entry.at("items").empty());
+  }
+}
+
+// The sums of `stats` are those of the entries `history` prints.
+TEST_F(History, StatsAddUpTheHistory) {
+  const auto entries = Json("");
+  int64_t spent = 0;
+  int64_t earned = 0;
+  double expectedRare = 0;
+  double expectedStarPowers = 0;
+  int starPowers = 0;
+  for (const auto& entry : entries) {
+    const int64_t gems = entry.at("gems");
+    (gems < 0 ? spent : earned) += gems < 0 ? -gems : gems;
+    if (entry.at("kind") != "box") continue;
+    expectedRare += entry.at("odds").at("box.expectedCharacters.1").get<double>();
+    expectedStarPowers += entry.at("odds").at("box.expectedStarPowers").get<double>();
+    for (const auto& item : entry.at("items")) starPowers += item.at("type") == "star power" ? 1 : 0;
+  }
+  const auto run = RunZarkbox("stats --data-dir " + folder_->path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("small 0  big 1  mega 1  (2 in all, 2 with their odds)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("Gems: spent {}, earned {}", spent, earned)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("expected {:>12.4f}", expectedRare)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("star powers{:>25}  expected {:>12.4f}", starPowers, expectedStarPowers)), std::string::npos)
+      << run.out;
+}
+
+struct FilterCase {
+  std::string name;
+  std::string options;
+  std::vector<std::string> kinds;
+};
+
+class HistoryFilters : public History, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(HistoryFilters, PrintOnlyTheEntriesAsked) { EXPECT_EQ(Kinds(Json(GetParam().options)), GetParam().kinds); }
+
+INSTANTIATE_TEST_SUITE_P(History, HistoryFilters,
+                         ::testing::Values(FilterCase{"boxes", "--kind box", {"box mega", "box big"}},
+                                           FilterCase{"purchases", "--kind purchase", {"purchase pass with levels"}},
+                                           FilterCase{"a kind not seen", "--kind battle", {}},
+                                           FilterCase{"since long ago", "--since 2000-01-01", {"box mega", "purchase pass with levels", "box big"}},
+                                           FilterCase{"since a day to come", "--since 2999-01-01", {}}),
+                         testing::CaseName());
+
+struct RefusalCase {
+  std::string name;
+  std::string options;
+  int exitCode;
+  std::string message;
+};
+
+class HistoryRefusals : public History, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(HistoryRefusals, SayWhatIsWrong) {
+  TempDir empty;
+  std::string options = GetParam().options;
+  if (const auto at = options.find("EMPTY"); at != std::string::npos) options.replace(at, 5, empty.path());
+  if (const auto at = options.find("FOLDER"); at != std::string::npos) options.replace(at, 6, folder_->path());
+  const auto run = RunZarkbox("history " + options);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, HistoryRefusals,
+    ::testing::Values(RefusalCase{"an unknown kind", "--data-dir FOLDER --kind chest", 2, "--kind is box, reward"},
+                      RefusalCase{"a date of another form", "--data-dir FOLDER --since 31/01/2026", 2, "--since is a date"},
+                      RefusalCase{"a folder without a ledger", "--data-dir EMPTY", 1, "there is no ledger at"}),
+    testing::CaseName());
+
+}  // namespace
+}  // namespace zark

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/boxes/BoxLedger.h"
+#include "game/boxes/BoxOdds.h"
+#include "game/boxes/CaseDropManager.h"
+#include "game/ledger/Ledger.h"
+#include "game/shop/ShopExchange.h"
+#include "game/startup/Controller.h"
+#include "game/state/LedgerItems.h"
+#include "game/state/PlayerDataList.h"
+#include "support/CaseName.h"
+#include "support/TestGame.h"
+
+namespace zark {
+namespace {
+
+using testing::TempDir;
+using testing::TestGame;
+
+// The real game, started, with what each event did to the record kept beside
+// what the ledger filed for it.
+class LedgerEvents : public ::testing::Test {
+ public:
+  LedgerEvents() : game_(dir_.path()) {
+    game_.Start();
+    record().gems = 5000;
+    record().coins = 5000;
+    record().trophy = 85;  // the first stage of the trophy road reached
+  }
+
+  PlayerData& record() { return game_.record(); }
+  engine::Engine& engine() { return game_.engine(); }
+  Controller& controller() { return game_.game().controller(); }
+  CaseDropManager& boxes() { return *engine().scene.Get<CaseDropManager>(); }
+  void Tap(const std::string& path) {
+    engine::SceneObject* object = engine().scene.Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    engine().scene.Click(*object);
+  }
+  void Call(const std::string& component, const std::string& method, const std::string& text = "") {
+    engine::HandlerArg arg;
+    arg.text = text;
+    auto result = engine().scene.Invoke(component, method, arg);
+    ASSERT_FALSE(result.error) << *result.error;
+  }
+  // Taps the box panel until it closes.
+  void RevealAll() {
+    for (int tap = 0; tap < 40 && boxes().DropCasePanel->activeSelf(); ++tap) {
+      engine().Advance(5);
+      Tap("Canvas/DropCasePanel");
+    }
+  }
+  std::vector<LedgerEntry> Entries() {
+    return game_.game().playerDataList().ledger().Read();
+  }
+
+  TempDir dir_;
+  TestGame game_;
+};
+
+struct EventCase {
+  std::string name;
+  void (*act)(LedgerEvents&);
+  LedgerKind kind;
+  std::string subject;
+};
+
+class EachEvent : public LedgerEvents, public ::testing::WithParamInterface<EventCase> {};
+
+void BigBox(LedgerEvents& t) { t.Call("CaseDropManager", "BigCaseDrop"); }
+void GiftedMegaBox(LedgerEvents& t) { t.boxes().OpenRewardBox(TypeValues::MegaBox); }
+void ClaimFirstStage(LedgerEvents& t) {
+  t.Tap("Canvas/MainPanel/TrophyRoadButton");
+  t.Call("ValuesManager", "UpdateValues");
+  t.Tap("Canvas/WayPanel/Road/Cards/0");
+  t.RevealAll();
+}
+void Battle(LedgerEvents& t) {
+  t.Tap("Canvas/MainPanel/PlayButton");
+  t.engine().Advance(60);
+}
+void BuyGems(LedgerEvents& t) {
+  engine::SceneObject button("0");
+  t.engine().scene.Get<ShopExchange>()->BuyGems(&button);
+}
+void BuyCoins(LedgerEvents& t) {
+  engine::SceneObject button("0");
+  t.engine().scene.Get<ShopExchange>()->BuyCoins(&button);
+}
+void BuyPass(LedgerEvents& t) { t.Call("Controller", "ZarkPassBuy", "ZarkPassAdvanced"); }
+
+// Each event files one entry whose changes are the record's own.
+TEST_P(EachEvent, FilesOneEntryWithTheRecordsChanges) {
+  const RecordPurse before = RecordPurse::Of(record());
+  GetParam().act(*this);
+  const auto entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  const LedgerEntry& entry = entries[0];
+  EXPECT_EQ(entry.kind, GetParam().kind);
+  if (!GetParam().subject.empty()) {
+    EXPECT_EQ(entry.subject, GetParam().subject);
+  }
+  const RecordPurse after = RecordPurse::Of(record());
+  EXPECT_EQ(entry.gems, after.gems - before.gems);
+  EXPECT_EQ(entry.coins, after.coins - before.coins);
+  EXPECT_EQ(entry.trophies, after.trophies - before.trophies);
+  EXPECT_FALSE(entry.time.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledger, EachEvent,
+    ::testing::Values(EventCase{"a big box bought", BigBox, LedgerKind::Box, "big"},
+                      EventCase{"a mega box given by a track", GiftedMegaBox, LedgerKind::Box, "mega"},
+                      EventCase{"a trophy-road stage claimed", ClaimFirstStage, LedgerKind::Reward, "trophy road"},
+                      EventCase{"a battle settled", Battle, LedgerKind::Battle, ""},
+                      EventCase{"gems bought with coins", BuyGems, LedgerKind::Exchange, "coins for gems"},
+                      EventCase{"coins bought with gems", BuyCoins, LedgerKind::Exchange, "gems for coins"},
+                      EventCase{"the pass bought with its levels", BuyPass, LedgerKind::Purchase, "pass with levels"}),
+    testing::CaseName());
+
+// A box files every item it holds and the exact odds for the collection it
+// was bought with, not the one its roll left.
+TEST_F(LedgerEvents, ABoxFilesItsItemsAndTheOddsItWasBoughtAt) {
+  for (int box = 0; box < 12; ++box) {
+    const PlayerData bought = record();
+    Call("CaseDropManager", "MegaCaseDrop");
+    const std::vector<DroppedItemDB> items = boxes().droppedItems;
+    RevealAll();
+    const LedgerEntry entry = Entries().back();
+    ASSERT_EQ(entry.items.size(), items.size());
+    for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(entry.items[k], LedgerItemOf(items[k])) << "item " << k;
+    EXPECT_EQ(entry.odds, LedgerOddsOf(ComputeBoxOdds(BoxType::MegaBox, bought, controller()))) << "box " << box;
+  }
+}
+
+TEST_F(LedgerEvents, ADamagedLedgerIsSetAsideAndTheGamePlaysOn) {
+  PlayerDataList& list = game_.game().playerDataList();
+  testing::WriteText(list.LedgerPath(), "scribbled over");
+  const int32_t gems = record().gems;
+  Call("CaseDropManager", "BigCaseDrop");
+  EXPECT_LT(record().gems, gems) << "the box was not bought";
+  EXPECT_TRUE(engine().log.Contains("The ledger " + list.LedgerPath())) << "the ledger set aside was not logged";
+  EXPECT_TRUE(engine().log.Contains("is set aside as"));
+  const auto entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].gems, record().gems - gems);
+}
+
+TEST_F(LedgerEvents, NothingRefusedIsFiled) {
+  record().gems = 0;
+  record().coins = 0;
+  Call("CaseDropManager", "MegaCaseDrop");
+  engine::SceneObject button("0");
+  engine().scene.Get<ShopExchange>()->BuyCoins(&button);
+  engine().scene.Get<ShopExchange>()->BuyGems(&button);
+  Call("Controller", "ZarkPassBuy", "ZarkPassAdvanced");
+  EXPECT_TRUE(Entries().empty());
+}
+
+}  // namespace
+}  // namespace zark
