@@ -96,6 +96,9 @@ class CaseDropManager : public engine::Component, public DropRollState {
 
   // The tap of the box panel.
   void NextDrop();
+  // Reveals what is left of a box at once and shows its summary; false
+  // when no box reveal with a summary is under way.
+  bool SkipToSummary();
   void ZarkerAnimator(int indexInStructure);
 
  private:
@@ -115,6 +118,9 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void Close();
   engine::SceneObject* ShowCard(const engine::Part& view);
   void PlayClip(engine::SceneObject* object, const std::string& clip);
+  void PlaySource(const engine::SceneObject* source);
+
+  bool skipping_ = false;  // revealing at once: no sounds
 
   engine::Sequence AnimationTimer(int indexInStructure);
   engine::Sequence ColorBackground();
