@@ -84,6 +84,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
 
   void Bind(engine::Binder& binder) override;
   void Awake() override;  // hands the sheet and the characters list the upgrade colours
+  std::vector<std::string> SceneProblems() const override;
 
   void DefaultCaseDrop();
   void BigCaseDrop();

@@ -100,12 +100,8 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   SetText(engine::ChildAt(card, Card::characterName), entry->name);
   SetSprite(At(ZarkerDropped, 0), entry->skins.empty() ? Picture() : entry->skins[0].skinIco);
   engine::SceneObject* panel = At(ZarkerDropped, 1);
-  SetSprite(panel, OtherRareBackground);
-  if (item.rarity == static_cast<int>(rarity::Chromatic)) {
-    SetSprite(panel, ChromaticBackground);
-  } else if (r < BackgroundPanelRare.size()) {
-    SetImageColor(panel, BackgroundPanelRare[r]);
-  }
+  SetSprite(panel, item.rarity == static_cast<int>(rarity::Chromatic) ? ChromaticBackground : OtherRareBackground);
+  if (r < BackgroundPanelRare.size()) SetImageColor(panel, BackgroundPanelRare[r]);
   rareOrSuperRareDropped = item.rarity == static_cast<int>(rarity::Rare) || item.rarity == static_cast<int>(rarity::SuperRare);
 
   // "Rare: 3 of 5", counted before the box was rolled.
