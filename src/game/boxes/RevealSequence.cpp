@@ -328,7 +328,8 @@ void CaseDropManager::Close() {
   } else if (zarkPass) {
     if (panelsController) panelsController->ChangePanel("OpenZarkPass");
     zarkPass = false;
-  } else {
+  } else if (!(panelsController && panelsController->ShopPanel && panelsController->ShopPanel->activeSelf())) {
+    // A box bought in the shop goes back to the shop, the main screen stays under it hidden.
     SetShown(panelsController ? panelsController->MainPanel : nullptr, true);
   }
   zarkersNowDroppedIDS.clear();

@@ -125,6 +125,20 @@ TEST_F(RevealTest, ABoxIsTappedThroughItsItemsToTheSummaryAndClosed) {
   EXPECT_TRUE(boxes->zarkersNowDroppedIDS.empty());
 }
 
+TEST_F(RevealTest, ABoxBoughtInTheShopClosesBackToTheShopAlone) {
+  panels().ChangePanel("OpenShop");
+  boxes->DefaultCaseDrop();
+  for (int tap = 0; tap < 12 && Shown(boxes->DropCasePanel); ++tap) {
+    game.engine().Advance(4.7);
+    boxes->NextDrop();
+  }
+  ASSERT_FALSE(Shown(boxes->DropCasePanel));
+  EXPECT_TRUE(Shown(panels().ShopPanel));
+  EXPECT_FALSE(Shown(panels().MainPanel));
+  panels().ChangePanel("CloseShop");
+  EXPECT_TRUE(Shown(panels().MainPanel));
+}
+
 TEST_F(RevealTest, ACharacterHoldsTapsUntilItsEntranceEndsAndIsUnlockedAtReveal) {
   DroppedItemDB item = CharacterItem(3);
   ASSERT_FALSE(record().characterDB_[item.indexInStructure].earned);
