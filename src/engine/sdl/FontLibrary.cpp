@@ -38,9 +38,9 @@ std::string FontconfigMatch() {
 }
 
 // The file of a face that fontconfig says has `codePoint`; empty when none.
-std::string FontconfigFaceWith(char32_t codePoint) {
+std::string FontconfigFaceWith(FcConfig* config, char32_t codePoint) {
   std::string found;
-  FcConfig* config = FcConfigGetCurrent();
+  if (!config) return found;
   FcPattern* pattern = FcPatternCreate();
   FcCharSet* wanted = FcCharSetCreate();
   FcCharSetAddChar(wanted, codePoint);
@@ -97,6 +97,7 @@ FontLibrary::~FontLibrary() {
     if (font) TTF_CloseFont(font);
   }
   if (started_) TTF_Quit();
+  if (fallbackConfig_) FcConfigDestroy(fallbackConfig_);
 }
 
 TTF_Font* FontLibrary::AtSize(int pixels, int outline, int face) {
@@ -137,7 +138,9 @@ int FontLibrary::FallbackFor(char32_t codePoint) {
   for (int face = 1; face < static_cast<int>(faces_.size()); ++face) {
     if (Provides(face, codePoint)) return face;
   }
-  std::string file = FontconfigFaceWith(codePoint);
+  // Fontconfig reads its font list once, the first time a character is missing.
+  if (!fallbackConfig_) fallbackConfig_ = FcInitLoadConfigAndFonts();
+  std::string file = FontconfigFaceWith(fallbackConfig_, codePoint);
   if (file.empty() || std::find(faces_.begin(), faces_.end(), file) != faces_.end()) return 0;
   faces_.push_back(file);
   int face = static_cast<int>(faces_.size()) - 1;

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+typedef struct _FcConfig FcConfig;
+
 namespace zark::engine {
 class Log;
 }
@@ -55,6 +57,7 @@ class FontLibrary {
   std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // by face, pixels, outline
   std::unordered_map<char32_t, int> faceOf_;
   std::unordered_map<int, bool> fixedSize_;  // by face: pictures of one size
+  FcConfig* fallbackConfig_ = nullptr;  // read when a character is first missing
   bool started_ = false;
   bool reportedFailure_ = false;
 };
