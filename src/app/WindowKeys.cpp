@@ -1,5 +1,7 @@
 #include "app/WindowKeys.h"
 
+#include "game/boxes/CaseDropManager.h"
+
 namespace zark::app {
 
 namespace {
@@ -13,6 +15,7 @@ bool Calls(const engine::SceneObject& button, bool (*accept)(const engine::Butto
 }
 
 bool LeavesAPanel(const engine::ButtonCall& call) {
+  if (call.component == "BoxOddsPanel") return call.method == "CloseOdds";
   return call.component == "PanelsController" && call.method == "ChangePanel" &&
          (call.arg.find("Close") != std::string::npos || call.arg.find("Back") != std::string::npos);
 }
@@ -25,7 +28,11 @@ bool RevealsTheNextItem(const engine::ButtonCall& call) {
 
 engine::sdl::KeyBindings GameKeyBindings() {
   return {[](const engine::SceneObject& o) { return Calls(o, LeavesAPanel); },
-          [](const engine::SceneObject& o) { return Calls(o, RevealsTheNextItem); }};
+          [](const engine::SceneObject& o) { return Calls(o, RevealsTheNextItem); },
+          [](engine::Scene& scene) {
+            auto* boxes = scene.Get<CaseDropManager>();
+            return boxes && boxes->SkipToSummary();
+          }};
 }
 
 }  // namespace zark::app

@@ -24,7 +24,8 @@ engine::sdl::KeyBindings ClassicKeyBindings() {
           [](const engine::SceneObject& o) {
             return Calls(o, "DropController",
                          [](const std::string& method, const std::string&) { return method == "NextDrop"; });
-          }};
+          },
+          nullptr};
 }
 
 }  // namespace zark::classic

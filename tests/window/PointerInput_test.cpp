@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/CaseName.h"
+
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
@@ -11,25 +13,36 @@
 namespace zark::engine::sdl {
 namespace {
 
-// Hears what a pressed object hears.
+// Hears what a pressed object hears, and which object a button hands it.
 class PressProbe : public Component {
  public:
-  void Bind(Binder&) override {}
+  void Bind(Binder& binder) override { binder.Handler("Take", &PressProbe::Take); }
+  void Take(SceneObject* object) { taken = object; }
+  SceneObject* taken = nullptr;
   void OnPointerDown() override { events.push_back("down"); }
   void OnPointerUp() override { events.push_back("up"); }
   std::vector<std::string> events;
 };
 
-// A road of one card that scrolls sideways, two panels with a way back
-// each (the upper one open), a reveal button and a name field.
+// A road of one card that scrolls sideways; two panels with a way back
+// each, the lower one's covered by the upper one's, the upper one with a
+// sheet of its own inside (drawn first) with its way back and a reveal
+// button; a name
+// field with the button that takes it; and a cover, hidden, over it all.
 const char* kScene = R"({"objects": [
   {"name": "View", "rect": {"size": [1920, 400]}, "scroll": {"content": "Road", "vertical": false}, "children": [
     {"name": "Road", "rect": {"size": [5760, 300], "anchor": [0, 0.5], "pivot": [0, 0.5]}, "children": [
       {"name": "Card", "rect": {"size": [200, 200], "anchor": [0, 0.5], "position": [500, 0]}, "image": {}, "button": {},
        "components": [{"type": "PressProbe"}]}]}]},
-  {"name": "Lower", "children": [{"name": "Back", "button": {}}]},
-  {"name": "Upper", "children": [{"name": "Back", "button": {}}, {"name": "Reveal", "button": {}}]},
-  {"name": "Name", "rect": {"size": [400, 60], "position": [0, -400]}, "image": {}, "input": {"limit": 5}}]})";
+  {"name": "Lower", "children": [{"name": "Back", "rect": {"position": [-800, 450]}, "button": {}}]},
+  {"name": "Upper", "children": [
+    {"name": "Sheet", "children": [{"name": "Back", "rect": {"position": [-600, 450]}, "button": {}}]},
+    {"name": "Back", "rect": {"position": [-800, 450]}, "button": {}},
+    {"name": "Reveal", "rect": {"position": [800, 450]}, "button": {}}]},
+  {"name": "Name", "rect": {"size": [400, 60], "position": [0, -400]}, "image": {}, "input": {"limit": 5}},
+  {"name": "NameOK", "rect": {"position": [400, -400]}, "button": {"onClick": [{"call": "PressProbe.Take", "object": "Name"}]},
+   "components": [{"type": "PressProbe"}]},
+  {"name": "Cover", "shown": false, "rect": {"size": [1920, 1080]}, "image": {}}]})";
 
 class PointerInputTest : public ::testing::Test {
  protected:
@@ -37,14 +50,22 @@ class PointerInputTest : public ::testing::Test {
     ComponentFactory factory{{"PressProbe", [] { return std::make_unique<PressProbe>(); }}};
     auto problems = LoadScene(nlohmann::json::parse(kScene), "test", engine_.scene, factory);
     ASSERT_TRUE(problems.empty()) << problems[0];
-    for (const char* path : {"View/Road/Card", "Lower/Back", "Upper/Back", "Upper/Reveal"}) {
+    for (const char* path : {"View/Road/Card", "Lower/Back", "Upper/Back", "Upper/Reveal", "Upper/Sheet/Back", "NameOK"}) {
       SceneObject* button = engine_.scene.Find(path);
       button->button->listeners.push_back([this, path] { taps_.push_back(path); });
     }
     probe_ = engine_.scene.Find("View/Road/Card")->GetComponent<PressProbe>();
     Relayout();
   }
-  void Relayout() { layout_.Build(engine_.scene.root(), nullptr); }
+  void Relayout() {
+    layout_.Build(engine_.scene.root(), nullptr);
+    input_.Forget(layout_);
+  }
+  void Hide(const std::vector<std::string>& paths) {
+    for (const auto& path : paths) engine_.scene.Find(path)->SetActive(false);
+    Relayout();
+  }
+  std::string KeyFocus() const { return input_.keyFocus() ? input_.keyFocus()->Path() : ""; }
   static SDL_KeyboardEvent Key(SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
     SDL_KeyboardEvent key{};
     key.type = SDL_KEYDOWN;
@@ -59,7 +80,11 @@ class PointerInputTest : public ::testing::Test {
   SceneLayout layout_;
   PointerInput input_{engine_.scene,
                       {[](const SceneObject& o) { return o.name == "Back"; },
-                       [](const SceneObject& o) { return o.name == "Reveal"; }}};
+                       [](const SceneObject& o) { return o.name == "Reveal"; },
+                       [this](Scene&) {
+                         taps_.push_back("skip");
+                         return true;
+                       }}};
   PressProbe* probe_ = nullptr;
   std::vector<std::string> taps_;
 };
@@ -97,15 +122,122 @@ TEST_F(PointerInputTest, ADragScrollsTheRoadInsteadOfTappingTheCard) {
   EXPECT_FLOAT_EQ(view.scroll->offset.x, -540);
 }
 
-TEST_F(PointerInputTest, KeysPressTheTopmostWayBackAndTheRevealButton) {
-  input_.Key(layout_, Key(SDLK_ESCAPE));
+TEST_F(PointerInputTest, SpaceAndEnterPressTheRevealButtonAndF11AsksForTheFullScreen) {
   input_.Key(layout_, Key(SDLK_SPACE));
   input_.Key(layout_, Key(SDLK_RETURN));
   input_.Key(layout_, Key(SDLK_SPACE, KMOD_NONE, 1));  // a held key does not repeat taps
-  EXPECT_EQ(taps_, (std::vector<std::string>{"Upper/Back", "Upper/Reveal", "Upper/Reveal"}));
+  EXPECT_EQ(taps_, (std::vector<std::string>{"Upper/Reveal", "Upper/Reveal"}));
   EXPECT_TRUE(input_.Key(layout_, Key(SDLK_F11)));
   EXPECT_TRUE(input_.Key(layout_, Key(SDLK_RETURN, KMOD_LALT)));
-  EXPECT_EQ(taps_.size(), 3u);
+  EXPECT_EQ(taps_.size(), 2u);
+}
+
+// Esc with some objects hidden: the way back it takes, or the skip.
+struct EscapeCase {
+  const char* name;
+  std::vector<std::string> hidden;
+  std::string pressed;
+};
+
+class PointerInputEscape : public PointerInputTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(PointerInputEscape, EscapeTakesOneLevelBackAtATime) {
+  Hide(GetParam().hidden);
+  input_.Key(layout_, Key(SDLK_ESCAPE));
+  input_.Key(layout_, Key(SDLK_ESCAPE, KMOD_NONE, 1));  // held: once only
+  EXPECT_EQ(taps_, (std::vector<std::string>{GetParam().pressed}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PointerInputEscape,
+    ::testing::Values(EscapeCase{"TheSheetInsideThePanelFirst", {}, "Upper/Sheet/Back"},
+                      EscapeCase{"ThenThePanel", {"Upper/Sheet"}, "Upper/Back"},
+                      EscapeCase{"ThenTheOneBelowOnceUncovered", {"Upper"}, "Lower/Back"},
+                      EscapeCase{"NoWayBackLeftSkipsAhead", {"Upper", "Lower"}, "skip"}),
+    testing::CaseName());
+
+TEST_F(PointerInputTest, ACoverOverEveryWayBackLeavesOnlyTheSkip) {
+  engine_.scene.Find("Cover")->SetActive(true);
+  Relayout();
+  input_.Key(layout_, Key(SDLK_ESCAPE));
+  EXPECT_EQ(taps_, (std::vector<std::string>{"skip"}));
+}
+
+// Keys pressed from no focus, and the button that has the focus after them.
+struct FocusCase {
+  const char* name;
+  std::vector<std::string> hidden;
+  std::vector<SDL_KeyboardEvent> keys;
+  std::string focus;
+};
+
+SDL_KeyboardEvent Press(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+  SDL_KeyboardEvent key{};
+  key.type = SDL_KEYDOWN;
+  key.keysym.sym = code;
+  key.keysym.mod = mod;
+  return key;
+}
+
+class PointerInputFocus : public PointerInputTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(PointerInputFocus, TabAndTheArrowsMoveTheFocusBetweenReachableButtons) {
+  Hide(GetParam().hidden);
+  for (const auto& key : GetParam().keys) input_.Key(layout_, key);
+  EXPECT_EQ(KeyFocus(), GetParam().focus);
+  EXPECT_TRUE(taps_.empty());
+  EXPECT_EQ(input_.state().keyFocus, input_.keyFocus());
+}
+
+const SDL_KeyboardEvent kTab = Press(SDLK_TAB);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PointerInputFocus,
+    ::testing::Values(
+        // Reading order: the top row from the left (the lower panel's way back is covered), then the card, the OK.
+        FocusCase{"TabStartsAtTheTopLeft", {}, {kTab}, "Upper/Back"},
+        FocusCase{"TabGoesAlongTheRow", {}, {kTab, kTab}, "Upper/Sheet/Back"},
+        FocusCase{"TabGoesDownARow", {}, {kTab, kTab, kTab, kTab}, "View/Road/Card"},
+        FocusCase{"TabComesRoundAgain", {}, {kTab, kTab, kTab, kTab, kTab, kTab}, "Upper/Back"},
+        FocusCase{"ShiftTabStartsAtTheEnd", {}, {Press(SDLK_TAB, KMOD_LSHIFT)}, "NameOK"},
+        FocusCase{"ShiftTabGoesBack", {}, {kTab, kTab, Press(SDLK_TAB, KMOD_LSHIFT)}, "Upper/Back"},
+        FocusCase{"HiddenButtonsAreLeftOut", {"Upper/Sheet"}, {kTab, kTab}, "Upper/Reveal"},
+        FocusCase{"RightToTheNearestThatWay", {}, {kTab, Press(SDLK_RIGHT)}, "Upper/Sheet/Back"},
+        FocusCase{"DownToTheNearestBelow", {}, {kTab, Press(SDLK_RIGHT), Press(SDLK_DOWN)}, "View/Road/Card"},
+        FocusCase{"NothingThatWayStays", {}, {kTab, Press(SDLK_LEFT), Press(SDLK_UP)}, "Upper/Back"},
+        FocusCase{"AnArrowFromNoFocusStartsIt", {}, {Press(SDLK_DOWN)}, "Upper/Back"}),
+    testing::CaseName());
+
+TEST_F(PointerInputTest, EnterOrSpacePressTheFocusedButtonAndAPressOfTheMouseDropsTheFocus) {
+  input_.Key(layout_, kTab);
+  input_.Key(layout_, kTab);
+  input_.Key(layout_, Key(SDLK_RETURN));
+  input_.Key(layout_, Key(SDLK_SPACE));
+  EXPECT_EQ(taps_, (std::vector<std::string>{"Upper/Sheet/Back", "Upper/Sheet/Back"}));
+  input_.Down(layout_, 1500, 540);
+  input_.Up(layout_, 1500, 540);
+  EXPECT_EQ(input_.keyFocus(), nullptr);
+  input_.Key(layout_, Key(SDLK_SPACE));  // the reveal button again
+  EXPECT_EQ(taps_.back(), "Upper/Reveal");
+}
+
+TEST_F(PointerInputTest, AFocusedButtonThatGetsCoveredLosesTheFocus) {
+  input_.Key(layout_, kTab);
+  ASSERT_EQ(KeyFocus(), "Upper/Back");
+  engine_.scene.Find("Cover")->SetActive(true);
+  Relayout();
+  EXPECT_EQ(input_.keyFocus(), nullptr);
+}
+
+TEST_F(PointerInputTest, TheButtonUnderTheMouseIsHoveredUntilTheMouseLeavesIt) {
+  SceneObject* reveal = engine_.scene.Find("Upper/Reveal");
+  input_.Move(layout_, 1760, 90);
+  EXPECT_EQ(input_.state().hovered, reveal);
+  input_.Move(layout_, 1500, 90);
+  EXPECT_EQ(input_.state().hovered, nullptr);
+  input_.Move(layout_, 960, 940);  // the name field is no button
+  EXPECT_EQ(input_.state().hovered, nullptr);
+  EXPECT_TRUE(taps_.empty());
 }
 
 TEST_F(PointerInputTest, TypingFillsTheFocusedFieldUpToItsLimitInWholeCharacters) {
@@ -123,8 +255,20 @@ TEST_F(PointerInputTest, TypingFillsTheFocusedFieldUpToItsLimitInWholeCharacters
   // Keys that press buttons type nothing and press nothing while typing.
   input_.Key(layout_, Key(SDLK_SPACE));
   EXPECT_TRUE(taps_.empty());
+  input_.Key(layout_, Key(SDLK_ESCAPE));  // stops typing, and nothing more
+  EXPECT_EQ(input_.focused(), nullptr);
+  EXPECT_TRUE(taps_.empty());
+}
+
+TEST_F(PointerInputTest, EnterInAFieldPressesTheButtonThatTakesIt) {
+  input_.Down(layout_, 960, 940);
+  input_.Up(layout_, 960, 940);
+  input_.TypeText("Zed");
   input_.Key(layout_, Key(SDLK_RETURN));
   EXPECT_EQ(input_.focused(), nullptr);
+  EXPECT_EQ(taps_, (std::vector<std::string>{"NameOK"}));
+  EXPECT_EQ(engine_.scene.Find("NameOK")->GetComponent<PressProbe>()->taken, engine_.scene.Find("Name"));
+  EXPECT_EQ(engine_.scene.Find("Name")->inputField->text, "Zed");
 }
 
 }  // namespace

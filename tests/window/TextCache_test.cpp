@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 namespace zark::engine::sdl {
 namespace {
@@ -154,6 +155,62 @@ TEST_F(TextCacheTest, OldBlocksGoWhenTheCacheOutgrowsItsBudget) {
   EXPECT_LT(small.blockCount(), 60u);
   EXPECT_GT(small.blockCount(), 0u);
 }
+
+TEST_F(TextCacheTest, ArabicLettersJoinAsTheShaperIsToldTheirScript) {
+  // A zero-width non-joiner between the letters keeps them apart: joined,
+  // the same letters take another width.
+  const TextBlock& joined = cache_->Get(Label("سلام عليكم"), nullptr, 1.0f, 2000);
+  const TextBlock& apart =
+      cache_->Get(Label("س\u200cل\u200cا\u200cم ع\u200cل\u200cي\u200cك\u200cم"), nullptr, 1.0f, 2000);
+  EXPECT_NE(joined.width, apart.width);
+}
+
+TEST_F(TextCacheTest, ALabelOfOneLineShrinksAndEndsInAnEllipsisInsteadOfWrapping) {
+  Text nick = Label("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
+  const TextBlock& one = cache_->Get(Label("ABC"), nullptr, 1.0f, 300);
+  const TextBlock& wrapped = cache_->Get(nick, nullptr, 1.0f, 300);
+  EXPECT_GT(wrapped.height, one.height * 3 / 2) << "as authored, it takes lines";
+  nick.maxLines = 1;
+  const TextBlock& cut = cache_->Get(nick, nullptr, 1.0f, 300);
+  EXPECT_LE(cut.width, 300);
+  EXPECT_LT(cut.height, one.height);
+  EXPECT_GT(cut.height, one.height / 3) << "shrunk no further than half";
+  // A text that fits is left as it is.
+  Text shortNick = Label("ABC");
+  shortNick.maxLines = 1;
+  EXPECT_EQ(cache_->Get(shortNick, nullptr, 1.0f, 300).width, one.width);
+}
+
+// A character the bold DejaVu face lacks: from the fallback face fontconfig
+// offers, when the machine has one.
+struct FallbackCase {
+  const char* name;
+  std::string text;
+  char32_t codePoint;
+  bool coloured;
+};
+
+class TextFallback : public TextCacheTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(TextFallback, ACharacterTheFaceLacksIsDrawnFromAnotherFace) {
+  int face = fonts_->FaceFor(GetParam().codePoint);
+  if (face == 0) GTEST_SKIP() << "no installed face has the character";
+  const TextBlock& drawn = cache_->Get(Label(GetParam().text), nullptr, 1.0f, 2000);
+  const TextBlock& blank = cache_->Get(Label("ab"), nullptr, 1.0f, 2000);
+  EXPECT_GT(drawn.width, blank.width) << "the character takes room";
+  EXPECT_LT(drawn.height, blank.height * 3 / 2) << "and the line height of the label";
+  Text dark = Label(GetParam().text);
+  dark.color = {0.1f, 0.1f, 0.1f, 1};
+  Show(cache_->Get(dark, nullptr, 1.0f, 2000));
+  // A dark label draws dark letters; a colour emoji draws its own colours.
+  SDL_Color lit = MeanLit(0, drawn.height);
+  EXPECT_EQ(lit.a != 0, GetParam().coloured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, TextFallback,
+                         ::testing::Values(FallbackCase{"Han", "ab小盒", U'\u76D2', false},
+                                           FallbackCase{"ColourEmoji", "ab\U0001F381", U'\U0001F381', true}),
+                         testing::CaseName());
 
 TEST(FontLibrary, AFontPathThatNamesNoFileFallsBackToTheDejaVuFace) {
   Log log;

@@ -7,7 +7,7 @@
 #include "engine/sdl/Window.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
-#include "WindowGame.h"
+#include "window/WindowGame.h"
 
 namespace zark::engine::sdl {
 
@@ -90,7 +90,7 @@ TEST(WindowPlaceFile, KeepsAPlaceAndRefusesFilesThatHoldNone) {
 }
 
 TEST(WindowPlaceFile, AWindowReopensWithTheSizeItWasClosedAt) {
-  testing::UseSoftwareVideo();
+  testing::UseSoftwareVideo();  // no GL driver left behind for the sanitizers
   testing::TempDir dir;
   WindowOptions options;
   options.offscreen = true;
@@ -112,7 +112,7 @@ TEST(WindowPlaceFile, AWindowReopensWithTheSizeItWasClosedAt) {
 }
 
 TEST(WindowPlaceFile, TheCommandLinesSizeAndScreenModeWinOverTheRememberedOnes) {
-  testing::UseSoftwareVideo();
+  testing::UseSoftwareVideo();  // no GL driver left behind for the sanitizers
   testing::TempDir dir;
   WindowOptions options;
   options.offscreen = true;

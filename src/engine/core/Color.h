@@ -13,4 +13,9 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
+// How far apart two colours' lightness is as a reader sees it: the ratio
+// of their relative luminances (sRGB, alpha ignored), plus 0.05 each, from
+// 1 (the same) to 21 (black on white). Body text wants 4.5 at least.
+double ContrastRatio(const Color& a, const Color& b);
+
 }  // namespace zark::engine

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/scene/AuthoredFields.h"
@@ -196,6 +197,7 @@ class Loader {
       text.fontSize = w.Number("size", text.fontSize);
       text.alignment = w.Text("align", text.alignment);
       text.wrap = w.Flag("wrap", true);
+      text.maxLines = std::max(0, w.Integer("lines", 0));
       o.text = text;
     });
     in.Object("slider", [&](AuthoredFields& w) {

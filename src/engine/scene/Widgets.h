@@ -39,6 +39,9 @@ struct Text {
   float fontSize = 36.0f;
   std::string alignment = "center";  // left, center, right
   bool wrap = true;
+  // At most this many lines (0: any): a longer text shrinks, and what
+  // still does not fit ends in an ellipsis.
+  int maxLines = 0;
 };
 
 struct Slider {

@@ -1,5 +1,6 @@
 #include "engine/sdl/PointerInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,17 @@ void EraseLastCodePoint(std::string& text) {
   }
 }
 
+bool IsEnter(SDL_Keycode code) { return code == SDLK_RETURN || code == SDLK_KP_ENTER; }
+
+// Whether `object` lies inside `level` (and is not the level itself).
+bool Inside(const SceneObject& object, const SceneObject* level) {
+  if (!level) return false;
+  for (const SceneObject* up = object.parent(); up; up = up->parent()) {
+    if (up == level) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PointerInput::Focus(SceneObject* field) {
@@ -44,6 +56,7 @@ void PointerInput::Down(const SceneLayout& layout, float x, float y) {
   downX_ = lastX_ = x;
   downY_ = lastY_ = y;
   scrollArea_ = layout.ScrollAreaAt(x, y);
+  keyFocus_ = nullptr;  // the mouse has taken over
   SceneObject* target = layout.TargetAt(x, y);
   if (target && target->inputField && target->activeInHierarchy()) {
     Focus(target);
@@ -58,7 +71,13 @@ void PointerInput::Down(const SceneLayout& layout, float x, float y) {
 }
 
 void PointerInput::Move(const SceneLayout& layout, float x, float y) {
-  if (!down_) return;
+  if (!down_) {
+    SceneObject* target = layout.TargetAt(x, y);
+    SceneObject* hovered = target && target->button ? target : nullptr;
+    changed_ = changed_ || hovered != hovered_;
+    hovered_ = hovered;
+    return;
+  }
   if (scrollArea_ && !dragging_ && std::hypot(x - downX_, y - downY_) > kDragStart) {
     dragging_ = true;
     if (pressed_) {
@@ -106,26 +125,116 @@ void PointerInput::Wheel(const SceneLayout& layout, float x, float y, float notc
 bool PointerInput::Key(const SceneLayout& layout, const SDL_KeyboardEvent& key) {
   SDL_Keycode code = key.keysym.sym;
   bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-  if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt)) return key.repeat == 0;
+  if (code == SDLK_F11 || (IsEnter(code) && alt)) return key.repeat == 0;
   if (focused_) {
-    if (code == SDLK_BACKSPACE) {
-      EraseLastCodePoint(focused_->inputField->text);
-      changed_ = true;
-    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE) {
-      Focus(nullptr);
-    }
+    TypingKey(layout, code);
     return false;
   }
+  // Moving the focus repeats while the key is held; pressing does not.
+  switch (code) {
+    case SDLK_TAB: MoveKeyFocus(layout, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1, 0, 0); return false;
+    case SDLK_LEFT: MoveKeyFocus(layout, 0, -1, 0); return false;
+    case SDLK_RIGHT: MoveKeyFocus(layout, 0, 1, 0); return false;
+    case SDLK_UP: MoveKeyFocus(layout, 0, 0, -1); return false;
+    case SDLK_DOWN: MoveKeyFocus(layout, 0, 0, 1); return false;
+    default: break;
+  }
   if (key.repeat) return false;
-  const auto& pick = code == SDLK_ESCAPE ? keys_.isBackButton
-                     : (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) ? keys_.isAdvanceButton
-                                                                                            : nullptr;
-  if (!pick) return false;
-  if (SceneObject* button = layout.TopmostButton(pick)) {
-    scene_.Click(*button);
-    changed_ = true;
+  if (code == SDLK_ESCAPE) {
+    if (SceneObject* button = WayBack(layout)) {
+      Press(*button);
+    } else if (keys_.skipAhead && keys_.skipAhead(scene_)) {
+      changed_ = true;
+    }
+  } else if (IsEnter(code) || code == SDLK_SPACE) {
+    if (keyFocus_ && layout.PressPoint(*keyFocus_)) {
+      Press(*keyFocus_);
+    } else if (SceneObject* button = keys_.isAdvanceButton ? layout.TopmostButton(keys_.isAdvanceButton) : nullptr) {
+      Press(*button);
+    }
   }
   return false;
+}
+
+void PointerInput::TypingKey(const SceneLayout& layout, SDL_Keycode code) {
+  if (code == SDLK_BACKSPACE) {
+    EraseLastCodePoint(focused_->inputField->text);
+    changed_ = true;
+  } else if (code == SDLK_ESCAPE) {
+    Focus(nullptr);
+  } else if (IsEnter(code)) {
+    // The button that takes what was typed, as its OK would.
+    SceneObject* field = focused_;
+    Focus(nullptr);
+    for (SceneObject* button : layout.ReachableButtons()) {
+      for (const auto& call : button->button->calls) {
+        if (!call.objectPath.empty() && scene_.Find(call.objectPath) == field) return Press(*button);
+      }
+    }
+  }
+}
+
+void PointerInput::MoveKeyFocus(const SceneLayout& layout, int step, float dx, float dy) {
+  std::vector<SceneObject*> buttons = layout.ReachableButtons();
+  if (buttons.empty()) return;
+  auto centre = [&](const SceneObject* b) {
+    const FRect& r = layout.Find(b)->rect;
+    return Vec2{r.CenterX(), r.CenterY()};
+  };
+  // Reading order: rows from the top, each from the left.
+  std::stable_sort(buttons.begin(), buttons.end(), [&](const SceneObject* a, const SceneObject* b) {
+    Vec2 ca = centre(a);
+    Vec2 cb = centre(b);
+    return std::lround(ca.y) != std::lround(cb.y) ? ca.y < cb.y : ca.x < cb.x;
+  });
+  auto at = std::find(buttons.begin(), buttons.end(), keyFocus_);
+  SceneObject* next = nullptr;
+  if (at == buttons.end()) {
+    next = step < 0 ? buttons.back() : buttons.front();
+  } else if (step != 0) {
+    auto index = static_cast<long>(at - buttons.begin()) + step;
+    auto count = static_cast<long>(buttons.size());
+    next = buttons[static_cast<size_t>((index % count + count) % count)];
+  } else {
+    // The nearest one that way, straying sideways counting double.
+    Vec2 from = centre(keyFocus_);
+    float best = 0.0f;
+    for (SceneObject* b : buttons) {
+      Vec2 c = centre(b);
+      float along = (c.x - from.x) * dx + (c.y - from.y) * dy;
+      float across = std::fabs((c.x - from.x) * dy - (c.y - from.y) * dx);
+      if (along < 1.0f) continue;
+      float score = along + 2.0f * across;
+      if (!next || score < best) {
+        next = b;
+        best = score;
+      }
+    }
+    if (!next) return;
+  }
+  keyFocus_ = next;
+  changed_ = true;
+}
+
+SceneObject* PointerInput::WayBack(const SceneLayout& layout) const {
+  if (!keys_.isBackButton) return nullptr;
+  std::vector<SceneObject*> ways;
+  for (SceneObject* button : layout.ReachableButtons()) {
+    if (keys_.isBackButton(*button)) ways.push_back(button);
+  }
+  for (SceneObject* way : ways) {
+    bool inner = std::none_of(ways.begin(), ways.end(),
+                              [&](const SceneObject* other) {
+                                return other->parent() && Inside(*other->parent(), way->parent());
+                              });
+    if (inner) return way;
+  }
+  return nullptr;
+}
+
+void PointerInput::Press(SceneObject& button) {
+  scene_.Click(button);
+  changed_ = true;
 }
 
 void PointerInput::TypeText(const char* utf8) {
@@ -151,6 +260,9 @@ void PointerInput::Forget(const SceneLayout& layout) {
     dragging_ = false;
   }
   if (focused_ && !layout.Find(focused_)) Focus(nullptr);
+  if (hovered_ && !layout.Find(hovered_)) hovered_ = nullptr;
+  // A focus a press no longer reaches (its panel closed or covered) is let go.
+  if (keyFocus_ && !layout.PressPoint(*keyFocus_)) keyFocus_ = nullptr;
 }
 
 bool PointerInput::TakeChanged() {
@@ -159,6 +271,8 @@ bool PointerInput::TakeChanged() {
   return changed;
 }
 
-PointerState PointerInput::state() const { return {pressedInside_ ? pressed_ : nullptr, focused_}; }
+PointerState PointerInput::state() const {
+  return {pressedInside_ ? pressed_ : nullptr, focused_, hovered_, keyFocus_};
+}
 
 }  // namespace zark::engine::sdl

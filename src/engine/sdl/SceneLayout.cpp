@@ -264,4 +264,27 @@ SceneObject* SceneLayout::TopmostButton(const std::function<bool(const SceneObje
   return nullptr;
 }
 
+std::optional<Vec2> SceneLayout::PressPoint(const SceneObject& object) const {
+  const DrawItem* item = Find(&object);
+  if (!item) return std::nullopt;
+  // Something else may be drawn over its middle.
+  const FRect& r = item->rect;
+  constexpr int kSteps = 8;
+  for (int i = 0; i <= kSteps * kSteps; ++i) {
+    float x = i == 0 ? r.CenterX() : r.x + r.w * ((i - 1) % kSteps + 0.5f) / kSteps;
+    float y = i == 0 ? r.CenterY() : r.y + r.h * ((i - 1) / kSteps + 0.5f) / kSteps;
+    if (TargetAt(x, y) == &object) return Vec2{x, y};
+  }
+  return std::nullopt;
+}
+
+std::vector<SceneObject*> SceneLayout::ReachableButtons() const {
+  std::vector<SceneObject*> buttons;
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    SceneObject& o = *it->object;
+    if (o.button && o.button->interactable && PressPoint(o)) buttons.push_back(&o);
+  }
+  return buttons;
+}
+
 }  // namespace zark::engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +57,11 @@ class SceneLayout {
   SceneObject* ScrollAreaAt(float x, float y) const;
   // The topmost shown, interactable button that `accept` picks.
   SceneObject* TopmostButton(const std::function<bool(const SceneObject&)>& accept) const;
+  // Where a press reaches `object`: its centre, or else the first point of
+  // a grid over it that nothing drawn above takes; nullopt when none does.
+  std::optional<Vec2> PressPoint(const SceneObject& object) const;
+  // The shown, interactable buttons a press can reach, topmost first.
+  std::vector<SceneObject*> ReachableButtons() const;
 
   // Moves a scroll area's content by a drag of (dx, dy) reference units on
   // screen, as far as the content reaches.

@@ -25,12 +25,17 @@ bool IsFrameSprite(std::string_view sprite) {
   return false;
 }
 
+// The button a picture belongs to: its own, or the nearest one up the tree.
+const SceneObject* OwningButton(const SceneObject& o) {
+  for (const SceneObject* up = &o; up; up = up->parent()) {
+    if (up->button) return up;
+  }
+  return nullptr;
+}
+
 // How a button tints itself: darker while held, greyed when it cannot be pressed.
 Color ButtonTint(const SceneObject& o, const PointerState& pointer) {
-  for (const SceneObject* up = &o; up; up = up->parent()) {
-    if (up == pointer.pressed) return {0.78f, 0.78f, 0.80f, 1.0f};
-    if (up->button) break;
-  }
+  if (pointer.pressed && OwningButton(o) == pointer.pressed) return {0.78f, 0.78f, 0.80f, 1.0f};
   if (o.button && !o.button->interactable) return {0.6f, 0.6f, 0.62f, 0.75f};
   return Color::White();
 }
@@ -83,6 +88,29 @@ void ScenePainter::Paint(const SceneLayout& layout, const Viewport& viewport, do
     PaintItem(item, viewport, now, pointer);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (const DrawItem* focus = pointer.keyFocus ? layout.Find(pointer.keyFocus) : nullptr) {
+    FRect px = viewport.ToPixels(focus->rect);
+    PaintFocusRing({px.x, px.y, px.w, px.h});
+  }
+}
+
+void ScenePainter::PaintFocusRing(const SDL_FRect& dst) {
+  // Light on dark around dark on light: seen on any panel.
+  constexpr float kWidth = 3.0f;
+  struct Band {
+    float outset;
+    SDL_Color color;
+  };
+  for (const Band& band : {Band{2.0f * kWidth, {20, 16, 40, 255}}, Band{kWidth, {255, 214, 74, 255}}}) {
+    SDL_SetRenderDrawColor(renderer_, band.color.r, band.color.g, band.color.b, band.color.a);
+    float x0 = dst.x - band.outset;
+    float y0 = dst.y - band.outset;
+    float w = dst.w + 2 * band.outset;
+    float h = dst.h + 2 * band.outset;
+    const SDL_FRect sides[4] = {{x0, y0, w, kWidth}, {x0, y0 + h - kWidth, w, kWidth}, {x0, y0, kWidth, h},
+                                {x0 + w - kWidth, y0, kWidth, h}};
+    SDL_RenderFillRectsF(renderer_, sides, 4);
+  }
 }
 
 void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, double now,
@@ -99,6 +127,12 @@ void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, dou
     Color color = Times(Times(o.image->color, item.tint), ButtonTint(o, pointer));
     color.a *= item.opacity;
     PaintImage(item, *o.image, dst, color, backdrop ? &now : nullptr);
+    const SceneObject* button = OwningButton(o);
+    if (button && button == pointer.hovered && button != pointer.pressed && button->button->interactable) {
+      Color light = color;
+      light.a *= 0.28f;
+      PaintImage(item, *o.image, dst, light, nullptr, SDL_BLENDMODE_ADD);
+    }
   } else if (backdrop) {
     particles_.BackdropSky(px, now, item.opacity);
   }
@@ -109,19 +143,22 @@ void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, dou
 }
 
 void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& full, Color color,
-                              const double* drifting) {
+                              const double* drifting, SDL_BlendMode blend) {
   if (Byte(color.a) == 0) return;
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f) return;
   SDL_FRect dst = full;
   dst.w *= fill;
   if (image.sprite.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderFillRectF(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Texture* texture = textures_.Get(image.sprite);
   if (!texture) return PaintPlaceholder(dst, color);
+  SDL_SetTextureBlendMode(texture, blend);
   int tw = 0;
   int th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

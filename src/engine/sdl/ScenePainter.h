@@ -14,11 +14,14 @@ namespace zark::engine::sdl {
 struct PointerState {
   const SceneObject* pressed = nullptr;   // a button held down under the pointer
   const SceneObject* focused = nullptr;   // the input field being typed into
+  const SceneObject* hovered = nullptr;   // the button under the mouse
+  const SceneObject* keyFocus = nullptr;  // the button the keyboard would press
 };
 
 // Paints a laid-out scene: pictures (tinted, filled, sliced or stretched),
 // labels, bars of sliders without their own fill, input fields and
-// particle effects, each item in paint order.
+// particle effects, each item in paint order; a button lights up under the
+// mouse and the keyboard's button wears a ring.
 class ScenePainter {
  public:
   ScenePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
@@ -39,8 +42,10 @@ class ScenePainter {
  private:
   void PaintItem(const DrawItem& item, const Viewport& viewport, double now, const PointerState& pointer);
   // `drifting`: the game time of a backdrop's picture, which then drifts.
+  // `blend`: how it lands on what is below (adding lights a button up).
   void PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& dst, Color color,
-                  const double* drifting);
+                  const double* drifting, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  void PaintFocusRing(const SDL_FRect& dst);
   void PaintPlaceholder(const SDL_FRect& dst, Color color);
   void PaintOwnSlider(const Slider& slider, const SDL_FRect& dst, float opacity);
   void PaintText(const DrawItem& item, const Text& text, const SDL_FRect& dst, float scale);

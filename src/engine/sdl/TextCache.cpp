@@ -111,6 +111,7 @@ std::string TextCache::Key(const Text& text, const Gradient* gradient, float pix
   add(text.fontSize * pixelsPerUnit);
   add(breakScale);
   add(text.wrap ? std::floor(wrapWidth) : -1.0f);
+  add(static_cast<float>(text.maxLines));
   key += text.alignment;
   if (gradient) {
     key += "|g";
@@ -119,12 +120,21 @@ std::string TextCache::Key(const Text& text, const Gradient* gradient, float pix
   return key;
 }
 
+TTF_Font* TextCache::FontFor(const Piece& piece, int outline) {
+  TTF_Font* font = fonts_.AtSize(piece.pixels, outline, piece.face);
+  if (font) {
+    TTF_SetFontDirection(font, piece.reading == Reading::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, piece.script.c_str());
+  }
+  return font;
+}
+
 int TextCache::PieceWidth(const Piece& piece) {
-  TTF_Font* font = fonts_.AtSize(piece.pixels);
+  TTF_Font* font = FontFor(piece);
   int w = 0;
   int h = 0;
   if (font && !piece.text.empty()) TTF_SizeUTF8(font, piece.text.c_str(), &w, &h);
-  return w;
+  return static_cast<int>(std::lround(w * fonts_.Scale(piece.face, piece.pixels)));
 }
 
 TextCache::Shaped TextCache::Shape(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
@@ -133,11 +143,56 @@ TextCache::Shaped TextCache::Shape(const Text& text, const Gradient* gradient, f
   // The rim stays inside the label's width.
   float wrap = wrapWidth * breakScale / pixelsPerUnit - 2.0f * Rim(text, gradient, breakScale);
   Shaped shaped = ShapeAtSize(text, breakScale, wrap, 1.0f);
-  for (float shrink = 0.92f; shaped.brokeAWord && shrink > 0.69f; shrink *= 0.92f) {
+  auto tooMany = [&] { return text.maxLines > 0 && shaped.lines.size() > static_cast<size_t>(text.maxLines); };
+  for (float shrink = 0.92f; (shaped.brokeAWord && shrink > 0.69f) || (tooMany() && shrink > 0.49f);
+       shrink *= 0.92f) {
     shaped = ShapeAtSize(text, breakScale, wrap, shrink);
   }
+  if (tooMany()) CutToLines(shaped, text, text.wrap ? wrap : 0.0f);
   if (breakScale != pixelsPerUnit) Rescale(shaped, text, pixelsPerUnit);
   return shaped;
+}
+
+void TextCache::CutToLines(Shaped& shaped, const Text& text, float wrapWidth) {
+  shaped.lines.resize(static_cast<size_t>(text.maxLines));
+  Line& last = shaped.lines.back();
+  if (last.pieces.empty()) return;
+  Piece ellipsis = last.pieces.back();
+  ellipsis.text = "\u2026";
+  ellipsis.face = 0;
+  ellipsis.reading = Reading::Either;
+  ellipsis.script = "Zyyy";
+  ellipsis.width = PieceWidth(ellipsis);
+  auto width = [&] {
+    int sum = ellipsis.width;
+    for (const Piece& piece : last.pieces) sum += piece.width;
+    return sum;
+  };
+  // Whole characters go from the end until the ellipsis fits after them.
+  while (!last.pieces.empty() && wrapWidth > 0.0f && width() > wrapWidth) {
+    Piece& piece = last.pieces.back();
+    while (!piece.text.empty()) {
+      auto c = static_cast<unsigned char>(piece.text.back());
+      piece.text.pop_back();
+      if (!IsContinuation(c)) break;
+    }
+    if (piece.text.empty()) {
+      last.pieces.pop_back();
+    } else {
+      piece.width = PieceWidth(piece);
+    }
+  }
+  while (!last.pieces.empty() && last.pieces.back().text.find_first_not_of(' ') == std::string::npos) {
+    last.pieces.pop_back();
+  }
+  last.pieces.push_back(ellipsis);
+  LineMetrics(last, ellipsis.pixels);
+  shaped.width = 0;
+  shaped.height = 0;
+  for (const Line& line : shaped.lines) {
+    shaped.width = std::max(shaped.width, line.width);
+    shaped.height += line.height;
+  }
 }
 
 void TextCache::LineMetrics(Line& line, int emptyPixels) {
@@ -188,12 +243,29 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
           ++end;
         }
       }
-      pieces.push_back({kind == Unit::Break ? std::string() : run.text.substr(i, end - i), run.color, fontUnits, pixels, 0});
+      Piece piece;
+      piece.color = run.color;
+      piece.units = fontUnits;
+      piece.pixels = pixels;
       // A word that goes on in the next run (a colour change mid-word) stays one word.
-      if (kind == Unit::Word && !units.empty() && units.back().kind == Unit::Word && i == 0) {
-        units.back().pieces.push_back(pieces.size() - 1);
+      if (!(kind == Unit::Word && !units.empty() && units.back().kind == Unit::Word && i == 0)) {
+        units.push_back({kind, {}});
+      }
+      if (kind == Unit::Word) {
+        // A word in several faces, scripts or directions is drawn in as many pieces.
+        std::string_view word(run.text.data() + i, end - i);
+        for (const ScriptRun& part : SplitScriptRuns(word, [this](char32_t codePoint) { return fonts_.FaceFor(codePoint); })) {
+          piece.text = std::string(word.substr(part.begin, part.end - part.begin));
+          piece.face = part.face;
+          piece.reading = part.reading;
+          piece.script = part.script;
+          pieces.push_back(piece);
+          units.back().pieces.push_back(pieces.size() - 1);
+        }
       } else {
-        units.push_back({kind, {pieces.size() - 1}});
+        if (kind == Unit::Space) piece.text = run.text.substr(i, end - i);
+        pieces.push_back(piece);
+        units.back().pieces.push_back(pieces.size() - 1);
       }
       i = end;
     }
@@ -205,6 +277,7 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
   wrapWidth += 0.5f;  // a line exactly as wide as the label fits, give or take rounding
   Shaped shaped;
   shaped.shrink = shrink;
+  shaped.rightToLeft = ReadsRightToLeft(text.text);
   Line line;
   std::vector<Piece> spaces;  // held until the next word shows they fit
   auto finish = [&] {
@@ -243,7 +316,9 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
       }
       // A word wider than the label breaks between its letters.
       shaped.brokeAWord = true;
-      Piece part{std::string(), piece.color, piece.units, piece.pixels, 0};
+      Piece part = piece;
+      part.text.clear();
+      part.width = 0;
       for (size_t i = 0; i < piece.text.size();) {
         size_t end = i + 1;
         while (end < piece.text.size() && IsContinuation(static_cast<unsigned char>(piece.text[end]))) ++end;
@@ -253,7 +328,7 @@ TextCache::Shaped TextCache::ShapeAtSize(const Text& text, float pixelsPerUnit, 
         if (line.width + longer.width > wrapWidth && !(part.text.empty() && line.pieces.empty())) {
           if (!part.text.empty()) append(part);
           finish();
-          part = Piece{piece.text.substr(i, end - i), piece.color, piece.units, piece.pixels, 0};
+          part.text = piece.text.substr(i, end - i);
           part.width = PieceWidth(part);
         } else {
           part = longer;
@@ -283,27 +358,45 @@ SDL_Texture* TextCache::Rasterise(const Shaped& shaped, const Text& text, const 
   }
   SDL_FillRect(block, nullptr, 0);
   SDL_FillRect(fill, nullptr, 0);
-  auto draw = [](SDL_Surface* into, TTF_Font* font, const std::string& utf8, SDL_Color color, int x, int y) {
+  auto draw = [](SDL_Surface* into, TTF_Font* font, const std::string& utf8, SDL_Color color, int x, int y,
+                 float scale) {
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), color);
     if (!glyphs) return;
-    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (argb && scale != 1.0f) {
+      int w = std::max(1, static_cast<int>(std::lround(argb->w * scale)));
+      int h = std::max(1, static_cast<int>(std::lround(argb->h * scale)));
+      SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
+        SDL_FreeSurface(argb);
+        argb = scaled;
+      } else {
+        SDL_FreeSurface(scaled);
+      }
+    }
+    if (argb) {
       BlendOver(into, argb, x, y);
       SDL_FreeSurface(argb);
     }
-    SDL_FreeSurface(glyphs);
   };
   int y = rim;
   for (const Line& line : shaped.lines) {
     int inner = width - 2 * rim;
     int x = rim + (text.alignment == "left" ? 0 : text.alignment == "right" ? inner - line.width : (inner - line.width) / 2);
-    for (const Piece& piece : line.pieces) {
-      TTF_Font* font = fonts_.AtSize(piece.pixels);
+    std::vector<Reading> readings;
+    for (const Piece& piece : line.pieces) readings.push_back(piece.reading);
+    for (size_t index : VisualOrder(readings, shaped.rightToLeft)) {
+      const Piece& piece = line.pieces[index];
+      TTF_Font* font = FontFor(piece);
       if (font && !piece.text.empty()) {
-        int top = y + line.ascent - TTF_FontAscent(font);
+        float scale = fonts_.Scale(piece.face, piece.pixels);
+        int top = y + line.ascent - static_cast<int>(std::lround(TTF_FontAscent(font) * scale));
         SDL_Color color{ToByte(piece.color.r), ToByte(piece.color.g), ToByte(piece.color.b), ToByte(piece.color.a)};
-        draw(fill, font, piece.text, color, x, top);
-        if (TTF_Font* outlined = rimmed ? fonts_.AtSize(piece.pixels, rim) : nullptr) {
-          draw(block, outlined, piece.text, {16, 14, 40, ToByte(0.9f * piece.color.a)}, x - rim, top - rim);
+        draw(fill, font, piece.text, color, x, top, scale);
+        // Pictures (emoji) have no outline to grow.
+        if (TTF_Font* outlined = rimmed && scale == 1.0f ? FontFor(piece, rim) : nullptr) {
+          draw(block, outlined, piece.text, {16, 14, 40, ToByte(0.9f * piece.color.a)}, x - rim, top - rim, 1.0f);
         }
       }
       x += piece.width;

@@ -260,22 +260,10 @@ void WindowBackend::WaitForNextFrame() {
 
 bool WindowBackend::Tap(const SceneObject& object) {
   if (!engine_) return false;
-  const SceneLayout& current = layout();
-  const DrawItem* item = current.Find(&object);
-  if (!item) return false;
-  // The centre, or else the first point of a grid over the object where a
-  // press reaches it (something else may be drawn over its middle).
-  const FRect& r = item->rect;
-  constexpr int kSteps = 8;
-  for (int i = 0; i <= kSteps * kSteps; ++i) {
-    float x = i == 0 ? r.CenterX() : r.x + r.w * ((i - 1) % kSteps + 0.5f) / kSteps;
-    float y = i == 0 ? r.CenterY() : r.y + r.h * ((i - 1) / kSteps + 0.5f) / kSteps;
-    if (current.TargetAt(x, y) == &object) {
-      TapAt(x, y);
-      return true;
-    }
-  }
-  return false;
+  std::optional<Vec2> at = layout().PressPoint(object);
+  if (!at) return false;
+  TapAt(at->x, at->y);
+  return true;
 }
 
 void WindowBackend::TapAt(float referenceX, float referenceY) {

@@ -68,6 +68,8 @@ class WindowBackend : public Backend {
 
   // The layout of the latest frame drawn (or laid out for input).
   const SceneLayout& layout();
+  // The button the keyboard's focus is on, if any.
+  const SceneObject* keyFocus() const { return input_ ? input_->keyFocus() : nullptr; }
   Viewport viewport() const { return window_->viewport(); }
   Window& window() { return *window_; }
   TextCache* texts() { return texts_.get(); }

@@ -1,5 +1,7 @@
 #include "game/boxes/CaseDropManager.h"
 
+#include <cstdio>
+
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
@@ -73,6 +75,27 @@ void CaseDropManager::Bind(engine::Binder& b) {
   b.Handler("MegaCaseDrop", &CaseDropManager::MegaCaseDrop);
   b.Handler("NextDrop", &CaseDropManager::NextDrop);
   b.Handler("AnimationCaseOpen", &CaseDropManager::AnimationCaseOpen);
+}
+
+// A new character's rarity line is drawn in its rarity's colour over the
+// rarity panel in the tint for it; the panel's picture only darkens the
+// tint. The chromatic panel has a picture of its own instead.
+std::vector<std::string> CaseDropManager::SceneProblems() const {
+  constexpr double kReadable = 4.5;
+  std::vector<std::string> problems;
+  if (!controller) return problems;
+  const auto& rarities = controller->rarityZarkersDBs;
+  for (size_t r = 0; r < rarities.size() && r < BackgroundPanelRare.size(); ++r) {
+    if (r == static_cast<size_t>(rarity::Chromatic)) continue;
+    const double ratio = engine::ContrastRatio(rarities[r].rarityColor, BackgroundPanelRare[r]);
+    if (ratio >= kReadable) continue;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", ratio);
+    const std::string name = r < controller->charactersRarity.size() ? controller->charactersRarity[r] : std::to_string(r);
+    problems.push_back(gameObject->Path() + ": CaseDropManager.BackgroundPanelRare[" + std::to_string(r) + "]: the " +
+                       name + " rarity line reads on it at a contrast of " + shown + ":1, needs 4.5:1");
+  }
+  return problems;
 }
 
 PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0); }

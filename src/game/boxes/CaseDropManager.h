@@ -84,6 +84,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
 
   void Bind(engine::Binder& binder) override;
   void Awake() override;  // hands the sheet and the characters list the upgrade colours
+  std::vector<std::string> SceneProblems() const override;
 
   void DefaultCaseDrop();
   void BigCaseDrop();
@@ -102,6 +103,9 @@ class CaseDropManager : public engine::Component, public DropRollState {
   // A box given by a track (Box, BigBox or MegaBox): an ordinary box whose
   // gem price is given to the player first, so that it costs nothing.
   void OpenRewardBox(TypeValues kind);
+  // Reveals what is left of a box at once and shows its summary; false
+  // when no box reveal with a summary is under way.
+  bool SkipToSummary();
   void ZarkerAnimator(int indexInStructure);
 
  private:
@@ -121,6 +125,9 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void Close();
   engine::SceneObject* ShowCard(const engine::Part& view);
   void PlayClip(engine::SceneObject* object, const std::string& clip);
+  void PlaySource(const engine::SceneObject* source);
+
+  bool skipping_ = false;  // revealing at once: no sounds
 
   // The gems a track gave for the box being opened, so its ledger entry
   // shows what the player paid, not the price passed through.

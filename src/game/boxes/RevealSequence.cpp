@@ -38,7 +38,7 @@ engine::SceneObject* CaseDropManager::ShowCard(const engine::Part& view) {
 
 void CaseDropManager::NextDrop() {
   if (fistClick) {
-    engine().PlaySound(boxOpen);
+    PlaySource(boxOpen);
     fistClick = false;
   }
   engine::SceneObject* summary = At(Backgrounds, 2);
@@ -93,18 +93,14 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   SetImageColor(At(ZarkerDropped, 1), engine::Color::White());
   engine::SceneObject* card = ShowCard(Card::character);
   StartCoroutine(ColorBackground());
-  engine().PlaySound(characterRolling);
+  PlaySource(characterRolling);
 
   SetSprite(engine::ChildAt(card, Card::characterPicture), entry->smallIco);
   SetText(engine::ChildAt(card, Card::characterName), entry->name);
   SetSprite(At(ZarkerDropped, 0), entry->skins.empty() ? Picture() : entry->skins[0].skinIco);
   engine::SceneObject* panel = At(ZarkerDropped, 1);
-  SetSprite(panel, OtherRareBackground);
-  if (item.rarity == static_cast<int>(rarity::Chromatic)) {
-    SetSprite(panel, ChromaticBackground);
-  } else if (r < BackgroundPanelRare.size()) {
-    SetImageColor(panel, BackgroundPanelRare[r]);
-  }
+  SetSprite(panel, item.rarity == static_cast<int>(rarity::Chromatic) ? ChromaticBackground : OtherRareBackground);
+  if (r < BackgroundPanelRare.size()) SetImageColor(panel, BackgroundPanelRare[r]);
   rareOrSuperRareDropped = item.rarity == static_cast<int>(rarity::Rare) || item.rarity == static_cast<int>(rarity::SuperRare);
 
   // "Rare: 3 of 5", counted before the box was rolled.
@@ -141,12 +137,12 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
                        : rarity::Common;
   switch (r) {
     case rarity::Rare:
-    case rarity::SuperRare: engine().PlaySound(RareZarkerDropped); break;
+    case rarity::SuperRare: PlaySource(RareZarkerDropped); break;
     case rarity::Epic:
     case rarity::Mythic:
-    case rarity::Chromatic: engine().PlaySound(EpicZarkerDropped); break;
-    case rarity::Legendary: engine().PlaySound(LegendaryZarkerDropped); break;
-    default: engine().PlaySound(commonZarkerDropped); break;
+    case rarity::Chromatic: PlaySource(EpicZarkerDropped); break;
+    case rarity::Legendary: PlaySource(LegendaryZarkerDropped); break;
+    default: PlaySource(commonZarkerDropped); break;
   }
   SetShown(Animation, false);
   co_await engine::Wait{kBeforeDescriptionSeconds};
@@ -218,7 +214,7 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   SetSprite(engine::ChildAt(card, Card::itemCharacter), entry->smallIco);
   SetSprite(engine::ChildAt(card, Card::itemIcon), icon);
   canClick = true;
-  engine().PlaySound(GadgetOrSpDrop);
+  PlaySource(GadgetOrSpDrop);
 }
 
 void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
@@ -253,9 +249,9 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(At(view, 4), std::to_string(c.nowPowerPoints) + "/" + std::to_string(needed));
   canClick = true;
   switch (engine().random.Range(0, 3)) {
-    case 0: engine().PlaySound(PowerSound1); break;
-    case 1: engine().PlaySound(PowerSound2); break;
-    default: engine().PlaySound(PowerSound3); break;
+    case 0: PlaySource(PowerSound1); break;
+    case 1: PlaySource(PowerSound2); break;
+    default: PlaySource(PowerSound3); break;
   }
 }
 
@@ -270,7 +266,7 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   SetText(At(CoinsBackground, 3), controller->Text(KeyOf(ScreenText::Coins)));
   GrantItem(record(), item);
   canClick = true;
-  engine().PlaySound(coinsDropped);
+  PlaySource(coinsDropped);
 }
 
 void CaseDropManager::RevealGems(const DroppedItemDB& item) {
@@ -283,15 +279,42 @@ void CaseDropManager::RevealGems(const DroppedItemDB& item) {
   if (valuesManager) valuesManager->UpdateValues();
   SetText(At(GemsBackGround, 4), "x " + std::to_string(item.countGems));
   canClick = true;
-  engine().PlaySound(GemsDrop);
+  PlaySource(GemsDrop);
   // No summary card, though the card index still moves on.
+}
+
+bool CaseDropManager::SkipToSummary() {
+  engine::SceneObject* summary = At(Backgrounds, 2);
+  // A single reward (the road, the pass) has no summary to skip to.
+  if (!DropCasePanel || !DropCasePanel->activeInHierarchy() || !summary || summary->activeSelf() || skipCards) {
+    return false;
+  }
+  // Every item is revealed (and granted) as a tap would, unheard, and the
+  // character's entrance is cut short.
+  fistClick = false;
+  skipping_ = true;
+  while (!droppedItems.empty()) {
+    StopAllCoroutines();
+    RevealFirst();
+  }
+  skipping_ = false;
+  StopAllCoroutines();
+  if (Animation) engine().animator.Stop(*Animation);
+  SetShown(Animation, false);
+  canClick = true;
+  ShowSummary();
+  return true;
+}
+
+void CaseDropManager::PlaySource(const engine::SceneObject* source) {
+  if (!skipping_) engine().PlaySound(source);
 }
 
 void CaseDropManager::ShowSummary() {
   for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
   PlayClip(DropCasePanel, "FinalBackground");
   SetShown(At(Backgrounds, 2), true);
-  engine().PlaySound(EndOfDrop);
+  PlaySource(EndOfDrop);
   SetShown(controller->videoBG, true);
 }
 
@@ -304,7 +327,8 @@ void CaseDropManager::Close() {
   } else if (zarkPass) {
     if (panelsController) panelsController->ChangePanel("OpenZarkPass");
     zarkPass = false;
-  } else {
+  } else if (!(panelsController && panelsController->ShopPanel && panelsController->ShopPanel->activeSelf())) {
+    // A box bought in the shop goes back to the shop, the main screen stays under it hidden.
     SetShown(panelsController ? panelsController->MainPanel : nullptr, true);
   }
   zarkersNowDroppedIDS.clear();

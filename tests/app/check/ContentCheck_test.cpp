@@ -311,6 +311,14 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Json& s) { FieldsOf(s, "GameManager", "ShopExchange")["exchangeGems"][2]["receiveCoins"] = 4500; },
                       "GameManager: ShopExchange.exchangeMoney[2] with exchangeGems[2]: 4000 coins buy 240 gems, "
                       "and gems sell at 4500 coins for 250: a round trip gains coins"},
+        BrokenBinding{"RarityLineWithoutContrastOnItsPanel", "main.json",
+                      [](Json& s) { FieldsOf(s, "GameManager", "CaseDropManager")["BackgroundPanelRare"][1] = {0.27, 0.55, 0.92, 1}; },
+                      "GameManager: CaseDropManager.BackgroundPanelRare[1]: the Rare rarity line reads on it at a contrast of "
+                      "1.14:1, needs 4.5:1"},
+        BrokenBinding{"RarityPanelAsLightAsItsLine", "main.json",
+                      [](Json& s) { FieldsOf(s, "GameManager", "CaseDropManager")["BackgroundPanelRare"][5] = {0.88, 0.83, 0.24, 1}; },
+                      "GameManager: CaseDropManager.BackgroundPanelRare[5]: the Legendary rarity line reads on it at a contrast of "
+                      "1.00:1, needs 4.5:1"},
         BrokenBinding{"MinigameResultScreenUnbound", "main.json",
                       [](Json& s) { FieldsOf(s, "Canvas", "MinigamesContoller").erase("minigamesResult"); },
                       "Canvas: MinigamesContoller.minigamesResult is not bound to a screen object"},

@@ -8,6 +8,8 @@
 #include "game/catalogue/Addressing.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/state/RecordJson.h"
+#include "support/CaseName.h"
 #include "support/TestGame.h"
 
 namespace zark {
@@ -124,6 +126,20 @@ TEST_F(RevealTest, ABoxIsTappedThroughItsItemsToTheSummaryAndClosed) {
   EXPECT_TRUE(boxes->zarkersNowDroppedIDS.empty());
 }
 
+TEST_F(RevealTest, ABoxBoughtInTheShopClosesBackToTheShopAlone) {
+  panels().ChangePanel("OpenShop");
+  boxes->DefaultCaseDrop();
+  for (int tap = 0; tap < 12 && Shown(boxes->DropCasePanel); ++tap) {
+    game.engine().Advance(4.7);
+    boxes->NextDrop();
+  }
+  ASSERT_FALSE(Shown(boxes->DropCasePanel));
+  EXPECT_TRUE(Shown(panels().ShopPanel));
+  EXPECT_FALSE(Shown(panels().MainPanel));
+  panels().ChangePanel("CloseShop");
+  EXPECT_TRUE(Shown(panels().MainPanel));
+}
+
 TEST_F(RevealTest, ACharacterHoldsTapsUntilItsEntranceEndsAndIsUnlockedAtReveal) {
   DroppedItemDB item = CharacterItem(3);
   ASSERT_FALSE(record().characterDB_[item.indexInStructure].earned);
@@ -217,6 +233,89 @@ TEST_F(RevealTest, TheInterstitialLoadsAfterTheFirstBoxAndShowsAfterTheTenth) {
   EXPECT_TRUE(ads.showing());
   EXPECT_EQ(boxes->countOpenedBoxes, 0);
 }
+
+TEST_F(RevealTest, OnlyABoxRevealWithASummaryAheadCanBeSkipped) {
+  EXPECT_FALSE(boxes->SkipToSummary()) << "no box open";
+  DroppedItemDB gems;
+  gems.type_ = Type::Gems;
+  gems.countGems = 25;
+  QueueReward(gems, true);
+  EXPECT_FALSE(boxes->SkipToSummary()) << "a reward has no summary";
+  EXPECT_FALSE(Shown(boxes->Backgrounds[2]));
+}
+
+// A box skipped to its summary after some taps, against the same box tapped
+// through in a game with the same seed.
+struct SkipCase {
+  const char* name;
+  void (CaseDropManager::*open)();
+  int tapsFirst;
+};
+
+class RevealSkip : public ::testing::TestWithParam<SkipCase> {
+ protected:
+  struct Opened {
+    testing::TempDir dir;
+    testing::TestGame game{dir.path()};
+    CaseDropManager* boxes = nullptr;
+    explicit Opened(void (CaseDropManager::*open)()) {
+      game.Start();
+      game.record().gems = 200;
+      boxes = game.engine().scene.Get<CaseDropManager>();
+      (boxes->*open)();
+    }
+    void Tap() {
+      boxes->NextDrop();
+      game.engine().Advance(4.7);  // past a character's entrance
+    }
+  };
+};
+
+TEST_P(RevealSkip, SkippingGrantsAndShowsWhatTappingThroughWould) {
+  Opened tapped(GetParam().open);
+  Opened skipped(GetParam().open);
+  ASSERT_GT(tapped.boxes->droppedItems.size(), static_cast<size_t>(GetParam().tapsFirst));
+  while (!tapped.boxes->droppedItems.empty()) tapped.Tap();
+  tapped.game.session().backend().TakeSounds();
+  tapped.Tap();
+  ASSERT_TRUE(tapped.boxes->Backgrounds[2]->activeSelf());
+  const std::vector<std::string> summarySounds = tapped.game.session().backend().TakeSounds();
+  for (int i = 0; i < GetParam().tapsFirst; ++i) skipped.Tap();
+  skipped.game.session().backend().TakeSounds();
+
+  ASSERT_TRUE(skipped.boxes->SkipToSummary());
+  EXPECT_TRUE(skipped.boxes->Backgrounds[2]->activeSelf());
+  EXPECT_TRUE(skipped.boxes->droppedItems.empty());
+  EXPECT_TRUE(skipped.boxes->canClick);
+  EXPECT_FALSE(skipped.boxes->Animation->activeSelf());
+  // The minigame cooldowns run on the clock, which the taps moved on.
+  auto granted = [](const PlayerData& record) {
+    auto json = RecordToJson(record);
+    json.erase("cooldownMinigame0");
+    json.erase("cooldownMinigame1");
+    return json;
+  };
+  EXPECT_EQ(granted(skipped.game.record()), granted(tapped.game.record()));
+  for (size_t c = 0; c < tapped.boxes->cards.size(); ++c) {
+    engine::SceneObject* want = tapped.boxes->cards[c];
+    engine::SceneObject* got = skipped.boxes->cards[c];
+    ASSERT_EQ(got->activeSelf(), want->activeSelf()) << "card " << c;
+    for (size_t v = 0; v < want->childCount(); ++v) {
+      EXPECT_EQ(got->GetChild(v)->activeSelf(), want->GetChild(v)->activeSelf()) << "card " << c << " view " << v;
+    }
+  }
+  EXPECT_EQ(skipped.game.session().backend().TakeSounds(), summarySounds)
+      << "the skipped items are not heard, the summary is";
+  EXPECT_FALSE(skipped.boxes->SkipToSummary()) << "already there";
+  skipped.boxes->NextDrop();
+  EXPECT_FALSE(skipped.boxes->DropCasePanel->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RevealSkip,
+                         ::testing::Values(SkipCase{"SmallBoxUnopened", &CaseDropManager::DefaultCaseDrop, 0},
+                                           SkipCase{"BigBoxUnopened", &CaseDropManager::BigCaseDrop, 0},
+                                           SkipCase{"MegaBoxAfterOneTap", &CaseDropManager::MegaCaseDrop, 1}),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace zark
