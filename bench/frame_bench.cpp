@@ -14,6 +14,7 @@
 #include "app/Session.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
+#include "game/battles/BattleManager.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/state/PlayerDataList.h"
@@ -145,6 +146,21 @@ void BM_AllocationPanelFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(list->childCount());
 }
 BENCHMARK(BM_AllocationPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BattleResultFrame(benchmark::State& state) {
+  // A battle played through: the search, the fight and the result board.
+  OpenPanel result([](app::Session& session) {
+    session.engine().scene.Invoke("BattleManager", "Battle", {std::string(), nullptr});
+    session.engine().Advance(10.0);
+  });
+  if (!result.session()) return state.SkipWithError("the game could not be opened");
+  const BattleManager& battles = *result.session()->engine().scene.Get<BattleManager>();
+  if (!battles.battleResultsPanel || !battles.battleResultsPanel->activeInHierarchy()) {
+    return state.SkipWithError("the battle result board is not shown");
+  }
+  Frames(state, *result.session());
+}
+BENCHMARK(BM_BattleResultFrame)->Unit(benchmark::kMillisecond);
 
 // A wall of N cards all in view, each a framed picture with an icon, a
 // name, a level and a progress bar: the worst a list can ask.
