@@ -4,6 +4,7 @@
 // SDL picks there, SDL_RENDER_DRIVER chooses another).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "app/Session.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
+#include "game/battles/BattleManager.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/state/PlayerDataList.h"
@@ -25,6 +27,9 @@ namespace fs = std::filesystem;
 engine::sdl::WindowOptions FullHd() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Drawing is queued and run at the present, whatever the renderer, so the
+  // game's part of a frame and the rasteriser's are timed apart.
+  setenv("SDL_RENDER_BATCHING", "1", 1);
   engine::sdl::WindowOptions window;
   window.width = 1920;
   window.height = 1080;
@@ -64,18 +69,36 @@ class OpenPanel {
   std::unique_ptr<app::Session> session_;
 };
 
-void Frames(benchmark::State& state, app::Session& session) {
-  engine::Engine& engine = session.engine();
-  engine::sdl::WindowBackend& window = *session.window();
+// Frames of the game as it stands, each timed in two parts beside the
+// whole: the game's own CPU (the engine's step, the layout and the queued
+// drawing with its text cache look-ups) and the rasteriser's (SDL running
+// the queue and showing the frame). `step` runs before each frame.
+void Frames(benchmark::State& state, engine::Engine& engine, engine::sdl::WindowBackend& window,
+            const std::function<void()>& step = {}) {
+  using Clock = std::chrono::steady_clock;
   window.Present();  // every label rasterised once, as after the panel's first frame
+  Clock::duration game{};
+  Clock::duration raster{};
   for (auto _ : state) {
+    const auto start = Clock::now();
+    if (step) step();
     engine.RunFrame(engine::Engine::kFrameSeconds);
-    window.Present();
+    window.Draw();
+    const auto drawn = Clock::now();
+    SDL_RenderPresent(window.window().renderer());
+    raster += Clock::now() - drawn;
+    game += drawn - start;
   }
-  const auto& layout = window.layout();
-  state.counters["objects"] = static_cast<double>(layout.items().size());
+  auto perFrame = [](Clock::duration d) {
+    return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count(), benchmark::Counter::kAvgIterations);
+  };
+  state.counters["game_ms"] = perFrame(game);
+  state.counters["raster_ms"] = perFrame(raster);
+  state.counters["objects"] = static_cast<double>(window.layout().items().size());
   state.counters["labels"] = static_cast<double>(window.texts()->blockCount());
 }
+
+void Frames(benchmark::State& state, app::Session& session) { Frames(state, session.engine(), *session.window()); }
 
 void BM_TrophyRoadFrame(benchmark::State& state) {
   OpenPanel road("OpenWay");
@@ -124,10 +147,28 @@ void BM_AllocationPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationPanelFrame)->Unit(benchmark::kMillisecond);
 
+void BM_BattleResultFrame(benchmark::State& state) {
+  // A battle played through: the search, the fight and the result board.
+  OpenPanel result([](app::Session& session) {
+    session.engine().scene.Invoke("BattleManager", "Battle", {std::string(), nullptr});
+    session.engine().Advance(10.0);
+  });
+  if (!result.session()) return state.SkipWithError("the game could not be opened");
+  const BattleManager& battles = *result.session()->engine().scene.Get<BattleManager>();
+  if (!battles.battleResultsPanel || !battles.battleResultsPanel->activeInHierarchy()) {
+    return state.SkipWithError("the battle result board is not shown");
+  }
+  Frames(state, *result.session());
+}
+BENCHMARK(BM_BattleResultFrame)->Unit(benchmark::kMillisecond);
+
 // A wall of N cards all in view, each a framed picture with an icon, a
 // name, a level and a progress bar: the worst a list can ask.
+// With `hidden` more cards under a hidden object: a frame should not
+// grow with what is not shown.
 void BM_CardWallFrame(benchmark::State& state) {
   auto cards = static_cast<int>(state.range(0));
+  auto hidden = static_cast<unsigned>(state.range(1));
   int columns = 17;
   float width = 1920.0f / columns;
   float height = 1080.0f / ((cards + columns - 1) / columns);
@@ -146,7 +187,11 @@ void BM_CardWallFrame(benchmark::State& state) {
         {{"name", "Bar"},
          {"rect", {{"size", {width - 24, 12}}, {"position", {0, -height * 0.38}}}},
          {"slider", {{"value", 0.6}}}}}}};
-  nlohmann::json doc = {{"objects", {{{"name", "Wall"}, {"rect", {{"size", {1920, 1080}}}}, {"children", {card}}}}}};
+  nlohmann::json hiddenCards = card;
+  hiddenCards["count"] = hidden;
+  nlohmann::json doc = {{"objects",
+                         {{{"name", "Wall"}, {"rect", {{"size", {1920, 1080}}}}, {"children", {card}}},
+                          {{"name", "Hidden"}, {"shown", false}, {"children", {hiddenCards}}}}}};
 
   engine::HeadlessBackend record;
   std::unique_ptr<engine::sdl::WindowBackend> window;
@@ -165,14 +210,14 @@ void BM_CardWallFrame(benchmark::State& state) {
     c->FindChild("Name")->text->text = "<color=#71C4EC>ZARKER " + std::to_string(i) + "</color>";
   }
   window->Attach(engine);
-  window->Present();
-  for (auto _ : state) {
-    engine.RunFrame(engine::Engine::kFrameSeconds);
-    window->Present();
-  }
-  state.counters["objects"] = static_cast<double>(window->layout().items().size());
+  Frames(state, engine, *window);
 }
-BENCHMARK(BM_CardWallFrame)->Arg(85)->Arg(255)->ArgName("cards")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardWallFrame)
+    ->Args({85, 0})
+    ->Args({85, 850})
+    ->Args({255, 0})
+    ->ArgNames({"cards", "hidden"})
+    ->Unit(benchmark::kMillisecond);
 
 // A label that changes every frame (a counter running up) costs a new
 // rasterisation each frame; the rest of the screen stays cached.
@@ -181,14 +226,9 @@ void BM_MainScreenWithARunningCounter(benchmark::State& state) {
   if (!main.session()) return state.SkipWithError("the game could not be opened");
   engine::SceneObject* coins = main.session()->engine().scene.Find("Canvas/MainPanel/TopBar/Coins/Value");
   if (!coins || !coins->text) return state.SkipWithError("no coin counter on the main screen");
-  engine::Engine& engine = main.session()->engine();
-  engine::sdl::WindowBackend& window = *main.session()->window();
   int value = 1000;
-  for (auto _ : state) {
-    coins->text->text = std::to_string(++value);
-    engine.RunFrame(engine::Engine::kFrameSeconds);
-    window.Present();
-  }
+  Frames(state, main.session()->engine(), *main.session()->window(),
+         [&] { coins->text->text = std::to_string(++value); });
 }
 BENCHMARK(BM_MainScreenWithARunningCounter)->Unit(benchmark::kMillisecond);
 

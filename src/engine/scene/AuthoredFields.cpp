@@ -22,13 +22,23 @@ bool IsVector(const Json& v, size_t least, size_t most) {
 }  // namespace
 
 AuthoredFields::AuthoredFields(const Json& value, std::string path, const Report& report)
-    : value_(value), path_(std::move(path)), report_(report) {}
+    : value_(value), path_(std::move(path)), report_(report) {
+  if (!value_.is_object()) return;
+  // Authored objects hold a few keys and most asks miss: a scan of a flat
+  // list that compares lengths first is quicker here than the map's search.
+  members_.reserve(value_.size());
+  for (const auto& [name, member] : value_.get_ref<const Json::object_t&>()) members_.push_back({name, &member});
+}
 
 const Json* AuthoredFields::Find(const char* key) {
-  asked_.emplace_back(key);
-  if (!value_.is_object()) return nullptr;
-  auto it = value_.find(key);
-  return it == value_.end() ? nullptr : &*it;
+  const std::string_view wanted(key);
+  for (Member& member : members_) {
+    if (member.name.size() == wanted.size() && member.name == wanted) {
+      member.asked = true;
+      return member.value;
+    }
+  }
+  return nullptr;
 }
 
 std::string AuthoredFields::Inside(const std::string& step) const { return path_.empty() ? step : path_ + "." + step; }
@@ -135,11 +145,8 @@ void AuthoredFields::Objects(const char* key, const std::function<void(AuthoredF
 const Json* AuthoredFields::Raw(const char* key) { return Find(key); }
 
 void AuthoredFields::ReportUnknownKeys() {
-  if (!value_.is_object()) return;
-  for (auto it = value_.begin(); it != value_.end(); ++it) {
-    if (std::find(asked_.begin(), asked_.end(), it.key()) == asked_.end()) {
-      report_((path_.empty() ? "" : path_ + ": ") + "unknown key \"" + it.key() + "\"");
-    }
+  for (const Member& member : members_) {
+    if (!member.asked) report_((path_.empty() ? "" : path_ + ": ") + "unknown key \"" + std::string(member.name) + "\"");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -51,7 +52,12 @@ class AuthoredFields {
   const nlohmann::json& value_;
   std::string path_;
   const Report& report_;
-  std::vector<std::string> asked_;
+  struct Member {
+    std::string_view name;  // the key, held by value_
+    const nlohmann::json* value;
+    bool asked = false;
+  };
+  std::vector<Member> members_;  // value_'s keys in its order
 };
 
 }  // namespace zark::engine

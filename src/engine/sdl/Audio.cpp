@@ -78,30 +78,28 @@ bool Audio::StillOurs(const Voice& voice) const {
   return voice.channel >= 0 && Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.chunk;
 }
 
-void Audio::Visit(SceneObject& o, bool shown) {
-  shown = shown && o.activeSelf();
+void Audio::Visit(SceneObject& o) {
+  // Nothing under a hidden object sounds: its voices are left unseen, and
+  // Update stops them.
+  if (!o.activeSelf()) return;
   if (o.audio && o.audio->playOnAwake) {
     auto it = voices_.find(&o);
-    if (shown && it == voices_.end()) {
+    if (it == voices_.end()) {
       Voice voice;
       voice.chunk = Load(o.audio->clip);
       if (voice.chunk) voice.channel = Mix_PlayChannel(-1, voice.chunk, o.audio->loop ? -1 : 0);
       if (voice.channel >= 0) Mix_Volume(voice.channel, MixVolume(o.audio->volume));
       it = voices_.emplace(&o, voice).first;
-    } else if (!shown && it != voices_.end()) {
-      if (StillOurs(it->second)) Mix_HaltChannel(it->second.channel);
-      voices_.erase(it);
-      it = voices_.end();
     }
-    if (it != voices_.end()) it->second.seen = true;
+    it->second.seen = true;
   }
-  for (const auto& child : o.children()) Visit(*child, shown);
+  for (const auto& child : o.children()) Visit(*child);
 }
 
 void Audio::Update(SceneObject& root) {
   if (!open_) return;
   for (auto& [object, voice] : voices_) voice.seen = false;
-  Visit(root, true);
+  Visit(root);
   // A source whose object is gone stops with it.
   std::erase_if(voices_, [this](const auto& entry) {
     if (entry.second.seen) return false;

@@ -41,7 +41,8 @@ class Audio {
     bool seen = false;
   };
   Mix_Chunk* Load(const std::string& clip);
-  void Visit(SceneObject& object, bool shown);
+  // Starts the sources shown under `object` and marks every voice still shown.
+  void Visit(SceneObject& object);
   bool StillOurs(const Voice& voice) const;
 
   std::string contentFolder_;

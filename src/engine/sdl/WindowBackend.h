@@ -46,6 +46,9 @@ class WindowBackend : public Backend {
 
   // Lays out and draws the scene as it is now, then shows it.
   void Present();
+  // Lays out the scene and queues its drawing in the renderer, without
+  // showing it: the game's own part of a frame, before the rasteriser's.
+  void Draw();
   // The scene as it is drawn now (ARGB8888, the window's pixel size), or
   // nullptr with the reason in `error`. The frame is also shown.
   struct SurfaceDeleter {
@@ -77,7 +80,6 @@ class WindowBackend : public Backend {
 
  private:
   WindowBackend(std::unique_ptr<Window> window, KeyBindings keys, Backend& record);
-  void Draw();
   void LayOut();
   void Pause(bool paused);
   void Quit();

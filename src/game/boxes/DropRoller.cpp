@@ -90,72 +90,95 @@ int DropRoller::FirstRecordOf(int rarityValue) const {
   return -1;
 }
 
-std::vector<int32_t> DropRoller::CharacterCandidateList(int rarityValue) const {
-  std::vector<int32_t> candidates;
+template <class Sink>
+void DropRoller::EachCharacterCandidate(int rarityValue, Sink&& take) const {
   const int start = FirstRecordOf(rarityValue);
-  if (start < 0 || rarityValue >= static_cast<int>(catalogue_.zarkersDatabase.size())) return candidates;
+  if (start < 0 || rarityValue >= static_cast<int>(catalogue_.zarkersDatabase.size())) return;
   const int groupSize = static_cast<int>(catalogue_.zarkersDatabase[rarityValue].zarkerInfo_.size());
-  for (int c = 0; c < groupSize; ++c) {
-    const int p = start + c;
-    if (p >= static_cast<int>(record_.characterDB_.size())) break;
+  const int end = std::min(start + groupSize, static_cast<int>(record_.characterDB_.size()));
+  for (int p = start; p < end; ++p) {
     const CharacterDB& record = record_.characterDB_[p];
     if (record.earned || Contains(s_.zarkersNowDroppedIDS, p)) continue;
     if (rarityValue == static_cast<int>(rarity::Chromatic) && record.nowInZarkPass) continue;
-    candidates.push_back(p);
+    if (!take(DroppedItemDB{.type_ = Type::Zarker, .rarity = rarityValue, .index = p - start, .indexInStructure = p})) {
+      return;
+    }
   }
-  return candidates;
+}
+
+template <class Each>
+int DropRoller::Count(Each&& each) {
+  int count = 0;
+  each([&count](const DroppedItemDB&) {
+    ++count;
+    return true;
+  });
+  return count;
+}
+
+template <class Each>
+DroppedItemDB DropRoller::Nth(Each&& each, int k) {
+  DroppedItemDB found;
+  each([&](const DroppedItemDB& item) {
+    if (k-- > 0) return true;
+    found = item;
+    return false;
+  });
+  return found;
 }
 
 bool DropRoller::RollCharacter(int rarityValue) {
-  std::vector<int32_t> limited = CharacterCandidateList(rarityValue);
-  if (limited.empty()) return false;
-  const int p = limited[random_.Range(0, static_cast<int>(limited.size()))];
-  DroppedItemDB item;
-  item.type_ = Type::Zarker;
-  item.rarity = rarityValue;
-  item.index = p - FirstRecordOf(rarityValue);
-  item.indexInStructure = p;
+  const auto limited = [&](auto&& take) { EachCharacterCandidate(rarityValue, take); };
+  const int n = Count(limited);
+  if (n == 0) return false;
+  const DroppedItemDB item = Nth(limited, random_.Range(0, n));
   s_.droppedItems.push_back(item);
-  s_.zarkersNowDroppedIDS.push_back(p);
+  s_.zarkersNowDroppedIDS.push_back(item.indexInStructure);
   return true;
 }
 
 template <class Visit>
 void DropRoller::WalkRecords(Visit&& visit) const {
+  const CharacterDB* record = record_.characterDB_.data();
+  const CharacterDB* const end = record + record_.characterDB_.size();
   int p = 0;
   for (const auto& group : catalogue_.zarkersDatabase) {
-    for (size_t j = 0; j < group.zarkerInfo_.size(); ++j, ++p) {
-      if (p >= static_cast<int>(record_.characterDB_.size())) return;
-      visit(p, static_cast<int32_t>(j), group.zarkerInfo_[j], record_.characterDB_[p]);
+    const size_t groupSize = group.zarkerInfo_.size();
+    for (size_t j = 0; j < groupSize; ++j, ++p, ++record) {
+      if (record == end) return;
+      if (!visit(p, static_cast<int32_t>(j), group.zarkerInfo_[j], *record)) return;
     }
   }
 }
 
-std::vector<DroppedItemDB> DropRoller::ItemCandidates(bool starPower) const {
-  std::vector<DroppedItemDB> candidates;
+template <class Sink>
+void DropRoller::EachItemCandidate(bool starPower, Sink&& take) const {
+  const int level = starPower ? kStarPowerLevel : kGadgetLevel;
   WalkRecords([&](int p, int32_t j, const ZarkerInfo& entry, const CharacterDB& record) {
+    if (!record.earned || record.nowStrength < level) return true;
     const size_t count = starPower ? entry.starPower.size() : entry.gadgets.size();
-    const int level = starPower ? kStarPowerLevel : kGadgetLevel;
-    if (!record.earned || record.nowStrength < level) return;
     for (size_t i = 0; i < count; ++i) {
       if (Flag(starPower ? record.earnedSP : record.earnedGadget, i)) continue;
-      DroppedItemDB item;
-      item.type_ = starPower ? Type::StarPower : Type::Gadget;
-      item.index = p;
-      (starPower ? item.starPowerID : item.gadgetID) = static_cast<int32_t>(i);
-      item.indexInStructure = j;
-      item.rarity = static_cast<int32_t>(record.rarity_);
-      candidates.push_back(item);
+      const auto id = static_cast<int32_t>(i);
+      if (!take(DroppedItemDB{.type_ = starPower ? Type::StarPower : Type::Gadget,
+                              .rarity = static_cast<int32_t>(record.rarity_),
+                              .index = p,
+                              .starPowerID = starPower ? id : 0,
+                              .gadgetID = starPower ? 0 : id,
+                              .indexInStructure = j})) {
+        return false;
+      }
     }
+    return true;
   });
-  return candidates;
 }
 
 bool DropRoller::RollItem(bool starPower) {
-  std::vector<DroppedItemDB> candidates = ItemCandidates(starPower);
-  const int k = random_.Range(0, static_cast<int>(candidates.size()));  // drawn even with no candidate
-  if (candidates.empty()) return false;
-  const DroppedItemDB& item = candidates[k];
+  const auto candidates = [&](auto&& take) { EachItemCandidate(starPower, take); };
+  const int n = Count(candidates);
+  const int k = random_.Range(0, n);  // drawn even with no candidate
+  if (n == 0) return false;
+  const DroppedItemDB item = Nth(candidates, k);
   CharacterDB& record = record_.characterDB_[item.index];
   auto& owned = starPower ? record.earnedSP : record.earnedGadget;
   const int32_t id = starPower ? item.starPowerID : item.gadgetID;
@@ -169,29 +192,26 @@ bool DropRoller::RollItem(bool starPower) {
   return true;
 }
 
-std::vector<DroppedItemDB> DropRoller::PowerPointCandidateList() const {
-  std::vector<DroppedItemDB> candidates;
+template <class Sink>
+void DropRoller::EachPowerPointCandidate(Sink&& take) const {
+  const auto& history = s_.historyDroppedPowerPoints;
   WalkRecords([&](int p, int32_t j, const ZarkerInfo&, const CharacterDB& record) {
-    if (!record.earned || record.nowStrength > kMaxLevel - 1) return;
+    if (!record.earned || record.nowStrength > kMaxLevel - 1) return true;
     const int32_t r = static_cast<int32_t>(record.rarity_);
     // A character takes power points at most once a box.
-    bool had = std::any_of(s_.historyDroppedPowerPoints.begin(), s_.historyDroppedPowerPoints.end(),
-                           [&](const DroppedItemDB& h) { return h.index == p && h.rarity == r; });
-    if (had) return;
-    DroppedItemDB item;
-    item.type_ = Type::PowerPoints;
-    item.index = p;
-    item.indexInStructure = j;
-    item.rarity = r;
-    candidates.push_back(item);
+    const bool had = !history.empty() && std::any_of(history.begin(), history.end(), [&](const DroppedItemDB& h) {
+      return h.index == p && h.rarity == r;
+    });
+    if (had) return true;
+    return take(DroppedItemDB{.type_ = Type::PowerPoints, .rarity = r, .index = p, .indexInStructure = j});
   });
-  return candidates;
 }
 
 void DropRoller::RollPowerPoints() {
-  std::vector<DroppedItemDB> candidates = PowerPointCandidateList();
-  if (candidates.empty()) return;
-  DroppedItemDB item = candidates[random_.Range(0, static_cast<int>(candidates.size()))];
+  const auto candidates = [&](auto&& take) { EachPowerPointCandidate(take); };
+  const int n = Count(candidates);
+  if (n == 0) return;
+  DroppedItemDB item = Nth(candidates, random_.Range(0, n));
   const BoxRules& rules = RulesOf(s_.boxType);
   item.countPowerPoints = random_.Range(rules.powerPointMin, rules.powerPointMax);
   s_.historyDroppedPowerPoints.push_back(item);
@@ -199,11 +219,17 @@ void DropRoller::RollPowerPoints() {
 }
 
 int DropRoller::CharacterCandidates(int rarityValue) const {
-  return static_cast<int>(CharacterCandidateList(rarityValue).size());
+  return Count([&](auto&& take) { EachCharacterCandidate(rarityValue, take); });
 }
-int DropRoller::StarPowerCandidates() const { return static_cast<int>(ItemCandidates(true).size()); }
-int DropRoller::GadgetCandidates() const { return static_cast<int>(ItemCandidates(false).size()); }
-int DropRoller::PowerPointCandidates() const { return static_cast<int>(PowerPointCandidateList().size()); }
+int DropRoller::StarPowerCandidates() const {
+  return Count([&](auto&& take) { EachItemCandidate(true, take); });
+}
+int DropRoller::GadgetCandidates() const {
+  return Count([&](auto&& take) { EachItemCandidate(false, take); });
+}
+int DropRoller::PowerPointCandidates() const {
+  return Count([&](auto&& take) { EachPowerPointCandidate(take); });
+}
 
 DroppedItemDB DropRoller::Coins(const BoxRules& rules) {
   DroppedItemDB coins;

@@ -51,9 +51,21 @@ class DropRoller {
   // Calls visit(record position, group position, entry, record) in catalogue order.
   template <class Visit>
   void WalkRecords(Visit&& visit) const;
-  std::vector<int32_t> CharacterCandidateList(int rarity) const;
-  std::vector<DroppedItemDB> ItemCandidates(bool starPower) const;
-  std::vector<DroppedItemDB> PowerPointCandidateList() const;
+  // Each calls take(item) for every candidate of its kind, in the roll's
+  // order, with the item the roll would append for it, until take returns
+  // false. Candidates are counted and then walked to the one drawn, so a
+  // roll keeps no list and allocates nothing.
+  template <class Sink>
+  void EachCharacterCandidate(int rarity, Sink&& take) const;
+  template <class Sink>
+  void EachItemCandidate(bool starPower, Sink&& take) const;
+  template <class Sink>
+  void EachPowerPointCandidate(Sink&& take) const;
+  template <class Each>
+  static int Count(Each&& each);
+  // Candidate k (from 0, below the count) of one of the Each functions.
+  template <class Each>
+  static DroppedItemDB Nth(Each&& each, int k);
   void FillSmallOrBig(const BoxRules& rules, std::optional<RollOutcome>& first);
   void FillMega(std::optional<RollOutcome>& first);
   void RollRecorded(std::optional<RollOutcome>& first);
