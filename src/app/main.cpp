@@ -224,13 +224,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (*check) {
-    auto problems = zark::app::CheckContent(zark::engine::DataFolder::ResolveContent(checkContent));
+    const std::string content = zark::engine::DataFolder::ResolveContent(checkContent);
+    auto problems = zark::app::CheckContent(content);
     for (const auto& p : problems) std::cout << p << "\n";
     if (!problems.empty()) {
       std::cout << "zarkbox check: " << problems.size() << " problem(s)\n";
       return 1;
     }
-    std::cout << "zarkbox check: content is valid\n";
+    std::cout << "zarkbox check: content is valid (" << content << ")\n";
     return 0;
   }
   if (*exportTexts) {
