@@ -132,6 +132,21 @@ TEST_P(ReadingCommands, AnswerANewPlayerWithoutMakingAFolder) {
   EXPECT_TRUE(Snapshot(perUser_.path()).empty()) << "a per-user folder was made";
 }
 
+// The folder looked up without being made is the one the game plays in:
+// a save the game left there that cannot be read stops the command.
+TEST_P(ReadingCommands, ReadThePerUserFolderTheGameWrites) {
+  ASSERT_EQ(RunZarkbox("script", "quit\n").exitCode, 0);
+  std::string save;
+  for (const auto& entry : fs::recursive_directory_iterator(perUser_.path())) {
+    if (entry.path().filename() == "PlayerData.lox") save = entry.path().string();
+  }
+  ASSERT_FALSE(save.empty()) << "the game wrote no save in the per-user folder";
+  testing::WriteText(save, "this is not a save\n");
+  auto run = RunZarkbox(GetParam());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("the save cannot be read (" + save), std::string::npos) << run.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, ReadingCommands,
                          ::testing::Values("odds", "simulate --box small --count 5 --seed 2"),
                          [](const auto& tested) { return TestName(tested.param); });
