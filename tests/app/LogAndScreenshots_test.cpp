@@ -8,6 +8,7 @@
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "window/WindowGame.h"
 
 namespace zark {
 namespace {
@@ -60,6 +61,7 @@ class NoDisplay : public ::testing::Test {
       if (const char* old = std::getenv(name)) saved_.emplace_back(name, old);
       unsetenv(name);
     }
+    testing::UseSoftwareVideo();
   }
   ~NoDisplay() override {
     for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
