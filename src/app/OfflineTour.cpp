@@ -117,7 +117,7 @@ class Tour {
 
 int RunOfflineTour(SessionOptions options, const std::string& folder, std::ostream& out) {
   std::error_code error;
-  fs::path shots = fs::absolute(folder, error);
+  fs::path shots = fs::absolute(folder, error).lexically_normal();
   fs::create_directories(shots, error);
   if (error) {
     out << "zarkbox: cannot make the screenshot folder " << shots.string() << ": " << error.message() << "\n";

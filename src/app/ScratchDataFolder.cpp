@@ -16,6 +16,8 @@ std::unique_ptr<ScratchDataFolder> ScratchDataFolder::Copy(const std::string& fo
   }
   std::string original = folder.ends_with('/') ? folder : folder + '/';
   std::unique_ptr<ScratchDataFolder> scratch(new ScratchDataFolder(original, pattern + '/'));
+  // A player who never played has no folder yet: the copy starts empty.
+  if (!fs::exists(folder, ec)) return scratch;
   for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     const fs::path target = scratch->path_ / fs::relative(it->path(), folder, ec);

@@ -32,6 +32,8 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   engine::Backend& backend = session->window_ ? static_cast<engine::Backend&>(*session->window_) : session->backend_;
   session->engine_ = std::make_unique<engine::Engine>(folders, backend);
   engine::Engine& engine = *session->engine_;
+  // The log is for whoever looks into the file; a player sees only what stops the game.
+  engine.log.SetEchoToStderr(options.verbose);
   engine.log.OpenFile(folders.privateFolder + "zarkbox.log");
   if (options.seed) engine.random.Seed(*options.seed);
 

@@ -21,6 +21,8 @@ struct SessionOptions {
   std::optional<engine::sdl::WindowOptions> window;
   // Set: the classic box screen instead of the game.
   bool classic = false;
+  // Echo the whole log to stderr, not only what stops the start.
+  bool verbose = false;
 };
 
 // A game set up for one run of the program, on the headless backend or in

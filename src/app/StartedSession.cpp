@@ -29,7 +29,7 @@ std::optional<std::string> SaveProblem(Session& session) {
 
 std::optional<SavedState> StartedSession(SessionOptions options, const char* command) {
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder)) {
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder, false)) {
     std::cerr << "zarkbox " << command << ": " << *error << "\n";
     return std::nullopt;
   }

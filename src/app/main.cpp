@@ -35,6 +35,10 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options) {
   command.add_option("--seed", options.seed, "seed of the random generator");
 }
 
+void AddVerboseFlag(CLI::App& command, SessionOptions& options) {
+  command.add_flag("--verbose", options.verbose, "echo the whole log to stderr, not only what stops the game");
+}
+
 // How the player asked for the window on the command line.
 struct WindowChoice {
   bool fullscreen = false;
@@ -103,17 +107,23 @@ int main(int argc, char** argv) {
   AddSessionOptions(app, options);
   WindowChoice windowChoice;
   AddWindowOptions(app, windowChoice);
+  AddVerboseFlag(app, options);
 
   auto* play = app.add_subcommand("play", "play the game");
   AddSessionOptions(*play, options);
   AddWindowOptions(*play, windowChoice);
-  std::string screenshots = "zarkbox-screenshots";
+  AddVerboseFlag(*play, options);
+  // Not the current folder: a player who starts the game from a terminal
+  // would find a new folder there.
+  std::error_code noTemp;
+  std::string screenshots = (std::filesystem::temp_directory_path(noTemp) / "zarkbox-screenshots").string();
   play->add_option("--screenshots", screenshots, "without a display: where the scripted session's screenshots go")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
   std::string scriptFile;
   auto* script = app.add_subcommand("script", "run the game headless, driven by commands");
   AddSessionOptions(*script, options);
+  AddVerboseFlag(*script, options);
   script->add_option("file", scriptFile, "the script (default: standard input)");
   bool scriptWindow = false;
   script->add_flag("--window", scriptWindow, "run in a window (offscreen without a display), for screenshots");
@@ -188,6 +198,14 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
 
+  // A data folder that cannot be used stops every command before it prints anything else.
+  if (!options.dataDir.empty() && !*check && !*translate) {
+    if (auto problem = zark::engine::DataFolder::PrivateProblem(options.dataDir)) {
+      std::cerr << "zarkbox: " << *problem << "\n";
+      return 1;
+    }
+  }
+
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
   if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
@@ -206,13 +224,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (*check) {
-    auto problems = zark::app::CheckContent(zark::engine::DataFolder::ResolveContent(checkContent));
+    const std::string content = zark::engine::DataFolder::ResolveContent(checkContent);
+    auto problems = zark::app::CheckContent(content);
     for (const auto& p : problems) std::cout << p << "\n";
     if (!problems.empty()) {
       std::cout << "zarkbox check: " << problems.size() << " problem(s)\n";
       return 1;
     }
-    std::cout << "zarkbox check: content is valid\n";
+    std::cout << "zarkbox check: content is valid (" << content << ")\n";
     return 0;
   }
   if (*exportTexts) {
@@ -228,9 +247,10 @@ int main(int argc, char** argv) {
   windowChoice.ApplyTo(options);
   if (zark::app::DisplayAvailable()) return zark::app::PlayInWindow(options);
   std::error_code ignored;
+  const std::string shots = std::filesystem::absolute(screenshots, ignored).lexically_normal().string();
   std::cout << "Zark Box: no display found, so instead a short scripted session plays offscreen; screenshots go to "
-            << std::filesystem::absolute(screenshots, ignored).string() << "\n";
+            << shots << "\n";
   // Screenshots need no sound; a machine without a display seldom has a sound device either.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return zark::app::RunOfflineTour(options, screenshots, std::cout);
+  return zark::app::RunOfflineTour(options, shots, std::cout);
 }

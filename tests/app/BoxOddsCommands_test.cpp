@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -121,6 +122,69 @@ INSTANTIATE_TEST_SUITE_P(Counts, SimulateCount,
                          ::testing::Values("99999999999999999999", "9223372036854775807", "100000001", "0", "-3",
                                            "12boxes", "1e3"),
                          [](const auto& tested) { return "Count_" + TestName(tested.param, true); });
+
+class ReadingCommands : public CommandLine, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReadingCommands, AnswerANewPlayerWithoutMakingAFolder) {
+  auto run = RunZarkbox(GetParam());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("small box"), std::string::npos) << run.out;
+  EXPECT_TRUE(Snapshot(perUser_.path()).empty()) << "a per-user folder was made";
+}
+
+// The folder looked up without being made is the one the game plays in:
+// a save the game left there that cannot be read stops the command.
+TEST_P(ReadingCommands, ReadThePerUserFolderTheGameWrites) {
+  ASSERT_EQ(RunZarkbox("script", "quit\n").exitCode, 0);
+  std::string save;
+  for (const auto& entry : fs::recursive_directory_iterator(perUser_.path())) {
+    if (entry.path().filename() == "PlayerData.lox") save = entry.path().string();
+  }
+  ASSERT_FALSE(save.empty()) << "the game wrote no save in the per-user folder";
+  testing::WriteText(save, "this is not a save\n");
+  auto run = RunZarkbox(GetParam());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("the save cannot be read (" + save), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReadingCommands,
+                         ::testing::Values("odds", "simulate --box small --count 5 --seed 2"),
+                         [](const auto& tested) { return TestName(tested.param); });
+
+// A data folder that cannot be used, named by what is wrong with it.
+struct BadDataDir {
+  const char* name;
+  const char* command;
+  const char* under;  // the folder's path after the test's own folder ("" when `absolute` is used)
+  const char* absolute;
+  const char* problem;
+};
+void PrintTo(const BadDataDir& c, std::ostream* os) { *os << c.name; }
+
+class BadDataDirOf : public CommandLine, public ::testing::WithParamInterface<BadDataDir> {};
+
+TEST_P(BadDataDirOf, IsReportedBeforeAnythingElse) {
+  TempDir place;
+  testing::WriteText(place.File("a-file"), "not a folder\n");
+  const BadDataDir& c = GetParam();
+  const std::string dir = *c.absolute ? std::string(c.absolute) : place.File(c.under);
+  auto run = RunZarkbox(std::string(c.command) + " --data-dir '" + dir + "'", "quit\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.empty()) << "printed before the problem: " << run.out;
+  EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(place.File("a-file/sub")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BadDataDirOf,
+    ::testing::Values(BadDataDir{"PlayIntoAFile", "play", "a-file", "", "is not a folder"},
+                      BadDataDir{"PlayUnderAFile", "play", "a-file/sub", "", "is not a folder"},
+                      BadDataDir{"OddsIntoAFile", "odds", "a-file", "", "is not a folder"},
+                      BadDataDir{"ScriptUnderAFile", "script", "a-file/sub", "", "is not a folder"},
+                      BadDataDir{"PlayOnAReadOnlyMount", "play", "", "/proc/zarkbox-data", "cannot be written"},
+                      BadDataDir{"SimulateOnAReadOnlyMount", "simulate --box small --count 1", "",
+                                 "/proc/zarkbox-data", "cannot be written"}),
+    zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 namespace zark {
@@ -53,6 +54,40 @@ TEST(LogFile, ALineLongerThanTheCapIsStillWrittenWhole) {
   log.Write(std::string(50, 'y'));
   EXPECT_EQ(ReadText(path), std::string(50, 'y') + "\n");
 }
+
+struct Echo {
+  const char* name;
+  bool warning;
+  bool echo;
+  bool onStderr;
+};
+void PrintTo(const Echo& c, std::ostream* os) { *os << c.name; }
+
+class LogEcho : public ::testing::TestWithParam<Echo> {};
+
+TEST_P(LogEcho, PutsALineOnStderrAtMostOnceAndAlwaysInTheFile) {
+  TempDir dir;
+  engine::Log log;
+  log.SetEchoToStderr(GetParam().echo);
+  log.OpenFile(dir.File("zarkbox.log"));
+  ::testing::internal::CaptureStderr();
+  const std::string line = "Fonts: a line to find";
+  GetParam().warning ? log.Warn(line) : log.Write(line);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const size_t first = err.find(line);
+  EXPECT_EQ(first != std::string::npos, GetParam().onStderr) << err;
+  if (first != std::string::npos) {
+    EXPECT_EQ(err.find(line, first + 1), std::string::npos) << err;
+  }
+  EXPECT_EQ(ReadText(dir.File("zarkbox.log")), line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LogEcho,
+                         ::testing::Values(Echo{"QuietLine", false, false, false},
+                                           Echo{"EchoedLine", false, true, true},
+                                           Echo{"QuietWarning", true, false, true},
+                                           Echo{"EchoedWarning", true, true, true}),
+                         zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark

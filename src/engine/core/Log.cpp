@@ -20,6 +20,11 @@ void Log::Write(const std::string& line) {
   }
 }
 
+void Log::Warn(const std::string& line) {
+  if (!echo_) std::fprintf(stderr, "zarkbox: %s\n", line.c_str());
+  Write(line);
+}
+
 void Log::OpenFile(const std::string& path, size_t maxFileBytes) {
   if (file_) std::fclose(file_);
   path_ = path;

@@ -6,7 +6,9 @@
 
 namespace zark::engine {
 
-// The engine log: plain lines, echoed to stderr and appended to a log file.
+// The engine log: plain lines appended to a log file and, when echoing,
+// to stderr. A warning is something the player must be told (no text, no
+// sound): it goes to stderr as well, echoing or not.
 // Lines are also kept in memory so the driver and tests can read them back.
 // A file that would grow past its cap is renamed to "<path>.1" (replacing
 // the one before) and begun again, so the log keeps at most about twice
@@ -21,6 +23,7 @@ class Log {
   Log& operator=(const Log&) = delete;
 
   void Write(const std::string& line);
+  void Warn(const std::string& line);
 
   // Appends every later line to this file (created if needed).
   void OpenFile(const std::string& path, size_t maxFileBytes = kDefaultMaxFileBytes);

@@ -20,11 +20,11 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 Audio::Audio(std::string contentFolder, Log& log) : contentFolder_(std::move(contentFolder)), log_(log) {
   if (!contentFolder_.empty() && contentFolder_.back() != '/') contentFolder_ += '/';
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log_.Write(std::string("Audio: no audio device (") + SDL_GetError() + "); the game is silent");
+    log_.Warn(std::string("Audio: no audio device (") + SDL_GetError() + "); the game is silent");
     return;
   }
   if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-    log_.Write(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "); the game is silent");
+    log_.Warn(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "); the game is silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

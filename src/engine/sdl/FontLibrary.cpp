@@ -76,7 +76,7 @@ std::string FontLibrary::Locate(const std::string& fontPathSetting, Log& log) {
   std::string matched = FontconfigMatch();
   if (!matched.empty() && FileExists(matched)) return matched;
   if (FileExists(kDebianPath)) return kDebianPath;
-  log.Write("Fonts: no DejaVu Sans Bold found (install fonts-dejavu-core or set fontPath); text is not drawn");
+  log.Warn("Fonts: no DejaVu Sans Bold found (install fonts-dejavu-core or set fontPath); text is not drawn");
   return {};
 }
 
@@ -84,7 +84,7 @@ FontLibrary::FontLibrary(const std::string& fontPathSetting, Log& log)
     : path_(Locate(fontPathSetting, log)), log_(log) {
   // TTF_Init counts its callers, so every library pairs it with a TTF_Quit.
   if (TTF_Init() != 0) {
-    log_.Write(std::string("Fonts: cannot start the font renderer: ") + TTF_GetError());
+    log_.Warn(std::string("Fonts: cannot start the font renderer: ") + TTF_GetError());
     path_.clear();
     return;
   }
