@@ -13,9 +13,13 @@
 
 #include "app/Session.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/Game.h"
 #include "game/battles/BattleManager.h"
+#include "game/minigames/MinigameParts.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/screens/PanelParts.h"
+#include "game/startup/Controller.h"
 #include "game/screens/PanelsController.h"
 #include "game/state/PlayerDataList.h"
 
@@ -161,6 +165,38 @@ void BM_BattleResultFrame(benchmark::State& state) {
   Frames(state, *result.session());
 }
 BENCHMARK(BM_BattleResultFrame)->Unit(benchmark::kMillisecond);
+
+// A star run with a hundred stars waiting on its screen, more than a run
+// leaves: the stars are copies of the screen's template put there directly,
+// numbered and spread over the screen the way the run places its own.
+void BM_StarRunFrame(benchmark::State& state) {
+  OpenPanel run([](app::Session& session) {
+    session.engine().scene.Invoke("PanelsController", "ChangePanel", {"OpenMinigamesPanel", nullptr});
+    session.engine().Advance(0.1);
+    session.game().controller().internetIsConnected = true;
+    session.game().record().cooldownMinigame0 = -1;
+    session.engine().scene.Invoke("MinigamesContoller", "InitializeMinigame", {"0", nullptr});
+  });
+  if (!run.session()) return state.SkipWithError("the game could not be opened");
+  engine::Scene& scene = run.session()->engine().scene;
+  engine::SceneObject* screen = scene.Get<MinigamesContoller>()->bettercollect.memoryPanel;
+  engine::SceneObject* original = engine::ChildAt(screen, parts::StarScreen::star);
+  if (!original || !screen->activeInHierarchy()) return state.SkipWithError("the star run is not on the screen");
+  auto stars = static_cast<int>(state.range(0));
+  size_t end = 1;
+  while (end < screen->childCount() && engine::IndexFromName(screen->GetChild(end))) ++end;
+  for (auto placed = static_cast<int>(end) - 1; placed < stars; ++placed) {
+    engine::SceneObject& star = scene.Instantiate(*original, *screen);
+    star.name = std::to_string(1000 + placed);
+    star.SetSiblingIndex(end++);
+    star.rect.anchoredPosition = {static_cast<float>(-950 + (placed % 20) * 95),
+                                  static_cast<float>(-400 + (placed / 20 % 5) * 170)};
+    star.SetActive(true);
+  }
+  Frames(state, *run.session());
+  state.counters["stars"] = static_cast<double>(end - 1);
+}
+BENCHMARK(BM_StarRunFrame)->Arg(100)->ArgName("stars")->Unit(benchmark::kMillisecond);
 
 // A wall of N cards all in view, each a framed picture with an icon, a
 // name, a level and a progress bar: the worst a list can ask.
