@@ -8,15 +8,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <SDL2/SDL_image.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/Session.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/WidgetAccess.h"
 #include "game/Game.h"
 #include "game/battles/BattleManager.h"
+#include "game/minigames/MinigameParts.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
+#include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 
 namespace {
@@ -162,6 +169,38 @@ void BM_BattleResultFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleResultFrame)->Unit(benchmark::kMillisecond);
 
+// A star run with a hundred stars waiting on its screen, more than a run
+// leaves: the stars are copies of the screen's template put there directly,
+// numbered and spread over the screen the way the run places its own.
+void BM_StarRunFrame(benchmark::State& state) {
+  OpenPanel run([](app::Session& session) {
+    session.engine().scene.Invoke("PanelsController", "ChangePanel", {"OpenMinigamesPanel", nullptr});
+    session.engine().Advance(0.1);
+    session.game().controller().internetIsConnected = true;
+    session.game().record().cooldownMinigame0 = -1;
+    session.engine().scene.Invoke("MinigamesContoller", "InitializeMinigame", {"0", nullptr});
+  });
+  if (!run.session()) return state.SkipWithError("the game could not be opened");
+  engine::Scene& scene = run.session()->engine().scene;
+  engine::SceneObject* screen = scene.Get<MinigamesContoller>()->bettercollect.memoryPanel;
+  engine::SceneObject* original = engine::ChildAt(screen, parts::StarScreen::star);
+  if (!original || !screen->activeInHierarchy()) return state.SkipWithError("the star run is not on the screen");
+  auto stars = static_cast<int>(state.range(0));
+  size_t end = 1;
+  while (end < screen->childCount() && engine::IndexFromName(screen->GetChild(end))) ++end;
+  for (auto placed = static_cast<int>(end) - 1; placed < stars; ++placed) {
+    engine::SceneObject& star = scene.Instantiate(*original, *screen);
+    star.name = std::to_string(1000 + placed);
+    star.SetSiblingIndex(end++);
+    star.rect.anchoredPosition = {static_cast<float>(-950 + (placed % 20) * 95),
+                                  static_cast<float>(-400 + (placed / 20 % 5) * 170)};
+    star.SetActive(true);
+  }
+  Frames(state, *run.session());
+  state.counters["stars"] = static_cast<double>(end - 1);
+}
+BENCHMARK(BM_StarRunFrame)->Arg(100)->ArgName("stars")->Unit(benchmark::kMillisecond);
+
 // A wall of N cards all in view, each a framed picture with an icon, a
 // name, a level and a progress bar: the worst a list can ask.
 // With `hidden` more cards under a hidden object: a frame should not
@@ -218,6 +257,55 @@ BENCHMARK(BM_CardWallFrame)
     ->Args({255, 0})
     ->ArgNames({"cards", "hidden"})
     ->Unit(benchmark::kMillisecond);
+
+// The floor of the card wall: the same cards, each as its six quads (the
+// frame, the icon, the name, the level and the bar's two halves), drawn
+// from one picture as one batch of textured triangles and shown, in a
+// window of the same renderer.
+void BM_CardWallFloor(benchmark::State& state) {
+  const auto cards = static_cast<int>(state.range(0));
+  const int columns = 17;
+  const float width = 1920.0f / columns;
+  const float height = 1080.0f / static_cast<float>((cards + columns - 1) / columns);
+  engine::HeadlessBackend record;
+  std::unique_ptr<engine::sdl::WindowBackend> window;
+  if (auto error = engine::sdl::WindowBackend::Open(FullHd(), {}, record, window)) {
+    return state.SkipWithError(error->c_str());
+  }
+  SDL_Renderer* renderer = window->window().renderer();
+  SDL_Texture* picture = IMG_LoadTexture(renderer, ZARKBOX_BENCH_CONTENT_DIR "/art/ui/card.png");
+  if (!picture) return state.SkipWithError("no card picture");
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Vertex> corners;
+  std::vector<int> triangles;
+  auto quad = [&](float x, float y, float w, float h) {
+    const int first = static_cast<int>(corners.size());
+    const SDL_Color white{255, 255, 255, 255};
+    corners.push_back({{x, y}, white, {0, 0}});
+    corners.push_back({{x + w, y}, white, {1, 0}});
+    corners.push_back({{x + w, y + h}, white, {1, 1}});
+    corners.push_back({{x, y + h}, white, {0, 1}});
+    for (int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + corner);
+  };
+  for (int i = 0; i < cards; ++i) {
+    const float x = static_cast<float>(i % columns) * width + 4;
+    const float y = static_cast<float>(i / columns) * height + 4;
+    quad(x, y, width - 8, height - 8);
+    quad(x + width * 0.2f, y + height * 0.2f, width * 0.6f, width * 0.6f);
+    quad(x + 6, y + height * 0.7f, width - 12, 24);
+    quad(x + 4, y + 4, 40, 24);
+    quad(x + 12, y + height * 0.85f, (width - 24) * 0.6f, 12);
+    quad(x + 12 + (width - 24) * 0.6f, y + height * 0.85f, (width - 24) * 0.4f, 12);
+  }
+  for (auto _ : state) {
+    SDL_RenderClear(renderer);
+    SDL_RenderGeometry(renderer, picture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyTexture(picture);
+}
+BENCHMARK(BM_CardWallFloor)->Arg(85)->ArgName("cards")->Unit(benchmark::kMillisecond);
 
 // A label that changes every frame (a counter running up) costs a new
 // rasterisation each frame; the rest of the screen stays cached.

@@ -23,7 +23,8 @@ Audio::Audio(std::string contentFolder, Log& log) : contentFolder_(std::move(con
     log_.Warn(std::string("Audio: no audio device (") + SDL_GetError() + "); the game is silent");
     return;
   }
-  if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+  // The clips' own rate: they are used as they are, not resampled on load.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     log_.Warn(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "); the game is silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;

@@ -79,8 +79,31 @@ void ParticlePainter::Sprite(SDL_Texture* texture, float cx, float cy, float w, 
   if (!texture || c.a <= 0.003f) return;
   SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(texture, Byte(c.a));
-  SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+  if (angle == 0.0) {
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  // A turned sprite goes as two triangles: a turned copy would first scale
+  // and turn the whole picture into scratch surfaces as big as the screen
+  // on the software renderer, every frame.
+  const double radians = angle * 3.14159265358979323846 / 180.0;
+  const auto cosine = static_cast<float>(std::cos(radians));
+  const auto sine = static_cast<float>(std::sin(radians));
+  const SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  SDL_Vertex corners[4];
+  const float du[4] = {-0.5f, 0.5f, 0.5f, -0.5f};
+  const float dv[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+  for (int i = 0; i < 4; ++i) {
+    const float x = du[i] * w;
+    const float y = dv[i] * h;
+    corners[i] = {{cx + x * cosine - y * sine, cy + x * sine + y * cosine}, tint, {du[i] + 0.5f, dv[i] + 0.5f}};
+  }
+  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  // The corners carry the tint.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
 }
 
 void ParticlePainter::Draw(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity,

@@ -9,6 +9,16 @@ namespace zark::engine::sdl {
 
 namespace {
 
+// An unflipped picture goes as a plain copy: a flipping copy on the software
+// renderer scales it into a scratch surface of its drawn size first.
+void CopyFlipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip) {
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -169,12 +179,12 @@ void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SD
   if (drifting) {
     SDL_Rect src = ParticlePainter::BackdropCrop(tw, th, *drifting);
     src.w = std::max(1, static_cast<int>(std::lround(src.w * fill)));
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    CopyFlipped(renderer_, texture, src, dst, flip);
     return;
   }
   if (!IsFrameSprite(image.sprite) || tw < 6 || th < 6) {
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    CopyFlipped(renderer_, texture, src, dst, flip);
     return;
   }
   // Nine slices: corners keep their size (shrunk only when the frame is

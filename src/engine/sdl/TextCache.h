@@ -31,7 +31,7 @@ struct TextBlock {
 // its budget.
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t budgetBytes = 48u << 20);
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t budgetBytes = 16u << 20);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;

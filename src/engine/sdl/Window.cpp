@@ -1,6 +1,7 @@
 #include "engine/sdl/Window.h"
 
 #include <memory>
+#include <string_view>
 
 namespace zark::engine::sdl {
 
@@ -12,6 +13,11 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no video: ") + SDL_GetError();
+  // Nothing shows a window drawn in memory, so the software renderer's
+  // frame stays a plain surface instead of going through OpenGL, which
+  // would load a whole GL driver for it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<Window> window(new Window());
   // A window drawn in memory has no desktop to fit: it takes the size asked for.
   const std::vector<ScreenArea> usable = OnADisplay() ? UsableAreas() : std::vector<ScreenArea>{};

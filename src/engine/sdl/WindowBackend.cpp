@@ -78,6 +78,7 @@ void WindowBackend::Draw() {
   LayOut();
   painter_->Paint(layout_, window_->viewport(), engine_->time(), input_->state());
   texts_->EndFrame();
+  textures_->EndFrame();
   audio_->Update(engine_->scene.root());
 }
 

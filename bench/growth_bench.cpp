@@ -1,0 +1,137 @@
+// How saving, loading and the head-up refresh grow with the size of the
+// record: 34, 340 and 3,400 characters. Each reports the fitted complexity
+// beside its times, so one run shows whether a job grows linearly with the
+// characters (the save and the load, whose text holds every one) or not at
+// all (the head-up refresh, which reads only the selected character).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Session.h"
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "game/Game.h"
+#include "game/hud/ValuesManager.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The n-th character of a played-looking record.
+CharacterDB PlayedCharacter(int i) {
+  CharacterDB c;
+  c.DBName = "character" + std::to_string(i);
+  c.rarity_ = static_cast<rarity>(i % 7);
+  c.indexInStructure = i / 7;
+  c.countTrophy = 37 * i;
+  c.nowStrength = 1 + i % 11;
+  c.earnedGadget = {i % 2 == 0, false};
+  c.earnedSP = {i % 3 == 0, false};
+  c.earnedSkin = {true, false, i % 5 == 0};
+  c.earned = i % 4 != 3;
+  return c;
+}
+
+PlayerData RecordOf(int64_t characters) {
+  PlayerData p;
+  p.coins = 123456;
+  p.gems = 789;
+  p.account_nick = "BENCH PLAYER";
+  for (int i = 0; i < characters; ++i) p.characterDB_.push_back(PlayedCharacter(i));
+  p.receivedTrophyStage.assign(85, false);
+  p.receivedZarkPassStageFree.assign(74, true);
+  p.receivedZarkPassStageCommercial.assign(74, false);
+  return p;
+}
+
+fs::path MakeFolder() {
+  std::string pattern = (fs::temp_directory_path() / "zarkbox-growth-bench-XXXXXX").string();
+  return fs::path(mkdtemp(pattern.data()));
+}
+
+// The save component alone on a headless engine, over a record of `characters`.
+class SaveFixture {
+ public:
+  explicit SaveFixture(int64_t characters)
+      : folder_(MakeFolder()), engine_(engine::DataFolder{folder_.string() + "/", ""}, backend_) {
+    engine_.log.SetEchoToStderr(false);
+    auto& object = engine_.scene.root().AddChild(std::make_unique<engine::SceneObject>("GameManager"));
+    list_ = static_cast<PlayerDataList*>(
+        &engine_.scene.AddComponent(object, "PlayerDataList", std::make_unique<PlayerDataList>()));
+    list_->playerData.push_back(RecordOf(characters));
+  }
+  ~SaveFixture() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  PlayerDataList& list() { return *list_; }
+
+ private:
+  fs::path folder_;
+  engine::HeadlessBackend backend_;
+  engine::Engine engine_;
+  PlayerDataList* list_ = nullptr;
+};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(34)->Arg(340)->Arg(3400)->ArgName("characters")->Unit(benchmark::kMicrosecond);
+}
+
+void BM_SaveGrowth(benchmark::State& state) {
+  SaveFixture fixture(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(fixture.list().SaveData());
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveGrowth)->Apply(Sizes)->Complexity();
+
+void BM_LoadGrowth(benchmark::State& state) {
+  SaveFixture fixture(state.range(0));
+  fixture.list().SaveData();
+  for (auto _ : state) {
+    fixture.list().playerData.clear();
+    benchmark::DoNotOptimize(fixture.list().GetData());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadGrowth)->Apply(Sizes)->Complexity();
+
+// The real game, headless, started, its record grown to `characters` (the
+// ones past the catalogue's own are never selected, as a record from a
+// larger catalogue would hold them), then the head-up display refreshed
+// the way a return to the main screen does.
+void BM_HeadUpRefreshGrowth(benchmark::State& state) {
+  const fs::path dir = MakeFolder();
+  {
+    auto session = app::Session::Open({dir.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, std::nullopt});
+    if (!session) return state.SkipWithError("the game could not be opened");
+    session->engine().log.SetEchoToStderr(false);
+    session->platform().systemLanguage = [] { return std::string("English"); };
+    session->game().Start();
+    session->engine().Advance(1.0);
+    auto& characters = session->game().record().characterDB_;
+    for (auto i = static_cast<int>(characters.size()); i < state.range(0); ++i) {
+      characters.push_back(PlayedCharacter(i));
+    }
+    auto& hud = *session->engine().scene.Get<ValuesManager>();
+    const size_t logged = session->engine().log.Lines().size();
+    hud.UpdatePlayer();
+    if (session->engine().log.Lines().size() != logged) {
+      return state.SkipWithError(session->engine().log.Lines().back().c_str());
+    }
+    for (auto _ : state) {
+      hud.UpdateValues();
+      hud.UpdatePlayer();
+    }
+    state.counters["recordCharacters"] = static_cast<double>(characters.size());
+  }
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_HeadUpRefreshGrowth)->Apply(Sizes)->Complexity();
+
+}  // namespace
+}  // namespace zark
