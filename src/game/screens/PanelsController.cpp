@@ -84,8 +84,8 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("nowCups", nowCups, Widget::Text);
   binder.Field("ShopPanel", ShopPanel, engine::Bound);
   binder.Field("ZarkPass", ZarkPass, engine::Bound);
-  binder.Field("zarkPassSlider", zarkPassSlider, Widget::Slider);
-  binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber}});
+  binder.Field("zarkPassSlider", zarkPassSlider, {Widget::Slider, {PassLevelsBar::levelLabel}});
+  binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
   binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
   binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
