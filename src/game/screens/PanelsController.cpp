@@ -106,8 +106,8 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
   binder.Field("ProfilePanel", ProfilePanel,
-               {Widget::None, {ProfileStatistics::bestTrophies, ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes,
-                               ProfileStatistics::megaBoxes}});
+               {Widget::None, {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
+                               ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
   binder.Field("inProfilePanel", inProfilePanel, engine::Bound);
   binder.Field("inIconsSelectPanel", inIconsSelectPanel, engine::Bound);
   binder.Field("inChangeNick", inChangeNick, {Widget::None, {NicknamePanel::input}});
