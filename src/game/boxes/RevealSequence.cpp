@@ -27,6 +27,16 @@ using Card = parts::SummaryCard;
 // The fill of the power points panel's slider, tinted by whether the character can be upgraded.
 const engine::Part kSliderFill{{1, 0}, engine::Widget::Image, "slider fill"};
 
+// How many characters of a group the record holds once the one at indexInStructure is unlocked.
+int OwnedOnceUnlocked(const PlayerData& p, int group, int indexInStructure) {
+  int owned = 1;
+  for (size_t i = 0; i < p.characterDB_.size(); ++i) {
+    const auto& c = p.characterDB_[i];
+    if (c.earned && static_cast<int>(c.rarity_) == group && static_cast<int>(i) != indexInStructure) ++owned;
+  }
+  return owned;
+}
+
 }  // namespace
 
 engine::SceneObject* CaseDropManager::ShowCard(const engine::Part& view) {
@@ -103,9 +113,9 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   if (r < BackgroundPanelRare.size()) SetImageColor(panel, BackgroundPanelRare[r]);
   rareOrSuperRareDropped = item.rarity == static_cast<int>(rarity::Rare) || item.rarity == static_cast<int>(rarity::SuperRare);
 
-  // "Rare: 3 of 5", counted before the box was rolled.
+  // "Rare: 3 of 5", counted from the record: a reward revealed without a box has no roll to count from.
   const int groupSize = static_cast<int>(controller->zarkersDatabase[r].zarkerInfo_.size());
-  const int owned = groupSize - (r < countLockedZarkers.size() ? countLockedZarkers[r] : 0) + 1;
+  const int owned = OwnedOnceUnlocked(p, item.rarity, item.indexInStructure);
   engine::SceneObject* line = At(ZarkerDropped, 5);
   const std::string rarityName = r < controller->charactersRarity.size() ? controller->charactersRarity[r] : "";
   const std::string of = controller->phrases.empty() ? "" : controller->phrases[0];

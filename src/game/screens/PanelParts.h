@@ -26,11 +26,16 @@ struct TrophyRoadCard {
   static inline const Part trophiesNeeded{{5, 1}, Widget::Text, "trophies needed"};
 };
 
-// The pass: the level badge on the in-panel bar; on each card its claimed
-// mark, on each card of the bought lane its lock mark, on its last card the
-// final reward's name.
+// The pass: the level badge and the progress label on the in-panel bar, the
+// level label on the bar of all levels; on each card its claimed mark, on
+// each card of the bought lane its lock mark, on its last card the final
+// reward's name.
 struct PassBar {
   static inline const Part levelNumber{{3, 0}, Widget::Text, "level number"};
+  static inline const Part progressLabel{{4}, Widget::Text, "progress label"};
+};
+struct PassLevelsBar {
+  static inline const Part levelLabel{{2}, Widget::Text, "level label"};
 };
 struct BoughtPassCard {
   static inline const Part lockMark{{0}, Widget::None, "lock mark"};
@@ -45,6 +50,8 @@ struct BoughtPassLane {
 
 // The profile panel's statistics, one row each, the value beside its caption.
 struct ProfileStatistics {
+  static inline const Part trophies{{0, 1, 1}, Widget::Text, "trophies"};
+  static inline const Part charactersFound{{0, 2, 1}, Widget::Text, "characters found"};
   static inline const Part bestTrophies{{0, 3, 1}, Widget::Text, "best trophies"};
   static inline const Part smallBoxes{{0, 4, 1}, Widget::Text, "small boxes opened"};
   static inline const Part bigBoxes{{0, 5, 1}, Widget::Text, "big boxes opened"};

@@ -84,8 +84,8 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("nowCups", nowCups, Widget::Text);
   binder.Field("ShopPanel", ShopPanel, engine::Bound);
   binder.Field("ZarkPass", ZarkPass, engine::Bound);
-  binder.Field("zarkPassSlider", zarkPassSlider, Widget::Slider);
-  binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber}});
+  binder.Field("zarkPassSlider", zarkPassSlider, {Widget::Slider, {PassLevelsBar::levelLabel}});
+  binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
   binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
   binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
@@ -106,8 +106,8 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
   binder.Field("ProfilePanel", ProfilePanel,
-               {Widget::None, {ProfileStatistics::bestTrophies, ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes,
-                               ProfileStatistics::megaBoxes}});
+               {Widget::None, {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
+                               ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
   binder.Field("inProfilePanel", inProfilePanel, engine::Bound);
   binder.Field("inIconsSelectPanel", inIconsSelectPanel, engine::Bound);
   binder.Field("inChangeNick", inChangeNick, {Widget::None, {NicknamePanel::input}});

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
+#include "game/localisation/TextKeys.h"
 #include "game/localisation/UpperCase.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
@@ -21,6 +25,12 @@ void ShowLaneCard(engine::SceneObject* card, const engine::Part& claimedMark, in
   SetImageColor(card, received ? claimedColor : engine::Color::White());
 }
 
+// How far into the level being earned, in whole percent.
+std::string LevelPercent(float progress, int level) {
+  const double part = std::clamp(static_cast<double>(progress) - level, 0.0, 1.0);
+  return std::to_string(static_cast<int>(std::floor(part * 100.0))) + "%";
+}
+
 }  // namespace
 
 void PanelsController::RefreshPass() {
@@ -34,6 +44,11 @@ void PanelsController::RefreshPass() {
   if (p.buyedZarkPass) SetShown(zarkPassBuyBTN, false);
 
   size_t levels = controller->ZarkPassItemsReward.size();
+  const int64_t lastLevel = static_cast<int64_t>(levels);
+  SetText(engine::ChildAt(zarkPassSlider, parts::PassLevelsBar::levelLabel),
+          controller->Text(KeyOf(ScreenText::Level)) + " " + std::to_string(std::min(shown, lastLevel)) + " / " +
+              std::to_string(lastLevel));
+  SetText(engine::ChildAt(inZarkPassSlider, parts::PassBar::progressLabel), LevelPercent(p.nowZarkPassProgress, level));
   for (size_t l = 0; l < levels; ++l) {
     engine::SceneObject* bought = ChildOf(zarkPassCommercialContent, l);
     engine::SceneObject* free = ChildOf(zarkPassFreeContent, l);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/screens/PanelParts.h"
@@ -7,15 +10,20 @@
 
 namespace zark {
 
-// The statistics the record keeps: best trophies and the boxes opened.
+// The statistics the record keeps: trophies now and at best, the characters
+// found of all there are, and the boxes opened.
 void PanelsController::WriteProfileStatistics() {
   const PlayerData& p = controller->record();
   using Rows = parts::ProfileStatistics;
-  const std::pair<const engine::Part&, int32_t> values[] = {{Rows::bestTrophies, p.maxTrophy},
-                                                            {Rows::smallBoxes, p.openedSmallCases},
-                                                            {Rows::bigBoxes, p.openedBigCases},
-                                                            {Rows::megaBoxes, p.openedMegaCases}};
-  for (const auto& [row, value] : values) SetText(engine::ChildAt(ProfilePanel, row), std::to_string(value));
+  const auto found = std::count_if(p.characterDB_.begin(), p.characterDB_.end(), [](const auto& c) { return c.earned; });
+  const std::pair<const engine::Part&, std::string> values[] = {
+      {Rows::trophies, std::to_string(p.trophy)},
+      {Rows::charactersFound, std::to_string(found) + " / " + std::to_string(p.characterDB_.size())},
+      {Rows::bestTrophies, std::to_string(p.maxTrophy)},
+      {Rows::smallBoxes, std::to_string(p.openedSmallCases)},
+      {Rows::bigBoxes, std::to_string(p.openedBigCases)},
+      {Rows::megaBoxes, std::to_string(p.openedMegaCases)}};
+  for (const auto& [row, value] : values) SetText(engine::ChildAt(ProfilePanel, row), value);
 }
 
 // One icon per catalogue picture, copied from the first and found by name.

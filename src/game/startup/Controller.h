@@ -49,7 +49,7 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   engine::ObjectRef musicBTN;
   engine::ObjectRef soundsBTN;
   engine::ObjectRef rateGameButton;
-  engine::ObjectRef videoBG;  // the main screen's animated background
+  engine::ObjectRef videoBG;  // the animated backdrop behind the reveal's summary
   engine::ObjectRef vkBTN;  // the community-reward button; child 3 its "taken" mark
   engine::ObjectRef adButtonMinigame;  // the minigame result screen's double-reward offer
   engine::ObjectRef blackBackground;     // the battle-type chooser's dimming layer

@@ -150,10 +150,6 @@ TEST_F(RevealTest, ACharacterHoldsTapsUntilItsEntranceEndsAndIsUnlockedAtReveal)
   const std::string name = controller().zarkersDatabase[3].zarkerInfo_[0].name;
   EXPECT_EQ(boxes->ZarkerDropped[2]->text->text, name);
   EXPECT_EQ(boxes->cards[0]->GetChild(3)->GetChild(0)->GetChild(1)->GetChild(0)->text->text, name);
-  const int groupSize = static_cast<int>(controller().zarkersDatabase[3].zarkerInfo_.size());
-  EXPECT_EQ(boxes->ZarkerDropped[5]->text->text,
-            controller().charactersRarity[3] + ": " + std::to_string(groupSize - boxes->countLockedZarkers[3] + 1) + " " +
-                controller().phrases[0] + " " + std::to_string(groupSize));
 
   game.engine().Advance(3.0);
   EXPECT_FALSE(boxes->canClick);
@@ -168,6 +164,51 @@ TEST_F(RevealTest, ACharacterHoldsTapsUntilItsEntranceEndsAndIsUnlockedAtReveal)
   game.engine().Advance(0.8);
   EXPECT_TRUE(boxes->canClick);
 }
+
+// The rarity line ("Rare: 3 of 5") of characters revealed with no box opened
+// first, so nothing was counted for a roll: it counts what the record holds.
+struct RarityLineCase {
+  const char* name;
+  int group;
+  int earnedBefore;  // characters of the group held before, taken from its end
+  int revealed;      // new characters of the group revealed one after another, from its start
+};
+
+class RarityLine : public RevealTest, public ::testing::WithParamInterface<RarityLineCase> {};
+
+TEST_P(RarityLine, CountsTheGroupsCharactersHeldOnceThisOneIsUnlocked) {
+  const RarityLineCase& c = GetParam();
+  const auto& group = controller().zarkersDatabase[static_cast<size_t>(c.group)].zarkerInfo_;
+  const int groupSize = static_cast<int>(group.size());
+  ASSERT_GE(groupSize, c.earnedBefore + c.revealed);
+  for (int x = 0; x < groupSize; ++x) {
+    record().characterDB_[RecordPosition(controller(), c.group, x)].earned = x >= groupSize - c.earnedBefore;
+  }
+  boxes->DropCasePanel->SetActive(true);
+  for (int x = 0; x < c.revealed; ++x) {
+    DroppedItemDB item = CharacterItem(c.group);
+    item.index = x;
+    item.indexInStructure = RecordPosition(controller(), c.group, x);
+    boxes->droppedItems.push_back(item);
+  }
+  boxes->canClick = true;
+  boxes->skipCards = true;
+  for (int x = 1; x <= c.revealed; ++x) {
+    boxes->NextDrop();
+    const std::string expected = controller().charactersRarity[static_cast<size_t>(c.group)] + ": " +
+                                 std::to_string(c.earnedBefore + x) + " " + controller().phrases[0] + " " +
+                                 std::to_string(groupSize);
+    EXPECT_EQ(boxes->ZarkerDropped[5]->text->text, expected) << "character " << x;
+    game.engine().Advance(5.0);  // past the entrance, so the next tap reveals
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, RarityLine,
+                         ::testing::Values(RarityLineCase{"FirstOfItsGroup", 1, 0, 1},
+                                           RarityLineCase{"AfterTwoHeld", 1, 2, 1},
+                                           RarityLineCase{"AnotherGroupAfterTwoHeld", 3, 2, 1},
+                                           RarityLineCase{"TwoInARowCountUp", 2, 1, 2}),
+                         testing::CaseName());
 
 TEST_F(RevealTest, AfterARewardTheNextTapClosesStraightBackToTheTrophyRoad) {
   DroppedItemDB gems;

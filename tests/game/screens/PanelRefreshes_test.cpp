@@ -6,6 +6,7 @@
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/localisation/UpperCase.h"
 #include "game/profile/ChangeProfile.h"
+#include "game/screens/PanelParts.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/shop/ShopExchange.h"
 #include "support/CaseName.h"
@@ -226,6 +227,46 @@ TEST_F(SkinChooser, ShowsOnlyTheCharactersSkinsWithPricesForTheUnownedAndTheWorn
   EXPECT_EQ(ShownCards(), small.skins.size());
   EXPECT_EQ(panels().skinsScroll->childCount(), big.skins.size()) << "cards are reused, never destroyed";
 }
+
+// The profile's statistics rows, each filled from the record when the profile opens.
+struct ProfileRowsCase {
+  const char* name;
+  int32_t trophies;
+  int32_t bestTrophies;
+  size_t found;  // characters earned, from the start of the record
+  int32_t boxes;
+};
+
+class ProfileRows : public Screens, public ::testing::WithParamInterface<ProfileRowsCase> {
+ protected:
+  std::string Row(const engine::Part& part) { return engine::ChildAt(panels().ProfilePanel, part)->text->text; }
+};
+
+TEST_P(ProfileRows, ShowTheRecordsTrophiesCharactersAndBoxes) {
+  const ProfileRowsCase& c = GetParam();
+  auto& characters = record().characterDB_;
+  ASSERT_GE(characters.size(), c.found);
+  for (size_t i = 0; i < characters.size(); ++i) characters[i].earned = i < c.found;
+  record().trophy = c.trophies;
+  record().maxTrophy = c.bestTrophies;
+  record().openedSmallCases = c.boxes;
+  record().openedBigCases = c.boxes + 1;
+  record().openedMegaCases = c.boxes + 2;
+  panels().ChangePanel("OpenProfile");
+  using Rows = parts::ProfileStatistics;
+  EXPECT_EQ(Row(Rows::trophies), std::to_string(c.trophies));
+  EXPECT_EQ(Row(Rows::charactersFound), std::to_string(c.found) + " / " + std::to_string(characters.size()));
+  EXPECT_EQ(Row(Rows::bestTrophies), std::to_string(c.bestTrophies));
+  EXPECT_EQ(Row(Rows::smallBoxes), std::to_string(c.boxes));
+  EXPECT_EQ(Row(Rows::bigBoxes), std::to_string(c.boxes + 1));
+  EXPECT_EQ(Row(Rows::megaBoxes), std::to_string(c.boxes + 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ProfileRows,
+                         ::testing::Values(ProfileRowsCase{"NothingYet", 0, 0, 0, 0},
+                                           ProfileRowsCase{"BelowTheBest", 120, 480, 1, 3},
+                                           ProfileRowsCase{"SeveralFound", 700, 700, 5, 40}),
+                         zark::testing::CaseName());
 
 TEST_F(Screens, ProfileEditsChangeTheRecordAndReturnToTheProfile) {
   auto& profile = *engine().scene.Get<ChangeProfile>();

@@ -182,7 +182,8 @@ void Ticket(Canvas& c, bool gold) {
   Rgba base = gold ? Hex("#F2C240") : Hex("#5B8CE8");
   c.FillOutlined(f, t, LinearGradient({0, 0}, Lighter(base, 0.3f), {0, h}, Darker(base, 0.2f)), kInk, 4);
   for (float y = 20; y < h - 16; y += 14) c.Fill(f, Box({w * 0.3f, y}, {1.5f, 4}), WithAlpha(kInk, 0.5f));
-  DrawGlyph(c, Frame{{w * 0.45f, h * 0.15f}, h * 0.007f}, gold ? "crown" : "star", gold ? Hex("#FFF3B0") : Hex("#FFD84A"), kInk);
+  // The emblem sits small on the stub: the wide part is left plain for a title and a bar drawn over it.
+  DrawGlyph(c, Frame{{w * 0.07f, h * 0.68f}, h * 0.0022f}, gold ? "crown" : "star", gold ? Hex("#FFF3B0") : Hex("#FFD84A"), kInk);
 }
 
 void Glow(Canvas& c) { c.Fill(Unit(c), Circle({50, 50}, 50), RadialGradient({50, 50}, 50, WithAlpha(kWhite, 0.95f), WithAlpha(kWhite, 0))); }
