@@ -9,8 +9,7 @@
 #include <filesystem>
 
 #include "app/Session.h"
-#include "engine/Engine.h"
-#include "engine/headless/HeadlessBackend.h"
+#include "SaveFixture.h"
 #include "game/Game.h"
 #include "game/hud/ValuesManager.h"
 #include "game/state/PlayerDataList.h"
@@ -20,61 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The n-th character of a played-looking record.
-CharacterDB PlayedCharacter(int i) {
-  CharacterDB c;
-  c.DBName = "character" + std::to_string(i);
-  c.rarity_ = static_cast<rarity>(i % 7);
-  c.indexInStructure = i / 7;
-  c.countTrophy = 37 * i;
-  c.nowStrength = 1 + i % 11;
-  c.earnedGadget = {i % 2 == 0, false};
-  c.earnedSP = {i % 3 == 0, false};
-  c.earnedSkin = {true, false, i % 5 == 0};
-  c.earned = i % 4 != 3;
-  return c;
-}
-
-PlayerData RecordOf(int64_t characters) {
-  PlayerData p;
-  p.coins = 123456;
-  p.gems = 789;
-  p.account_nick = "BENCH PLAYER";
-  for (int i = 0; i < characters; ++i) p.characterDB_.push_back(PlayedCharacter(i));
-  p.receivedTrophyStage.assign(85, false);
-  p.receivedZarkPassStageFree.assign(74, true);
-  p.receivedZarkPassStageCommercial.assign(74, false);
-  return p;
-}
-
-fs::path MakeFolder() {
-  std::string pattern = (fs::temp_directory_path() / "zarkbox-growth-bench-XXXXXX").string();
-  return fs::path(mkdtemp(pattern.data()));
-}
-
-// The save component alone on a headless engine, over a record of `characters`.
-class SaveFixture {
- public:
-  explicit SaveFixture(int64_t characters)
-      : folder_(MakeFolder()), engine_(engine::DataFolder{folder_.string() + "/", ""}, backend_) {
-    engine_.log.SetEchoToStderr(false);
-    auto& object = engine_.scene.root().AddChild(std::make_unique<engine::SceneObject>("GameManager"));
-    list_ = static_cast<PlayerDataList*>(
-        &engine_.scene.AddComponent(object, "PlayerDataList", std::make_unique<PlayerDataList>()));
-    list_->playerData.push_back(RecordOf(characters));
-  }
-  ~SaveFixture() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  PlayerDataList& list() { return *list_; }
-
- private:
-  fs::path folder_;
-  engine::HeadlessBackend backend_;
-  engine::Engine engine_;
-  PlayerDataList* list_ = nullptr;
-};
+using bench::PlayedCharacter;
+using bench::SaveFixture;
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(34)->Arg(340)->Arg(3400)->ArgName("characters")->Unit(benchmark::kMicrosecond);
@@ -103,7 +49,7 @@ BENCHMARK(BM_LoadGrowth)->Apply(Sizes)->Complexity();
 // larger catalogue would hold them), then the head-up display refreshed
 // the way a return to the main screen does.
 void BM_HeadUpRefreshGrowth(benchmark::State& state) {
-  const fs::path dir = MakeFolder();
+  const fs::path dir = bench::TemporaryFolder();
   {
     auto session = app::Session::Open({dir.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, std::nullopt});
     if (!session) return state.SkipWithError("the game could not be opened");
