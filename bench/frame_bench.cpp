@@ -4,6 +4,8 @@
 // SDL picks there, SDL_RENDER_DRIVER chooses another).
 #include <benchmark/benchmark.h>
 
+#include "OffscreenWindow.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -32,17 +34,10 @@ using namespace zark;
 namespace fs = std::filesystem;
 
 engine::sdl::WindowOptions FullHd() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   // Drawing is queued and run at the present, whatever the renderer, so the
   // game's part of a frame and the rasteriser's are timed apart.
   setenv("SDL_RENDER_BATCHING", "1", 1);
-  engine::sdl::WindowOptions window;
-  window.width = 1920;
-  window.height = 1080;
-  window.vsync = false;
-  window.offscreen = true;
-  return window;
+  return bench::OffscreenFullHd();
 }
 
 // The real game with one panel open.

@@ -4,6 +4,8 @@
 // high-water mark (VmHWM), so this program runs this one benchmark alone.
 #include <benchmark/benchmark.h>
 
+#include "OffscreenWindow.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,13 +51,7 @@ void Frames(app::Session& session, int count) {
 }
 
 void BM_PeakMemoryOverEveryPanel(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  engine::sdl::WindowOptions window;
-  window.width = 1920;
-  window.height = 1080;
-  window.vsync = false;
-  window.offscreen = true;
+  const engine::sdl::WindowOptions window = bench::OffscreenFullHd();
   for (auto _ : state) {
     const fs::path dir = fs::temp_directory_path() / ("zarkbox-memory-bench-" + std::to_string(std::rand()));
     {

@@ -5,6 +5,8 @@
 // screen and the resident memory before and after the runs.
 #include <benchmark/benchmark.h>
 
+#include "OffscreenWindow.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,13 +41,7 @@ void StartStarRun(app::Session& session) {
 }
 
 void BM_StarRunFrameAfterRuns(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  engine::sdl::WindowOptions window;
-  window.width = 1920;
-  window.height = 1080;
-  window.vsync = false;
-  window.offscreen = true;
+  const engine::sdl::WindowOptions window = bench::OffscreenFullHd();
   const fs::path dir = fs::temp_directory_path() / ("zarkbox-minigames-bench-" + std::to_string(std::rand()));
   auto session = app::Session::Open({dir.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, window});
   if (!session) return state.SkipWithError("the game could not be opened");

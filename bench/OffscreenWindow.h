@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "engine/sdl/Window.h"
+
+namespace zark::bench {
+
+// A 1920x1080 window drawn in memory, silent and without vsync, so frames are
+// timed as fast as they can be drawn.
+inline engine::sdl::WindowOptions OffscreenFullHd() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::sdl::WindowOptions window;
+  window.width = 1920;
+  window.height = 1080;
+  window.vsync = false;
+  window.offscreen = true;
+  return window;
+}
+
+}  // namespace zark::bench
