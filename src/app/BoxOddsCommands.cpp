@@ -1,5 +1,6 @@
 #include "app/BoxOddsCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -8,6 +9,9 @@
 
 #include "app/StartedSession.h"
 #include "game/boxes/BoxOdds.h"
+#include "game/boxes/CollectionForecast.h"
+#include "engine/core/Random.h"
+#include "game/boxes/BoxRules.h"
 #include "game/boxes/DropRoller.h"
 #include "game/startup/Controller.h"
 
@@ -72,6 +76,38 @@ std::optional<long long> BoxCount(const std::string& text) {
   return count;
 }
 
+// Boxes opened one after another from the saved state until every
+// character boxes can give is earned; how many it took.
+long long OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue, engine::Random& random) {
+  PlayerData record = saved;
+  DropRollState state;
+  DropRoller roller(state, record, catalogue, random);
+  auto locked = [&] {
+    int total = 0;
+    for (int r = 1; r < 7; ++r) total += roller.CharacterCandidates(r);
+    return total;
+  };
+  long long boxes = 0;
+  for (; locked() > 0 && boxes < kMostSimulatedBoxes; ++boxes) {
+    state.zarkersNowDroppedIDS.clear();
+    roller.ResetForBox();
+    roller.FillSlots(kind);
+    for (const auto& item : state.droppedItems) {
+      if (item.type_ == DroppedItemDB::type::Zarker) record.characterDB_[item.indexInStructure].earned = true;
+    }
+  }
+  return boxes;
+}
+
+void PrintForecast(BoxType kind, const CollectionForecast& f, std::ostream& out) {
+  out << fmt::format("  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
+                     f.exact ? "" : "  (star powers and gadgets held at today's count)");
+  auto boxes = [](long long n) { return n == CollectionForecast::kNever ? std::string("never") : std::to_string(n); };
+  out << fmt::format("  {:<40}{:>12}\n", "collection: boxes for a 50% chance", boxes(f.medianBoxes));
+  out << fmt::format("  {:<40}{:>12}\n", "collection: boxes for a 90% chance", boxes(f.ninetiethBoxes));
+  if (RulesOf(kind).gemPrice > 0) out << fmt::format("  {:<40}{:12.0f}\n", "collection: expected gems", f.expectedGems);
+}
+
 }  // namespace
 
 int RunOdds(const SessionOptions& options, const std::string& box, std::ostream& out) {
@@ -93,6 +129,7 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
     for (const Row& row : Rows(ComputeBoxOdds(kind, session->game().record(), controller), controller)) {
       out << fmt::format("  {:<40}{}\n", row.label, Value(row, row.exact));
     }
+    PrintForecast(kind, ForecastCollection(kind, ForecastStartOf(session->game().record(), controller)), out);
   }
   return 0;
 }
@@ -172,6 +209,50 @@ int RunSimulate(const SessionOptions& options, const std::string& box, const std
     out << fmt::format("  {:<40}{}{}{}\n", rows[i].label, Value(rows[i], rows[i].exact), Value(rows[i], value),
                        rows[i].mean ? std::string(10, ' ') : fmt::format("{:10.2f}", z));
   }
+  return 0;
+}
+
+int RunSimulateCollections(const SessionOptions& options, const std::string& box, const std::string& countText,
+                           std::ostream& out) {
+  auto kind = ParseBox(box);
+  auto collections = BoxCount(countText);
+  if (!kind || !collections || *collections > kMostSimulatedCollections) {
+    std::cerr << "zarkbox simulate-collections: --box is small, big or mega and --count a whole number from 1 to "
+              << kMostSimulatedCollections << "\n";
+    return 2;
+  }
+  auto started = StartedSession(options, "simulate-collections");
+  if (!started) return 1;
+  Session* session = started->session.get();
+  const Controller& controller = session->game().controller();
+  const PlayerData saved = session->game().record();
+  const CollectionForecast forecast = ForecastCollection(*kind, ForecastStartOf(saved, controller));
+
+  std::vector<long long> boxes;
+  for (long long n = 0; n < *collections; ++n) {
+    boxes.push_back(OneCollection(*kind, saved, controller, session->engine().random));
+  }
+  double mean = 0;
+  for (long long b : boxes) mean += static_cast<double>(b);
+  mean /= static_cast<double>(boxes.size());
+  double variance = 0;
+  for (long long b : boxes) variance += (static_cast<double>(b) - mean) * (static_cast<double>(b) - mean);
+  variance /= std::max<double>(1.0, static_cast<double>(boxes.size()) - 1);
+  const double halfWidth = 1.96 * std::sqrt(variance / static_cast<double>(boxes.size()));
+  std::sort(boxes.begin(), boxes.end());
+  // The first count that at least the share `q` of the collections needed no more than.
+  auto point = [&](double q) {
+    const auto k = static_cast<size_t>(std::ceil(q * static_cast<double>(boxes.size()))) - 1;
+    return boxes[std::min(k, boxes.size() - 1)];
+  };
+
+  out << fmt::format("{} collections of {} boxes from the saved state, beside the chain's forecast:\n", *collections,
+                     BoxName(*kind));
+  out << fmt::format("  {:<28}{:>12}{:>14}{:>26}\n", "", "forecast", "simulated", "95% interval of the mean");
+  out << fmt::format("  {:<28}{:12.1f}{:14.1f}{:>26}\n", "expected boxes", forecast.expectedBoxes, mean,
+                     fmt::format("{:.1f} to {:.1f}", mean - halfWidth, mean + halfWidth));
+  out << fmt::format("  {:<28}{:12}{:14}\n", "50% point", forecast.medianBoxes, point(0.5));
+  out << fmt::format("  {:<28}{:12}{:14}\n", "90% point", forecast.ninetiethBoxes, point(0.9));
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/boxes/BoxOdds.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -13,16 +14,7 @@ namespace {
 
 constexpr double kDraws = DropRollState::kScale + 1.0;
 
-// What the roll depends on, as counts: it never matters which candidate is
-// taken, only how many remain.
-struct Counts {
-  DropRollState table;
-  std::array<int, 7> characters{};
-  int starPowers = 0;
-  int gadgets = 0;
-  int powerPoints = 0;
-  bool lock = false;
-};
+using Counts = RollCounts;
 
 struct Branch {
   double probability;
@@ -96,9 +88,21 @@ struct Item {
   RollOutcome outcome;
 };
 
+// What each way a box can end receives: its items (specials kept alone
+// where the box does that) and the way's probability.
+using LeafSink = std::function<void(const std::vector<Item>&, double)>;
+
 class Enumerator {
  public:
-  explicit Enumerator(BoxOdds& odds) : odds_(odds) {}
+  explicit Enumerator(LeafSink sink) : sink_(std::move(sink)) {}
+
+  void Box(BoxType kind, const Counts& counts) {
+    if (RulesOf(kind).slotPerSpecial) {
+      Mega(0, MegaSlots{MegaStartSlots(counts.powerPoints)}, counts, {}, 1.0);
+    } else {
+      SmallOrBig(kind, 0, RulesOf(kind).baseSlots, counts, {}, 1.0);
+    }
+  }
 
   void SmallOrBig(BoxType kind, int slot, int count, Counts counts, std::vector<Item> items, double p) {
     const int base = RulesOf(kind).baseSlots;
@@ -153,29 +157,34 @@ class Enumerator {
     if (RulesOf(kind).specialAlone && locked) {
       std::erase_if(items, [](const Item& i) { return i.coins || !i.outcome.IsSpecial(); });
     }
-    bool character = false;
-    odds_.expectedItems += p * static_cast<double>(items.size());
-    for (const auto& item : items) {
-      if (item.coins) {
-        odds_.expectedCoinItems += p;
-        continue;
-      }
-      switch (item.outcome.kind) {
-        case RollOutcome::Kind::Character:
-          odds_.expectedCharacters[item.outcome.rarity] += p;
-          character = true;
-          break;
-        case RollOutcome::Kind::StarPower: odds_.expectedStarPowers += p; break;
-        case RollOutcome::Kind::Gadget: odds_.expectedGadgets += p; break;
-        case RollOutcome::Kind::PowerPoints: odds_.expectedPowerPointItems += p; break;
-        case RollOutcome::Kind::Nothing: break;
-      }
-    }
-    if (character) odds_.atLeastOneCharacter += p;
+    sink_(items, p);
   }
 
-  BoxOdds& odds_;
+  LeafSink sink_;
 };
+
+// Adds one way a box can end to the box's odds.
+void Tally(BoxOdds& odds, const std::vector<Item>& items, double p) {
+  bool character = false;
+  odds.expectedItems += p * static_cast<double>(items.size());
+  for (const auto& item : items) {
+    if (item.coins) {
+      odds.expectedCoinItems += p;
+      continue;
+    }
+    switch (item.outcome.kind) {
+      case RollOutcome::Kind::Character:
+        odds.expectedCharacters[item.outcome.rarity] += p;
+        character = true;
+        break;
+      case RollOutcome::Kind::StarPower: odds.expectedStarPowers += p; break;
+      case RollOutcome::Kind::Gadget: odds.expectedGadgets += p; break;
+      case RollOutcome::Kind::PowerPoints: odds.expectedPowerPointItems += p; break;
+      case RollOutcome::Kind::Nothing: break;
+    }
+  }
+  if (character) odds.atLeastOneCharacter += p;
+}
 
 RollOdds OddsOf(const std::vector<Branch>& branches) {
   RollOdds odds;
@@ -206,13 +215,20 @@ BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& 
 
   BoxOdds odds;
   odds.roll = OddsOf(RollBranches(counts));
-  Enumerator enumerate(odds);
-  if (RulesOf(kind).slotPerSpecial) {
-    enumerate.Mega(0, MegaSlots{MegaStartSlots(counts.powerPoints)}, counts, {}, 1.0);
-  } else {
-    enumerate.SmallOrBig(kind, 0, RulesOf(kind).baseSlots, counts, {}, 1.0);
-  }
+  Enumerator([&odds](const std::vector<Item>& items, double p) { Tally(odds, items, p); }).Box(kind, counts);
   return odds;
+}
+
+std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
+  std::map<std::array<int, 7>, double> outcomes;
+  Enumerator([&outcomes](const std::vector<Item>& items, double p) {
+    std::array<int, 7> given{};
+    for (const Item& item : items) {
+      if (!item.coins && item.outcome.kind == RollOutcome::Kind::Character) ++given[item.outcome.rarity];
+    }
+    outcomes[given] += p;
+  }).Box(kind, counts);
+  return outcomes;
 }
 
 }  // namespace zark

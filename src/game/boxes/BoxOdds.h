@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "game/boxes/DropRollState.h"
 #include "game/catalogue/Catalogue.h"
@@ -29,6 +30,22 @@ struct BoxOdds {
   double expectedPowerPointItems = 0;
   double expectedCoinItems = 0;
 };
+
+// What a box's rolls depend on, as counts: it never matters which
+// candidate is taken, only how many remain. The table holds the thresholds
+// the locked flags leave on.
+struct RollCounts {
+  DropRollState table;
+  std::array<int, 7> characters{};  // character candidates by rarity value
+  int starPowers = 0;
+  int gadgets = 0;
+  int powerPoints = 0;  // characters that can take power points
+  bool lock = false;
+};
+
+// Every number of new characters by rarity one box can give from `counts`,
+// with its probability, following the same branches as the odds.
+std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const RollCounts& counts);
 
 // Computed from the chance table, the locked characters and the candidates,
 // following every branch of the box's slots; nothing is sampled.

@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxLedger.h"
+#include "game/boxes/BoxRules.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
@@ -17,8 +18,8 @@
 namespace zark {
 
 namespace {
-constexpr int32_t kBigBoxPrice = 30;
-constexpr int32_t kMegaBoxPrice = 80;
+constexpr int32_t kBigBoxPrice = RulesOf(BoxType::BigBox).gemPrice;
+constexpr int32_t kMegaBoxPrice = RulesOf(BoxType::MegaBox).gemPrice;
 constexpr int kNotEnoughGems = 2;
 }  // namespace
 

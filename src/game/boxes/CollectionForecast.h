@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "game/boxes/DropRollState.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/state/PlayerData.h"
+
+namespace zark {
+
+// What a forecast starts from: everything about a collection the rolls of
+// its boxes depend on, as counts.
+struct ForecastStart {
+  std::array<int, 7> locked{};    // characters boxes can give, by rarity value
+  std::array<int, 7> lockedOnly{};  // locked but never given (they still turn their test on)
+  int starPowers = 0;
+  int gadgets = 0;
+  int powerPoints = 0;  // earned characters that can take power points
+};
+
+ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalogue);
+
+// How many boxes of one kind, opened one after another, until every
+// character boxes can give is earned. The chain's state is the locked
+// count of each rarity; a character earned starts below the top level, so
+// it can take power points, which sets the mega box's slots. Star powers
+// and gadgets only appear after upgrades, which boxes do not make, so
+// their counts are held as they are now: the forecast is exact when there
+// are none (`exact`), and otherwise assumes the player keeps them in stock.
+struct CollectionForecast {
+  static constexpr long long kNever = -1;  // some character can never come from this box
+  bool exact = true;
+  double expectedBoxes = 0;
+  long long medianBoxes = 0;     // the first count done with a chance of at least 50%
+  long long ninetiethBoxes = 0;  // the same for 90%; both kNever when expectedBoxes is infinite
+  double expectedGems = 0;
+};
+
+CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start);
+
+}  // namespace zark

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/boxes/BoxRules.h"
+#include "game/boxes/CollectionForecast.h"
+#include "game/startup/RecordSetup.h"
+#include "support/CaseName.h"
+#include "support/FixtureCatalogue.h"
+
+namespace zark {
+namespace {
+
+constexpr int kLegendary = 5;
+constexpr int kMythic = 4;
+
+// Worked by hand from the chance table: the share of the draw each test
+// takes, and the power-point share left when both draws pass every test.
+constexpr double kDraws = DropRollState::kScale + 1.0;
+constexpr double kLegendaryWidth = DropRollState::kLegendaryChance + 1.0;
+constexpr double kMythicWidth = DropRollState::kMythicChance + 1.0;  // from 0 while the legendary test is off
+const double kPowerPointShare =
+    (kDraws - DropRollState::kStarPowerChance - 1) / kDraws * (kDraws - DropRollState::kGadgetChance - 1) / kDraws;
+
+// The chance of a roll taking `width` when the tests on take `on` in all
+// (star powers and gadgets have no candidate, so they are drawn again).
+double PerRoll(double width, double on) { return (width / kDraws) / (on / kDraws + kPowerPointShare); }
+
+// A small box has one roll, or two with the extra slot; its first special
+// ends it. `q` the chance of the rarity wanted, `special` of any special.
+double SmallBox(double q, double special) {
+  const double noExtra = std::pow(1 - kExtraSlotChance, 2);
+  return noExtra * q + (1 - noExtra) * (q + (1 - special) * q);
+}
+
+// A mega box with `rolls` rolls and one locked character.
+double MegaBox(double q, int rolls) { return 1 - std::pow(1 - q, rolls); }
+
+// The first n with a chance of at least `share` of `needed` successes of
+// chance p each box.
+long long Point(double p, int needed, double share) {
+  for (long long n = 1;; ++n) {
+    double fewer = 0;  // P(fewer than `needed` successes in n boxes)
+    for (int k = 0; k < needed; ++k) {
+      const double m = static_cast<double>(n);
+      fewer += std::exp(std::lgamma(m + 1) - std::lgamma(k + 1.0) - std::lgamma(m - k + 1) + k * std::log(p) +
+                        (m - k) * std::log1p(-p));
+    }
+    if (1 - fewer >= share) return n;
+  }
+}
+
+struct ForecastCase {
+  std::string name;
+  BoxType kind;
+  std::array<int, 7> locked;
+  int powerPoints;
+  double expectedBoxes;  // worked by hand; infinite when never
+  double perBox;         // 0 unless the boxes are alike: each gives one with this chance
+  int needed;
+};
+
+double LegendarySmall() {
+  const double q = PerRoll(kLegendaryWidth, kLegendaryWidth);
+  return SmallBox(q, q);
+}
+
+double BothSmallThenRest() {
+  // Legendary and mythic locked: a box gives one of them, then the other
+  // is alone, its test widened when the legendary one is off.
+  const double on = kMythicWidth;
+  const double l = PerRoll(kLegendaryWidth, on), m = PerRoll(kMythicWidth - kLegendaryWidth, on);
+  const double bl = SmallBox(l, l + m), bm = SmallBox(m, l + m);
+  const double mythicAlone = SmallBox(PerRoll(kMythicWidth, kMythicWidth), PerRoll(kMythicWidth, kMythicWidth));
+  return 1 / (bl + bm) + bl / (bl + bm) / mythicAlone + bm / (bl + bm) / LegendarySmall();
+}
+
+double LegendaryMega(int rolls) { return MegaBox(PerRoll(kLegendaryWidth, kLegendaryWidth), rolls); }
+
+std::array<int, 7> Locked(int legendary, int mythic = 0) {
+  std::array<int, 7> l{};
+  l[kLegendary] = legendary;
+  l[kMythic] = mythic;
+  return l;
+}
+
+class ForecastTest : public ::testing::TestWithParam<ForecastCase> {};
+
+TEST_P(ForecastTest, MatchesTheHandWorkedChain) {
+  const ForecastCase& c = GetParam();
+  ForecastStart start;
+  start.locked = c.locked;
+  start.powerPoints = c.powerPoints;
+  const CollectionForecast f = ForecastCollection(c.kind, start);
+  EXPECT_TRUE(f.exact);
+  if (std::isinf(c.expectedBoxes)) {
+    EXPECT_TRUE(std::isinf(f.expectedBoxes));
+    EXPECT_EQ(f.medianBoxes, CollectionForecast::kNever);
+    EXPECT_EQ(f.ninetiethBoxes, CollectionForecast::kNever);
+    return;
+  }
+  EXPECT_NEAR(f.expectedBoxes, c.expectedBoxes, 1e-6 * c.expectedBoxes);
+  EXPECT_NEAR(f.expectedGems, c.expectedBoxes * RulesOf(c.kind).gemPrice, 1e-6 * c.expectedBoxes * 80);
+  EXPECT_LE(f.medianBoxes, f.ninetiethBoxes);
+  if (c.perBox > 0) {
+    EXPECT_EQ(f.medianBoxes, Point(c.perBox, c.needed, 0.5));
+    EXPECT_EQ(f.ninetiethBoxes, Point(c.perBox, c.needed, 0.9));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ForecastTest,
+    ::testing::Values(
+        ForecastCase{"nothing locked", BoxType::BigBox, Locked(0), 3, 0, 0, 0},
+        ForecastCase{"one legendary, small box", BoxType::SmallBox, Locked(1), 1, 1 / LegendarySmall(),
+                     LegendarySmall(), 1},
+        ForecastCase{"two legendaries, one a small box at most", BoxType::SmallBox, Locked(2), 1,
+                     2 / LegendarySmall(), LegendarySmall(), 2},
+        ForecastCase{"legendary and mythic share the draw", BoxType::SmallBox, Locked(1, 1), 1, BothSmallThenRest(),
+                     0, 0},
+        ForecastCase{"mega box with no one to take power points has no roll", BoxType::MegaBox, Locked(1), 0,
+                     INFINITY, 0, 0},
+        ForecastCase{"mega box with two rolls", BoxType::MegaBox, Locked(1), 2, 1 / LegendaryMega(2),
+                     LegendaryMega(2), 1},
+        ForecastCase{"mega box at its most rolls", BoxType::MegaBox, Locked(1), 12, 1 / LegendaryMega(5),
+                     LegendaryMega(5), 1}),
+    testing::CaseName());
+
+// The start counts what the roll counts: locked characters of the box
+// rarities, the locked commons that only turn a test on, and the earned
+// characters that can take power points.
+TEST(ForecastStartTest, CountsTheCollectionAsTheRollSeesIt) {
+  std::vector<std::vector<std::string>> groups(7);
+  for (int g = 0; g < 7; ++g) {
+    for (int j = 0; j < 2; ++j) groups[g].push_back("g" + std::to_string(g) + "c" + std::to_string(j));
+  }
+  const Catalogue catalogue = testing::FixtureCatalogue(groups);
+  PlayerData record = CreateFirstRecord(catalogue);
+  for (auto& c : record.characterDB_) c.earned = false;
+  record.characterDB_[0].earned = true;              // a common
+  record.characterDB_[2].earned = true;              // a rare
+  record.characterDB_[2].nowStrength = 11;           // at the top: no power points
+  record.characterDB_[4].earned = true;              // a super rare
+  const ForecastStart start = ForecastStartOf(record, catalogue);
+  EXPECT_EQ(start.locked[0], 0);
+  EXPECT_EQ(start.lockedOnly[0], 1);
+  EXPECT_EQ(start.locked[1], 1);
+  EXPECT_EQ(start.locked[2], 1);
+  EXPECT_EQ(start.locked[3], 2);
+  EXPECT_EQ(start.powerPoints, 2);
+}
+
+}  // namespace
+}  // namespace zark
