@@ -76,21 +76,26 @@ std::optional<long long> BoxCount(const std::string& text) {
   return count;
 }
 
-// Boxes opened one after another from the saved state until every
-// character boxes can give is earned; how many it took.
+// Boxes opened one after another from the saved state until no character
+// is left that a box can give; how many it took.
 long long OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue, engine::Random& random) {
   PlayerData record = saved;
   DropRollState state;
   DropRoller roller(state, record, catalogue, random);
-  auto locked = [&] {
-    int total = 0;
-    for (int r = 1; r < 7; ++r) total += roller.CharacterCandidates(r);
-    return total;
+  // Some character is left that a test now on can give.
+  auto open = [&] {
+    for (const RollTest& test : kRollTests) {
+      if (state.*test.threshold < 0 || test.outcome.kind != RollOutcome::Kind::Character) continue;
+      if (roller.CharacterCandidates(test.outcome.rarity) > 0) return true;
+      if (test.flipRarity >= 0 && roller.CharacterCandidates(test.flipRarity) > 0) return true;
+    }
+    return false;
   };
   long long boxes = 0;
-  for (; locked() > 0 && boxes < kMostSimulatedBoxes; ++boxes) {
+  for (; boxes < kMostSimulatedBoxes; ++boxes) {
     state.zarkersNowDroppedIDS.clear();
     roller.ResetForBox();
+    if (!open()) break;
     roller.FillSlots(kind);
     for (const auto& item : state.droppedItems) {
       if (item.type_ == DroppedItemDB::type::Zarker) record.characterDB_[item.indexInStructure].earned = true;
@@ -102,9 +107,9 @@ long long OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& 
 void PrintForecast(BoxType kind, const CollectionForecast& f, std::ostream& out) {
   out << fmt::format("  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
                      f.exact ? "" : "  (star powers and gadgets held at today's count)");
-  auto boxes = [](long long n) { return n == CollectionForecast::kNever ? std::string("never") : std::to_string(n); };
-  out << fmt::format("  {:<40}{:>12}\n", "collection: boxes for a 50% chance", boxes(f.medianBoxes));
-  out << fmt::format("  {:<40}{:>12}\n", "collection: boxes for a 90% chance", boxes(f.ninetiethBoxes));
+  out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 50% chance", f.medianBoxes);
+  out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 90% chance", f.ninetiethBoxes);
+  out << fmt::format("  {:<40}{:11.6f}%\n", "collection: chance none is left stranded", 100.0 * f.completeChance);
   if (RulesOf(kind).gemPrice > 0) out << fmt::format("  {:<40}{:12.0f}\n", "collection: expected gems", f.expectedGems);
 }
 

@@ -1,7 +1,6 @@
 #include "game/boxes/CollectionForecast.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -132,39 +131,48 @@ CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) 
   const StateSpace space(start.locked);
   const std::vector<State> states = Chain(kind, start, space);
 
-  // The expectation, done states first: E = (1 + sum p E') / (1 - stay).
-  std::vector<double> expected(states.size(), 0.0);
+  // A state is done when no box can change it: every character earned, or
+  // the rest stranded (a chromatic one once no epic is locked). Done states
+  // come first, so E = (1 + sum p E') / (1 - stay) and the chance of ending
+  // complete fill in increasing order.
+  std::vector<double> expected(states.size(), 0.0), complete(states.size(), 0.0);
+  complete[0] = 1;
   for (size_t i = 1; i < states.size(); ++i) {
-    double sum = 1;
-    for (const Transition& t : states[i].moves) sum += t.probability * expected[t.to];
+    if (states[i].moves.empty()) continue;
+    double sum = 1, reach = 0;
+    for (const Transition& t : states[i].moves) {
+      sum += t.probability * expected[t.to];
+      reach += t.probability * complete[t.to];
+    }
     expected[i] = sum / (1 - states[i].stay);
+    complete[i] = reach / (1 - states[i].stay);
   }
   const int first = space.IndexOf(start.locked);
   forecast.expectedBoxes = expected[first];
+  forecast.completeChance = complete[first];
   forecast.expectedGems = forecast.expectedBoxes * RulesOf(kind).gemPrice;
-  if (!std::isfinite(forecast.expectedBoxes)) {
-    forecast.medianBoxes = forecast.ninetiethBoxes = CollectionForecast::kNever;
-    return forecast;
-  }
 
   // The distribution: the chance of each state after each box, until the
-  // done state (index 0) holds 90%.
+  // done states hold 90%.
   std::vector<double> now(states.size(), 0.0), next(states.size(), 0.0);
   now[first] = 1;
+  auto done = [&] {
+    double sum = 0;
+    for (size_t i = 0; i < states.size(); ++i) sum += states[i].moves.empty() ? now[i] : 0.0;
+    return sum;
+  };
   long long boxes = 0;
-  while (now[0] < 0.9 && boxes < kMostBoxes) {
+  for (double d = done(); d < 0.9 && boxes < kMostBoxes; d = done()) {
     std::fill(next.begin(), next.end(), 0.0);
-    next[0] = now[0];
-    for (size_t i = 1; i < states.size(); ++i) {
+    for (size_t i = 0; i < states.size(); ++i) {
       if (now[i] == 0) continue;
-      next[i] += now[i] * states[i].stay;
+      next[i] += now[i] * (states[i].moves.empty() ? 1.0 : states[i].stay);
       for (const Transition& t : states[i].moves) next[t.to] += now[i] * t.probability;
     }
     std::swap(now, next);
     ++boxes;
-    if (forecast.medianBoxes == 0 && now[0] >= 0.5) forecast.medianBoxes = boxes;
+    if (forecast.medianBoxes == 0 && done() >= 0.5) forecast.medianBoxes = boxes;
   }
-  if (forecast.medianBoxes == 0 && now[0] >= 0.5) forecast.medianBoxes = boxes;
   forecast.ninetiethBoxes = boxes;
   return forecast;
 }

@@ -21,19 +21,21 @@ struct ForecastStart {
 ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalogue);
 
 // How many boxes of one kind, opened one after another, until every
-// character boxes can give is earned. The chain's state is the locked
+// character boxes can give is earned, or none left can come from a box
+// (a chromatic character comes only from the epic test, which is off once
+// every epic is earned). The chain's state is the locked
 // count of each rarity; a character earned starts below the top level, so
 // it can take power points, which sets the mega box's slots. Star powers
 // and gadgets only appear after upgrades, which boxes do not make, so
 // their counts are held as they are now: the forecast is exact when there
 // are none (`exact`), and otherwise assumes the player keeps them in stock.
 struct CollectionForecast {
-  static constexpr long long kNever = -1;  // some character can never come from this box
   bool exact = true;
   double expectedBoxes = 0;
   long long medianBoxes = 0;     // the first count done with a chance of at least 50%
-  long long ninetiethBoxes = 0;  // the same for 90%; both kNever when expectedBoxes is infinite
+  long long ninetiethBoxes = 0;  // the same for 90%
   double expectedGems = 0;
+  double completeChance = 1;  // the chance no character is left stranded
 };
 
 CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start);

@@ -59,6 +59,7 @@ struct ForecastCase {
   double expectedBoxes;  // worked by hand; infinite when never
   double perBox;         // 0 unless the boxes are alike: each gives one with this chance
   int needed;
+  double completeChance = 1;
 };
 
 double LegendarySmall() {
@@ -85,6 +86,23 @@ std::array<int, 7> Locked(int legendary, int mythic = 0) {
   return l;
 }
 
+// One epic and one chromatic: the epic test gives either, half and half;
+// the legendary test is on for the chromatic one but has no candidate.
+constexpr int kEpic = 3;
+constexpr int kChromatic = 6;
+std::array<int, 7> EpicAndChromatic() {
+  std::array<int, 7> l{};
+  l[kEpic] = l[kChromatic] = 1;
+  return l;
+}
+double EpicAndChromaticBoxes() {
+  const double epicWidth = DropRollState::kEpicChance - DropRollState::kLegendaryChance;
+  const double either = SmallBox(PerRoll(epicWidth, epicWidth), PerRoll(epicWidth, epicWidth));
+  // After the chromatic one, the epic test spans from 0 and its chromatic half is drawn again.
+  const double half = (DropRollState::kEpicChance + 1.0) / 2;
+  return 1 / either + 0.5 / SmallBox(PerRoll(half, half), PerRoll(half, half));
+}
+
 class ForecastTest : public ::testing::TestWithParam<ForecastCase> {};
 
 TEST_P(ForecastTest, MatchesTheHandWorkedChain) {
@@ -94,12 +112,7 @@ TEST_P(ForecastTest, MatchesTheHandWorkedChain) {
   start.powerPoints = c.powerPoints;
   const CollectionForecast f = ForecastCollection(c.kind, start);
   EXPECT_TRUE(f.exact);
-  if (std::isinf(c.expectedBoxes)) {
-    EXPECT_TRUE(std::isinf(f.expectedBoxes));
-    EXPECT_EQ(f.medianBoxes, CollectionForecast::kNever);
-    EXPECT_EQ(f.ninetiethBoxes, CollectionForecast::kNever);
-    return;
-  }
+  EXPECT_NEAR(f.completeChance, c.completeChance, 1e-9);
   EXPECT_NEAR(f.expectedBoxes, c.expectedBoxes, 1e-6 * c.expectedBoxes);
   EXPECT_NEAR(f.expectedGems, c.expectedBoxes * RulesOf(c.kind).gemPrice, 1e-6 * c.expectedBoxes * 80);
   EXPECT_LE(f.medianBoxes, f.ninetiethBoxes);
@@ -119,8 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                      2 / LegendarySmall(), LegendarySmall(), 2},
         ForecastCase{"legendary and mythic share the draw", BoxType::SmallBox, Locked(1, 1), 1, BothSmallThenRest(),
                      0, 0},
-        ForecastCase{"mega box with no one to take power points has no roll", BoxType::MegaBox, Locked(1), 0,
-                     INFINITY, 0, 0},
+        ForecastCase{"mega box with no one to take power points has no roll", BoxType::MegaBox, Locked(1), 0, 0, 0,
+                     0, 0},
+        ForecastCase{"chromatic stranded when the epic comes first", BoxType::SmallBox, EpicAndChromatic(), 1,
+                     EpicAndChromaticBoxes(), 0, 0, 0.5},
         ForecastCase{"mega box with two rolls", BoxType::MegaBox, Locked(1), 2, 1 / LegendaryMega(2),
                      LegendaryMega(2), 1},
         ForecastCase{"mega box at its most rolls", BoxType::MegaBox, Locked(1), 12, 1 / LegendaryMega(5),
