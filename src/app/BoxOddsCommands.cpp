@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "app/StartedSession.h"
@@ -77,8 +78,8 @@ std::optional<long long> BoxCount(const std::string& text) {
 }
 
 // Boxes opened one after another from the saved state until no character
-// is left that a box can give; how many it took.
-long long OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue, engine::Random& random) {
+// is left that a box can give; how many it took, and whether none was left.
+std::pair<long long, bool> OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue, engine::Random& random) {
   PlayerData record = saved;
   DropRollState state;
   DropRoller roller(state, record, catalogue, random);
@@ -101,7 +102,10 @@ long long OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& 
       if (item.type_ == DroppedItemDB::type::Zarker) record.characterDB_[item.indexInStructure].earned = true;
     }
   }
-  return boxes;
+  for (int r = 1; r < 7; ++r) {
+    if (roller.CharacterCandidates(r) > 0) return {boxes, false};
+  }
+  return {boxes, true};
 }
 
 void PrintForecast(BoxType kind, const CollectionForecast& f, std::ostream& out) {
@@ -234,8 +238,11 @@ int RunSimulateCollections(const SessionOptions& options, const std::string& box
   const CollectionForecast forecast = ForecastCollection(*kind, ForecastStartOf(saved, controller));
 
   std::vector<long long> boxes;
+  long long complete = 0;
   for (long long n = 0; n < *collections; ++n) {
-    boxes.push_back(OneCollection(*kind, saved, controller, session->engine().random));
+    auto [opened, all] = OneCollection(*kind, saved, controller, session->engine().random);
+    boxes.push_back(opened);
+    complete += all ? 1 : 0;
   }
   double mean = 0;
   for (long long b : boxes) mean += static_cast<double>(b);
@@ -258,6 +265,11 @@ int RunSimulateCollections(const SessionOptions& options, const std::string& box
                      fmt::format("{:.1f} to {:.1f}", mean - halfWidth, mean + halfWidth));
   out << fmt::format("  {:<28}{:12}{:14}\n", "50% point", forecast.medianBoxes, point(0.5));
   out << fmt::format("  {:<28}{:12}{:14}\n", "90% point", forecast.ninetiethBoxes, point(0.9));
+  const double share = static_cast<double>(complete) / static_cast<double>(boxes.size());
+  const double shareHalfWidth = 1.96 * std::sqrt(share * (1 - share) / static_cast<double>(boxes.size()));
+  out << fmt::format("  {:<28}{:11.2f}%{:13.2f}%{:>26}\n", "none left stranded", 100 * forecast.completeChance,
+                     100 * share, fmt::format("{:.2f}% to {:.2f}%", 100 * (share - shareHalfWidth),
+                                              100 * (share + shareHalfWidth)));
   return 0;
 }
 
