@@ -82,7 +82,8 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   if (RulesOf(kind).gemPrice > 0) {
     lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastGems)), fmt::format("{:.0f}", forecast.expectedGems)});
   }
-  if (forecast.completeChance < 1) {
+  // Shown only where it would not read as 100%.
+  if (forecast.completeChance < 0.999995) {
     lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastComplete)), Percent(forecast.completeChance)});
   }
 
