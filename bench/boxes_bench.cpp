@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Random.h"
+#include "game/boxes/CollectionForecast.h"
 #include "game/boxes/DropRoller.h"
 #include "game/catalogue/CatalogueLoader.h"
 #include "game/startup/RecordSetup.h"
@@ -72,6 +73,23 @@ void BM_RandomDrawsOfARoll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RandomDrawsOfARoll);
+
+// The collection forecast the odds panel shows, for a first record and for
+// one with every other character earned, by box kind.
+void BM_CollectionForecast(benchmark::State& state) {
+  static const Collection collection;
+  PlayerData record = CreateFirstRecord(collection.catalogue);
+  if (state.range(1) == 1) {
+    for (size_t p = 0; p < record.characterDB_.size(); p += 2) record.characterDB_[p].earned = true;
+  }
+  const ForecastStart start = ForecastStartOf(record, collection.catalogue);
+  const auto kind = static_cast<BoxType>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ForecastCollection(kind, start));
+}
+BENCHMARK(BM_CollectionForecast)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"small0_big1_mega2", "first0_half1"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zark

@@ -212,7 +212,10 @@ BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& 
   counts.starPowers = roller.StarPowerCandidates();
   counts.gadgets = roller.GadgetCandidates();
   counts.powerPoints = roller.PowerPointCandidates();
+  return ComputeBoxOdds(kind, counts);
+}
 
+BoxOdds ComputeBoxOdds(BoxType kind, const RollCounts& counts) {
   BoxOdds odds;
   odds.roll = OddsOf(RollBranches(counts));
   Enumerator([&odds](const std::vector<Item>& items, double p) { Tally(odds, items, p); }).Box(kind, counts);
@@ -220,14 +223,98 @@ BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& 
 }
 
 std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
-  std::map<std::array<int, 7>, double> outcomes;
-  Enumerator([&outcomes](const std::vector<Item>& items, double p) {
+  // The same slots as the enumeration, but ways that hold the same counts
+  // are merged after each slot: only the characters given matter here, so
+  // a box has a few dozen ways instead of thousands of item lists. A way
+  // that locks can give no more characters and ends at once.
+  struct Way {
     std::array<int, 7> given{};
-    for (const Item& item : items) {
-      if (!item.coins && item.outcome.kind == RollOutcome::Kind::Character) ++given[item.outcome.rarity];
+    int starPowers = 0, gadgets = 0, powerPoints = 0;
+    int slots = 0;     // small and big: the box's size; mega: its slots so far
+    int specials = 0;  // mega: the specials that earned a slot
+    int items = 0;     // coins included; a mega box counts the item at each slot's place
+    auto operator<=>(const Way&) const = default;
+  };
+  const BoxRules& rules = RulesOf(kind);
+  Counts scratch = counts;
+  // The roll depends on which counts are spent, not on how many remain.
+  std::map<int, std::vector<Branch>> branchesOf;
+  auto branches = [&](const Way& w) -> const std::vector<Branch>& {
+    int spent = 0;
+    for (int r = 0; r < 7; ++r) {
+      scratch.characters[r] = counts.characters[r] - w.given[r];
+      spent |= (scratch.characters[r] == 0 ? 1 : 0) << r;
     }
-    outcomes[given] += p;
-  }).Box(kind, counts);
+    scratch.starPowers = w.starPowers;
+    scratch.gadgets = w.gadgets;
+    scratch.powerPoints = w.powerPoints;
+    spent |= (w.starPowers == 0 ? 1 : 0) << 7 | (w.gadgets == 0 ? 1 : 0) << 8 | (w.powerPoints == 0 ? 1 : 0) << 9;
+    auto [it, added] = branchesOf.try_emplace(spent);
+    if (added) it->second = RollBranches(scratch);
+    return it->second;
+  };
+
+  std::map<std::array<int, 7>, double> outcomes;
+  std::map<Way, double> ways;
+  const Way first{.starPowers = counts.starPowers,
+                  .gadgets = counts.gadgets,
+                  .powerPoints = counts.powerPoints,
+                  .slots = rules.slotPerSpecial ? MegaStartSlots(counts.powerPoints) : rules.baseSlots};
+  ways[first] = 1;
+  for (int slot = 0; !ways.empty(); ++slot) {
+    std::map<Way, double> next;
+    auto keep = [&](const Way& w, double p) {
+      if (w.slots <= slot + 1) {
+        outcomes[w.given] += p;
+      } else {
+        next[w] += p;
+      }
+    };
+    for (const auto& [way, p] : ways) {
+      // Small and big boxes, at their base size: the draw for one slot more.
+      std::array<std::pair<int, double>, 2> sizes{{{way.slots, p}, {0, 0.0}}};
+      if (!rules.slotPerSpecial && way.slots == rules.baseSlots) {
+        sizes = {{{rules.baseSlots + 1, p * kExtraSlotChance}, {rules.baseSlots, p * (1 - kExtraSlotChance)}}};
+      }
+      for (const auto& [size, q] : sizes) {
+        if (q == 0) continue;
+        Way w = way;
+        w.slots = size;
+        if (slot == 0) {
+          ++w.items;  // the coins
+          keep(w, q);
+          continue;
+        }
+        for (const Branch& b : branches(w)) {
+          Way to = w;
+          bool locks = false;
+          switch (b.outcome.kind) {
+            case RollOutcome::Kind::Character: ++to.given[b.outcome.rarity]; break;
+            case RollOutcome::Kind::StarPower: --to.starPowers; break;
+            case RollOutcome::Kind::Gadget: --to.gadgets; break;
+            case RollOutcome::Kind::PowerPoints: --to.powerPoints; break;
+            case RollOutcome::Kind::Nothing: break;
+          }
+          if (b.outcome.kind != RollOutcome::Kind::Nothing) ++to.items;
+          if (rules.slotPerSpecial) {
+            // The item at this slot's place, when it is the one just rolled.
+            MegaSlots s{to.slots, to.specials};
+            if (to.items == slot + 1 && b.outcome.IsSpecial() && s.AddSpecial()) locks = true;
+            to.slots = s.total;
+            to.specials = s.specials;
+          } else {
+            locks = b.outcome.IsSpecial();
+          }
+          if (locks) {
+            outcomes[to.given] += q * b.probability;
+          } else {
+            keep(to, q * b.probability);
+          }
+        }
+      }
+    }
+    ways = std::move(next);
+  }
   return outcomes;
 }
 

@@ -44,11 +44,12 @@ struct RollCounts {
 };
 
 // Every number of new characters by rarity one box can give from `counts`,
-// with its probability, following the same branches as the odds.
+// with its probability, following the same slots and rolls as the odds.
 std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const RollCounts& counts);
 
 // Computed from the chance table, the locked characters and the candidates,
 // following every branch of the box's slots; nothing is sampled.
 BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& catalogue);
+BoxOdds ComputeBoxOdds(BoxType kind, const RollCounts& counts);
 
 }  // namespace zark

@@ -7,7 +7,6 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxOdds.h"
 #include "game/boxes/BoxRules.h"
-#include "game/boxes/CollectionForecast.h"
 #include "game/localisation/TextKeys.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -74,7 +73,7 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   lines.push_back({c.Text(KeyOf(ScreenText::OddsAnyCharacter)), Percent(odds.atLeastOneCharacter)});
   lines.push_back({c.Text(KeyOf(ScreenText::OddsExpectedItems)), fmt::format("{:.2f}", odds.expectedItems)});
 
-  const CollectionForecast forecast = ForecastCollection(kind, ForecastStartOf(playerDataList->playerData.at(0), c));
+  const CollectionForecast& forecast = forecasts_.Of(kind, ForecastStartOf(playerDataList->playerData.at(0), c));
   lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastHeader)), ""});
   lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastExpected)), fmt::format("{:.0f}", forecast.expectedBoxes)});
   lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastHalf)), fmt::format("{}", forecast.medianBoxes)});

@@ -1,6 +1,7 @@
 #include "game/boxes/CollectionForecast.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -16,21 +17,33 @@ namespace {
 
 constexpr int kFirstRarity = 1;  // rarity 0 is never rolled
 constexpr int kRarities = 7;
-// A box gives at most this many characters, so larger counts roll alike.
-constexpr int kMostCharactersPerBox = MegaSlots::kSpecialsWithSlot;
-// Nor takes more power-point items than its most slots.
-constexpr int kMostSlots = 9;
 // The distribution stops here even if 90% is not reached.
 constexpr long long kMostBoxes = 10'000'000;
+// The chance of the box counts the distribution leaves out at its 90% point.
+constexpr double kTailLeftOut = 1e-9;
 
 using Locked = std::array<int, kRarities>;
+
+// The most characters one box can give: a special locks a small or big
+// box, and the third special locks a mega box. Larger locked counts roll
+// alike.
+constexpr int MostCharactersPerBox(BoxType kind) { return RulesOf(kind).slotPerSpecial ? MegaSlots::kSpecialsWithSlot : 1; }
+// The most power-point items one box can take; more characters that can
+// take them roll alike.
+constexpr int MostRolls(BoxType kind) {
+  const BoxRules& rules = RulesOf(kind);
+  return rules.slotPerSpecial ? rules.baseSlots - 1 + MegaSlots::kSpecialsWithSlot : rules.baseSlots;
+}
 
 // The states as one index, rarity by rarity; every transition goes to a
 // lower index, so expectations fill in increasing order.
 class StateSpace {
  public:
   explicit StateSpace(const Locked& top) : top_(top) {
-    for (int r = kFirstRarity; r < kRarities; ++r) size_ *= top[r] + 1;
+    for (int r = kFirstRarity; r < kRarities; ++r) {
+      stride_[r] = size_;
+      size_ *= top[r] + 1;
+    }
   }
   int size() const { return size_; }
   Locked At(int index) const {
@@ -43,12 +56,13 @@ class StateSpace {
   }
   int IndexOf(const Locked& l) const {
     int index = 0;
-    for (int r = kRarities - 1; r >= kFirstRarity; --r) index = index * (top_[r] + 1) + l[r];
+    for (int r = kFirstRarity; r < kRarities; ++r) index += l[r] * stride_[r];
     return index;
   }
 
  private:
   Locked top_;
+  Locked stride_{};
   int size_ = 1;
 };
 
@@ -67,27 +81,30 @@ RollCounts CountsAt(const ForecastStart& start, const Locked& l) {
   return c;
 }
 
-struct Transition {
-  int to;
-  double probability;
+// The chain, state by state: the chance a box changes nothing, and the
+// moves to lower states, side by side in flat arrays.
+struct Chain {
+  std::vector<double> stay;
+  std::vector<int> firstMove;  // state i's moves are [firstMove[i], firstMove[i + 1])
+  std::vector<int> to;
+  std::vector<double> probability;
+  bool Done(int i) const { return firstMove[i] == firstMove[i + 1]; }
 };
 
-struct State {
-  double stay = 0;  // the chance a box gives nothing new
-  std::vector<Transition> moves;
-};
-
-std::vector<State> Chain(BoxType kind, const ForecastStart& start, const StateSpace& space) {
+Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space) {
   // Counts above what one box can use give the same box; the outcomes are
   // worked out once per capped key.
   std::map<std::pair<Locked, int>, std::map<Locked, double>> outcomes;
-  std::vector<State> states(space.size());
+  Chain chain;
+  chain.stay.assign(space.size(), 0.0);
+  chain.firstMove.reserve(space.size() + 1);
   for (int i = 0; i < space.size(); ++i) {
+    chain.firstMove.push_back(static_cast<int>(chain.to.size()));
     const Locked l = space.At(i);
     RollCounts counts = CountsAt(start, l);
     Locked key{};
-    for (int r = 0; r < kRarities; ++r) key[r] = std::min(l[r], kMostCharactersPerBox);
-    const int pp = std::min(counts.powerPoints, kMostSlots);
+    for (int r = 0; r < kRarities; ++r) key[r] = std::min(l[r], MostCharactersPerBox(kind));
+    const int pp = std::min(counts.powerPoints, MostRolls(kind));
     auto [it, added] = outcomes.try_emplace({key, pp});
     if (added) {
       counts.characters = key;
@@ -95,18 +112,103 @@ std::vector<State> Chain(BoxType kind, const ForecastStart& start, const StateSp
       it->second = BoxCharacterOutcomes(kind, counts);
     }
     for (const auto& [given, p] : it->second) {
-      Locked to = l;
-      for (int r = 0; r < kRarities; ++r) to[r] -= given[r];
-      const int target = space.IndexOf(to);
+      Locked after = l;
+      for (int r = 0; r < kRarities; ++r) after[r] -= given[r];
+      const int target = space.IndexOf(after);
       if (target == i) {
-        states[i].stay += p;
+        chain.stay[i] += p;
       } else {
-        states[i].moves.push_back({target, p});
+        chain.to.push_back(target);
+        chain.probability.push_back(p);
       }
     }
   }
-  return states;
+  chain.firstMove.push_back(static_cast<int>(chain.to.size()));
+  return chain;
 }
+
+// The chance of being done within n boxes, from the chain made uniform: a
+// box moves with the same chance `rate` from every state (what a state
+// would not move by stays put instead), so after n boxes the chain has made
+// a binomial number of uniform steps, and the chance of being done after k
+// steps is worked out once for every k. Steps beyond the last worked out
+// count as that one, so the chance is exact but for the binomial tail past
+// it, kept below kTailLeftOut at the 90% point.
+class DoneWithin {
+ public:
+  DoneWithin(const Chain& chain, int first) : chain_(chain), now_(chain.stay.size(), 0.0), next_(now_.size()) {
+    for (size_t i = 0; i < now_.size(); ++i) rate_ = std::max(rate_, 1 - chain.stay[i]);
+    now_[first] = 1;
+    done_.push_back(DoneNow());
+  }
+  double rate() const { return rate_; }
+  // Works out the uniform steps up to `k`.
+  void StepTo(long long k) {
+    while (static_cast<long long>(done_.size()) <= k) {
+      std::fill(next_.begin(), next_.end(), 0.0);
+      for (size_t i = 0; i < now_.size(); ++i) {
+        if (now_[i] == 0) continue;
+        const double leave = now_[i] / rate_;
+        next_[i] += now_[i] - (1 - chain_.stay[i]) * leave;
+        for (int m = chain_.firstMove[i]; m < chain_.firstMove[i + 1]; ++m) {
+          next_[chain_.to[m]] += leave * chain_.probability[m];
+        }
+      }
+      std::swap(now_, next_);
+      done_.push_back(DoneNow());
+    }
+  }
+  long long steps() const { return static_cast<long long>(done_.size()) - 1; }
+  double lastDone() const { return done_.back(); }
+  // At least the chance of being done within n boxes; `tail` gets the
+  // binomial chance of more steps than worked out.
+  double Within(long long n, double* tail = nullptr) const {
+    const long long last = steps();
+    if (rate_ >= 1) {
+      if (tail) *tail = n > last ? 1 : 0;
+      return done_[static_cast<size_t>(std::min(n, last))];
+    }
+    double sum = 0, weights = 0;
+    const double nd = static_cast<double>(n);
+    double logWeight = nd * std::log1p(-rate_);  // k = 0
+    const double odds = std::log(rate_) - std::log1p(-rate_);
+    for (long long k = 0; k <= std::min(n, last); ++k) {
+      if (k > 0) logWeight += std::log((nd - static_cast<double>(k) + 1) / static_cast<double>(k)) + odds;
+      const double w = std::exp(logWeight);
+      sum += w * done_[static_cast<size_t>(k)];
+      weights += w;
+    }
+    const double beyond = std::max(0.0, 1 - weights);
+    if (tail) *tail = beyond;
+    return sum + beyond * lastDone();
+  }
+  // The first n with at least the chance `share` of being done.
+  long long Point(double share) const {
+    if (Within(kMostBoxes) < share) return kMostBoxes;
+    long long low = 0, high = kMostBoxes;
+    while (low < high) {
+      const long long mid = low + (high - low) / 2;
+      if (Within(mid) >= share) {
+        high = mid;
+      } else {
+        low = mid + 1;
+      }
+    }
+    return low;
+  }
+
+ private:
+  double DoneNow() const {
+    double sum = 0;
+    for (size_t i = 0; i < now_.size(); ++i) sum += chain_.Done(static_cast<int>(i)) ? now_[i] : 0.0;
+    return sum;
+  }
+
+  const Chain& chain_;
+  double rate_ = 0;
+  std::vector<double> now_, next_;
+  std::vector<double> done_;  // by uniform steps
+};
 
 }  // namespace
 
@@ -129,52 +231,54 @@ CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) 
   CollectionForecast forecast;
   forecast.exact = start.starPowers == 0 && start.gadgets == 0;
   const StateSpace space(start.locked);
-  const std::vector<State> states = Chain(kind, start, space);
+  const Chain chain = ChainOf(kind, start, space);
 
   // A state is done when no box can change it: every character earned, or
   // the rest stranded (a chromatic one once no epic is locked). Done states
   // come first, so E = (1 + sum p E') / (1 - stay) and the chance of ending
   // complete fill in increasing order.
-  std::vector<double> expected(states.size(), 0.0), complete(states.size(), 0.0);
+  const size_t states = chain.stay.size();
+  std::vector<double> expected(states, 0.0), complete(states, 0.0);
   complete[0] = 1;
-  for (size_t i = 1; i < states.size(); ++i) {
-    if (states[i].moves.empty()) continue;
+  for (size_t i = 1; i < states; ++i) {
+    if (chain.Done(static_cast<int>(i))) continue;
     double sum = 1, reach = 0;
-    for (const Transition& t : states[i].moves) {
-      sum += t.probability * expected[t.to];
-      reach += t.probability * complete[t.to];
+    for (int m = chain.firstMove[i]; m < chain.firstMove[i + 1]; ++m) {
+      sum += chain.probability[m] * expected[chain.to[m]];
+      reach += chain.probability[m] * complete[chain.to[m]];
     }
-    expected[i] = sum / (1 - states[i].stay);
-    complete[i] = reach / (1 - states[i].stay);
+    expected[i] = sum / (1 - chain.stay[i]);
+    complete[i] = reach / (1 - chain.stay[i]);
   }
   const int first = space.IndexOf(start.locked);
   forecast.expectedBoxes = expected[first];
   forecast.completeChance = complete[first];
   forecast.expectedGems = forecast.expectedBoxes * RulesOf(kind).gemPrice;
+  if (chain.Done(first)) return forecast;
 
-  // The distribution: the chance of each state after each box, until the
-  // done states hold 90%.
-  std::vector<double> now(states.size(), 0.0), next(states.size(), 0.0);
-  now[first] = 1;
-  auto done = [&] {
-    double sum = 0;
-    for (size_t i = 0; i < states.size(); ++i) sum += states[i].moves.empty() ? now[i] : 0.0;
-    return sum;
-  };
-  long long boxes = 0;
-  for (double d = done(); d < 0.9 && boxes < kMostBoxes; d = done()) {
-    std::fill(next.begin(), next.end(), 0.0);
-    for (size_t i = 0; i < states.size(); ++i) {
-      if (now[i] == 0) continue;
-      next[i] += now[i] * (states[i].moves.empty() ? 1.0 : states[i].stay);
-      for (const Transition& t : states[i].moves) next[t.to] += now[i] * t.probability;
-    }
-    std::swap(now, next);
-    ++boxes;
-    if (forecast.medianBoxes == 0 && done() >= 0.5) forecast.medianBoxes = boxes;
+  // Enough uniform steps to reach 90%, then as many as the binomial at the
+  // 90% point needs for its tail past them to stay below kTailLeftOut.
+  DoneWithin within(chain, first);
+  while (within.lastDone() < 0.9 && within.steps() < kMostBoxes) within.StepTo(2 * within.steps() + 16);
+  for (;;) {
+    forecast.ninetiethBoxes = within.Point(0.9);
+    double tail = 0;
+    within.Within(forecast.ninetiethBoxes, &tail);
+    if (tail <= kTailLeftOut || within.steps() >= forecast.ninetiethBoxes) break;
+    // Well past the binomial's mean, by its spread.
+    const double mean = within.rate() * static_cast<double>(forecast.ninetiethBoxes);
+    within.StepTo(std::max(within.steps() + 16, static_cast<long long>(mean + 8 * std::sqrt(mean) + 16)));
   }
-  forecast.ninetiethBoxes = boxes;
+  forecast.medianBoxes = within.Point(0.5);
   return forecast;
+}
+
+const CollectionForecast& ForecastCache::Of(BoxType kind, const ForecastStart& start) {
+  Entry& entry = entries_[static_cast<size_t>(kind)];
+  if (!entry.filled || !(entry.start == start)) {
+    entry = {true, start, ForecastCollection(kind, start)};
+  }
+  return entry.forecast;
 }
 
 }  // namespace zark

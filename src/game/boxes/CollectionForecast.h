@@ -16,6 +16,7 @@ struct ForecastStart {
   int starPowers = 0;
   int gadgets = 0;
   int powerPoints = 0;  // earned characters that can take power points
+  friend bool operator==(const ForecastStart&, const ForecastStart&) = default;
 };
 
 ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalogue);
@@ -39,5 +40,20 @@ struct CollectionForecast {
 };
 
 CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start);
+
+// The last forecast of each box kind, worked out again only once the
+// collection has changed what the rolls depend on.
+class ForecastCache {
+ public:
+  const CollectionForecast& Of(BoxType kind, const ForecastStart& start);
+
+ private:
+  struct Entry {
+    bool filled = false;
+    ForecastStart start;
+    CollectionForecast forecast;
+  };
+  std::array<Entry, 3> entries_;
+};
 
 }  // namespace zark

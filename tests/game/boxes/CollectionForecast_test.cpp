@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/boxes/BoxOdds.h"
 #include "game/boxes/BoxRules.h"
 #include "game/boxes/CollectionForecast.h"
 #include "game/startup/RecordSetup.h"
@@ -51,6 +52,20 @@ long long Point(double p, int needed, double share) {
   }
 }
 
+// The first n with a chance of at least `share` of being done, for the
+// chain of BothSmallThenRest: a first box gives the legendary with `bl` or
+// the mythic with `bm`, then the other comes with `afterL` or `afterM`.
+long long TwoStagePoint(double bl, double bm, double afterL, double afterM, double share) {
+  double both = 1, mythicLeft = 0, legendaryLeft = 0, done = 0;
+  for (long long n = 1;; ++n) {
+    done += mythicLeft * afterL + legendaryLeft * afterM;
+    mythicLeft = mythicLeft * (1 - afterL) + both * bl;
+    legendaryLeft = legendaryLeft * (1 - afterM) + both * bm;
+    both *= 1 - bl - bm;
+    if (done >= share) return n;
+  }
+}
+
 struct ForecastCase {
   std::string name;
   BoxType kind;
@@ -60,6 +75,8 @@ struct ForecastCase {
   double perBox;         // 0 unless the boxes are alike: each gives one with this chance
   int needed;
   double completeChance = 1;
+  long long median = 0;  // worked by hand where the boxes are not alike
+  long long ninetieth = 0;
 };
 
 double LegendarySmall() {
@@ -67,15 +84,16 @@ double LegendarySmall() {
   return SmallBox(q, q);
 }
 
-double BothSmallThenRest() {
-  // Legendary and mythic locked: a box gives one of them, then the other
-  // is alone, its test widened when the legendary one is off.
-  const double on = kMythicWidth;
-  const double l = PerRoll(kLegendaryWidth, on), m = PerRoll(kMythicWidth - kLegendaryWidth, on);
-  const double bl = SmallBox(l, l + m), bm = SmallBox(m, l + m);
-  const double mythicAlone = SmallBox(PerRoll(kMythicWidth, kMythicWidth), PerRoll(kMythicWidth, kMythicWidth));
-  return 1 / (bl + bm) + bl / (bl + bm) / mythicAlone + bm / (bl + bm) / LegendarySmall();
-}
+// Legendary and mythic locked: a box gives one of them, then the other
+// is alone, its test widened when the legendary one is off.
+struct BothSmall {
+  double l = PerRoll(kLegendaryWidth, kMythicWidth), m = PerRoll(kMythicWidth - kLegendaryWidth, kMythicWidth);
+  double bl = SmallBox(l, l + m), bm = SmallBox(m, l + m);
+  double mythicAlone = SmallBox(PerRoll(kMythicWidth, kMythicWidth), PerRoll(kMythicWidth, kMythicWidth));
+  double legendaryAlone = LegendarySmall();
+  double Expected() const { return 1 / (bl + bm) + bl / (bl + bm) / mythicAlone + bm / (bl + bm) / legendaryAlone; }
+  long long Point(double share) const { return TwoStagePoint(bl, bm, mythicAlone, legendaryAlone, share); }
+};
 
 double LegendaryMega(int rolls) { return MegaBox(PerRoll(kLegendaryWidth, kLegendaryWidth), rolls); }
 
@@ -120,6 +138,10 @@ TEST_P(ForecastTest, MatchesTheHandWorkedChain) {
     EXPECT_EQ(f.medianBoxes, Point(c.perBox, c.needed, 0.5));
     EXPECT_EQ(f.ninetiethBoxes, Point(c.perBox, c.needed, 0.9));
   }
+  if (c.median > 0) {
+    EXPECT_EQ(f.medianBoxes, c.median);
+    EXPECT_EQ(f.ninetiethBoxes, c.ninetieth);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,8 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                      LegendarySmall(), 1},
         ForecastCase{"two legendaries, one a small box at most", BoxType::SmallBox, Locked(2), 1,
                      2 / LegendarySmall(), LegendarySmall(), 2},
-        ForecastCase{"legendary and mythic share the draw", BoxType::SmallBox, Locked(1, 1), 1, BothSmallThenRest(),
-                     0, 0},
+        // The two stages leave at different rates, so the distribution is not
+        // a binomial one.
+        ForecastCase{"legendary and mythic share the draw", BoxType::SmallBox, Locked(1, 1), 1, BothSmall().Expected(),
+                     0, 0, 1, BothSmall().Point(0.5), BothSmall().Point(0.9)},
         ForecastCase{"mega box with no one to take power points has no roll", BoxType::MegaBox, Locked(1), 0, 0, 0,
                      0, 0},
         ForecastCase{"chromatic stranded when the epic comes first", BoxType::SmallBox, EpicAndChromatic(), 1,
@@ -141,6 +165,81 @@ INSTANTIATE_TEST_SUITE_P(
         ForecastCase{"mega box at its most rolls", BoxType::MegaBox, Locked(1), 12, 1 / LegendaryMega(5),
                      LegendaryMega(5), 1}),
     testing::CaseName());
+
+// The box outcomes the chain is built from, beside the odds enumerated
+// item by item: the same characters on average and the same chance of one.
+struct OutcomesCase {
+  std::string name;
+  BoxType kind;
+  std::array<int, 7> characters;
+  int starPowers, gadgets, powerPoints;
+};
+
+class BoxOutcomesTest : public ::testing::TestWithParam<OutcomesCase> {};
+
+TEST_P(BoxOutcomesTest, AgreeWithTheEnumeratedOdds) {
+  const OutcomesCase& c = GetParam();
+  RollCounts counts;
+  counts.characters = c.characters;
+  counts.starPowers = c.starPowers;
+  counts.gadgets = c.gadgets;
+  counts.powerPoints = c.powerPoints;
+  for (int r = 0; r < 7; ++r) {
+    if (c.characters[r] > 0) counts.table.*kLockedFlagOfRarity[r] = true;
+  }
+  ApplyChanceTable(counts.table);
+  const BoxOdds odds = ComputeBoxOdds(c.kind, counts);
+  double total = 0, any = 0;
+  std::array<double, 7> expected{};
+  for (const auto& [given, p] : BoxCharacterOutcomes(c.kind, counts)) {
+    total += p;
+    bool character = false;
+    for (int r = 0; r < 7; ++r) {
+      EXPECT_LE(given[r], c.characters[r]) << "rarity " << r;
+      expected[r] += p * given[r];
+      character = character || given[r] > 0;
+    }
+    if (character) any += p;
+  }
+  EXPECT_NEAR(total, 1, 1e-12);
+  EXPECT_NEAR(any, odds.atLeastOneCharacter, 1e-12);
+  for (int r = 0; r < 7; ++r) EXPECT_NEAR(expected[r], odds.expectedCharacters[r], 1e-12) << "rarity " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxOutcomesTest,
+    ::testing::Values(OutcomesCase{"small box, two of each", BoxType::SmallBox, {0, 2, 2, 2, 2, 2, 2}, 0, 0, 3},
+                      OutcomesCase{"big box with star powers and gadgets", BoxType::BigBox, {0, 1, 0, 1, 0, 1, 1}, 2,
+                                   1, 4},
+                      OutcomesCase{"big box with no one to take power points", BoxType::BigBox,
+                                   {0, 1, 1, 0, 0, 0, 0}, 0, 0, 0},
+                      OutcomesCase{"mega box, one of each spent within the box", BoxType::MegaBox,
+                                   {0, 1, 1, 1, 1, 1, 1}, 0, 0, 2},
+                      OutcomesCase{"mega box at its most slots", BoxType::MegaBox, {0, 3, 3, 3, 3, 3, 3}, 0, 0, 9},
+                      OutcomesCase{"mega box with star powers and gadgets", BoxType::MegaBox, {0, 2, 0, 1, 0, 0, 1}, 1,
+                                   2, 3},
+                      OutcomesCase{"mega box with no one to take power points", BoxType::MegaBox,
+                                   {0, 2, 2, 2, 2, 2, 2}, 0, 0, 0}),
+    testing::CaseName());
+
+// The panel's cache answers as a fresh forecast does, and works it out
+// again once the start changes.
+TEST(ForecastCacheTest, FollowsTheStart) {
+  ForecastStart one;
+  one.locked = Locked(1);
+  one.powerPoints = 2;
+  ForecastStart two = one;
+  two.locked = Locked(1, 1);
+  ForecastCache cache;
+  for (const ForecastStart& start : {one, two, one}) {
+    for (BoxType kind : {BoxType::SmallBox, BoxType::MegaBox}) {
+      const CollectionForecast fresh = ForecastCollection(kind, start);
+      const CollectionForecast& cached = cache.Of(kind, start);
+      EXPECT_EQ(cached.expectedBoxes, fresh.expectedBoxes);
+      EXPECT_EQ(cached.ninetiethBoxes, fresh.ninetiethBoxes);
+    }
+  }
+}
 
 // The start counts what the roll counts: locked characters of the box
 // rarities, the locked commons that only turn a test on, and the earned
