@@ -113,6 +113,7 @@ void PrintForecast(BoxType kind, const CollectionForecast& f, std::ostream& out)
                      f.exact ? "" : "  (star powers and gadgets held at today's count)");
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 50% chance", f.medianBoxes);
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 90% chance", f.ninetiethBoxes);
+  out << fmt::format("  {:<40}{:12.1e}\n", "collection: chance left out of the points", f.leftOut);
   out << fmt::format("  {:<40}{:11.6f}%\n", "collection: chance none is left stranded", 100.0 * f.completeChance);
   if (RulesOf(kind).gemPrice > 0) out << fmt::format("  {:<40}{:12.0f}\n", "collection: expected gems", f.expectedGems);
 }
@@ -252,22 +253,28 @@ int RunSimulateCollections(const SessionOptions& options, const std::string& box
   variance /= std::max<double>(1.0, static_cast<double>(boxes.size()) - 1);
   const double halfWidth = 1.96 * std::sqrt(variance / static_cast<double>(boxes.size()));
   std::sort(boxes.begin(), boxes.end());
-  // The first count that at least the share `q` of the collections needed no more than.
-  auto point = [&](double q) {
-    const auto k = static_cast<size_t>(std::ceil(q * static_cast<double>(boxes.size()))) - 1;
-    return boxes[std::min(k, boxes.size() - 1)];
+  const double n = static_cast<double>(boxes.size());
+  // The sorted count at rank k (from 1), held to the ranks there are.
+  auto at = [&](double k) { return boxes[static_cast<size_t>(std::clamp(k, 1.0, n)) - 1]; };
+  // The first count that at least the share `q` of the collections needed
+  // no more than, and a 95% interval for it from the ranks about it (the
+  // rank of the true point among the samples is binomial).
+  auto point = [&](double q) { return at(std::ceil(q * n)); };
+  auto interval = [&](double q) {
+    const double spread = 1.96 * std::sqrt(n * q * (1 - q));
+    return fmt::format("{} to {}", at(std::floor(n * q - spread)), at(std::ceil(n * q + spread) + 1));
   };
 
   out << fmt::format("{} collections of {} boxes from the saved state, beside the chain's forecast:\n", *collections,
                      BoxName(*kind));
-  out << fmt::format("  {:<28}{:>12}{:>14}{:>26}\n", "", "forecast", "simulated", "95% interval of the mean");
-  out << fmt::format("  {:<28}{:12.1f}{:14.1f}{:>26}\n", "expected boxes", forecast.expectedBoxes, mean,
+  out << fmt::format("  {:<28}{:>12}{:>14}{:>28}\n", "", "forecast", "simulated", "95% interval (simulated)");
+  out << fmt::format("  {:<28}{:12.1f}{:14.1f}{:>28}\n", "expected boxes", forecast.expectedBoxes, mean,
                      fmt::format("{:.1f} to {:.1f}", mean - halfWidth, mean + halfWidth));
-  out << fmt::format("  {:<28}{:12}{:14}\n", "50% point", forecast.medianBoxes, point(0.5));
-  out << fmt::format("  {:<28}{:12}{:14}\n", "90% point", forecast.ninetiethBoxes, point(0.9));
+  out << fmt::format("  {:<28}{:12}{:14}{:>28}\n", "50% point", forecast.medianBoxes, point(0.5), interval(0.5));
+  out << fmt::format("  {:<28}{:12}{:14}{:>28}\n", "90% point", forecast.ninetiethBoxes, point(0.9), interval(0.9));
   const double share = static_cast<double>(complete) / static_cast<double>(boxes.size());
   const double shareHalfWidth = 1.96 * std::sqrt(share * (1 - share) / static_cast<double>(boxes.size()));
-  out << fmt::format("  {:<28}{:11.2f}%{:13.2f}%{:>26}\n", "none left stranded", 100 * forecast.completeChance,
+  out << fmt::format("  {:<28}{:11.2f}%{:13.2f}%{:>28}\n", "none left stranded", 100 * forecast.completeChance,
                      100 * share, fmt::format("{:.2f}% to {:.2f}%", 100 * (share - shareHalfWidth),
                                               100 * (share + shareHalfWidth)));
   return 0;

@@ -1,7 +1,9 @@
 #include "game/boxes/BoxOdds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -222,7 +224,7 @@ BoxOdds ComputeBoxOdds(BoxType kind, const RollCounts& counts) {
   return odds;
 }
 
-std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
+CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
   // The same slots as the enumeration, but ways that hold the same counts
   // are merged after each slot: only the characters given matter here, so
   // a box has a few dozen ways instead of thousands of item lists. A way
@@ -233,8 +235,40 @@ std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const Ro
     int slots = 0;     // small and big: the box's size; mega: its slots so far
     int specials = 0;  // mega: the specials that earned a slot
     int items = 0;     // coins included; a mega box counts the item at each slot's place
-    auto operator<=>(const Way&) const = default;
+    double p = 0;
+    uint64_t key = 0;  // set when merged
   };
+  // Four bits a field: a box has fewer than 16 slots, so it gives and
+  // spends fewer than 16 of anything.
+  static_assert(RulesOf(BoxType::MegaBox).baseSlots + MegaSlots::kSpecialsWithSlot < 16);
+  auto givenKey = [](const Way& w) {
+    uint64_t key = 0;
+    for (int g : w.given) key = key << 4 | static_cast<uint64_t>(g);
+    return key;
+  };
+  auto wayKey = [&](const Way& w) {
+    uint64_t key = givenKey(w);
+    for (int field : {counts.starPowers - w.starPowers, counts.gadgets - w.gadgets, counts.powerPoints - w.powerPoints,
+                      w.slots, w.specials, w.items}) {
+      key = key << 4 | static_cast<uint64_t>(field);
+    }
+    return key;
+  };
+  // Sorts the ways by `key` and adds up the ones that share it.
+  auto merge = [](std::vector<Way>& ways, auto key) {
+    for (Way& w : ways) w.key = key(w);
+    std::sort(ways.begin(), ways.end(), [](const Way& x, const Way& y) { return x.key < y.key; });
+    size_t kept = 0;
+    for (size_t i = 0; i < ways.size(); ++i) {
+      if (kept > 0 && ways[kept - 1].key == ways[i].key) {
+        ways[kept - 1].p += ways[i].p;
+      } else {
+        ways[kept++] = ways[i];
+      }
+    }
+    ways.resize(kept);
+  };
+
   const BoxRules& rules = RulesOf(kind);
   Counts scratch = counts;
   // The roll depends on which counts are spent, not on how many remain.
@@ -254,39 +288,34 @@ std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const Ro
     return it->second;
   };
 
-  std::map<std::array<int, 7>, double> outcomes;
-  std::map<Way, double> ways;
-  const Way first{.starPowers = counts.starPowers,
-                  .gadgets = counts.gadgets,
-                  .powerPoints = counts.powerPoints,
-                  .slots = rules.slotPerSpecial ? MegaStartSlots(counts.powerPoints) : rules.baseSlots};
-  ways[first] = 1;
+  std::vector<Way> ended;
+  std::vector<Way> ways{{.starPowers = counts.starPowers,
+                         .gadgets = counts.gadgets,
+                         .powerPoints = counts.powerPoints,
+                         .slots = rules.slotPerSpecial ? MegaStartSlots(counts.powerPoints) : rules.baseSlots,
+                         .p = 1}};
   for (int slot = 0; !ways.empty(); ++slot) {
-    std::map<Way, double> next;
-    auto keep = [&](const Way& w, double p) {
-      if (w.slots <= slot + 1) {
-        outcomes[w.given] += p;
-      } else {
-        next[w] += p;
-      }
-    };
-    for (const auto& [way, p] : ways) {
+    std::vector<Way> next;
+    auto keep = [&](const Way& w) { (w.slots <= slot + 1 ? ended : next).push_back(w); };
+    for (const Way& way : ways) {
       // Small and big boxes, at their base size: the draw for one slot more.
-      std::array<std::pair<int, double>, 2> sizes{{{way.slots, p}, {0, 0.0}}};
+      std::array<std::pair<int, double>, 2> sizes{{{way.slots, way.p}, {0, 0.0}}};
       if (!rules.slotPerSpecial && way.slots == rules.baseSlots) {
-        sizes = {{{rules.baseSlots + 1, p * kExtraSlotChance}, {rules.baseSlots, p * (1 - kExtraSlotChance)}}};
+        sizes = {{{rules.baseSlots + 1, way.p * kExtraSlotChance}, {rules.baseSlots, way.p * (1 - kExtraSlotChance)}}};
       }
       for (const auto& [size, q] : sizes) {
         if (q == 0) continue;
         Way w = way;
         w.slots = size;
+        w.p = q;
         if (slot == 0) {
           ++w.items;  // the coins
-          keep(w, q);
+          keep(w);
           continue;
         }
         for (const Branch& b : branches(w)) {
           Way to = w;
+          to.p = q * b.probability;
           bool locks = false;
           switch (b.outcome.kind) {
             case RollOutcome::Kind::Character: ++to.given[b.outcome.rarity]; break;
@@ -306,15 +335,20 @@ std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const Ro
             locks = b.outcome.IsSpecial();
           }
           if (locks) {
-            outcomes[to.given] += q * b.probability;
+            ended.push_back(to);
           } else {
-            keep(to, q * b.probability);
+            keep(to);
           }
         }
       }
     }
+    merge(next, wayKey);
     ways = std::move(next);
   }
+  merge(ended, givenKey);
+  CharacterOutcomes outcomes;
+  outcomes.reserve(ended.size());
+  for (const Way& w : ended) outcomes.emplace_back(w.given, w.p);
   return outcomes;
 }
 

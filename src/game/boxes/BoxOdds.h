@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "game/boxes/DropRollState.h"
 #include "game/catalogue/Catalogue.h"
@@ -44,8 +45,10 @@ struct RollCounts {
 };
 
 // Every number of new characters by rarity one box can give from `counts`,
-// with its probability, following the same slots and rolls as the odds.
-std::map<std::array<int, 7>, double> BoxCharacterOutcomes(BoxType kind, const RollCounts& counts);
+// once each, with its probability, following the same slots and rolls as
+// the odds.
+using CharacterOutcomes = std::vector<std::pair<std::array<int, 7>, double>>;
+CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts);
 
 // Computed from the chance table, the locked characters and the candidates,
 // following every branch of the box's slots; nothing is sampled.

@@ -19,8 +19,12 @@ constexpr int kFirstRarity = 1;  // rarity 0 is never rolled
 constexpr int kRarities = 7;
 // The distribution stops here even if 90% is not reached.
 constexpr long long kMostBoxes = 10'000'000;
-// The chance of the box counts the distribution leaves out at its 90% point.
+// The chance the distribution leaves out at its 90% point, at most.
 constexpr double kTailLeftOut = 1e-9;
+// A state left with less than this is dropped from the distribution (and
+// counted as left out): it saves most of the work on states the chain has
+// all but left, and all of them together hold far less than kTailLeftOut.
+constexpr double kDroppedBelow = 1e-15;
 
 using Locked = std::array<int, kRarities>;
 
@@ -81,49 +85,58 @@ RollCounts CountsAt(const ForecastStart& start, const Locked& l) {
   return c;
 }
 
-// The chain, state by state: the chance a box changes nothing, and the
-// moves to lower states, side by side in flat arrays.
+// The chain. States whose counts cap to the same key roll the same box,
+// so they share its moves: each a fixed step down the index, with its
+// chance, side by side in flat arrays.
 struct Chain {
-  std::vector<double> stay;
-  std::vector<int> firstMove;  // state i's moves are [firstMove[i], firstMove[i + 1])
-  std::vector<int> to;
+  std::vector<int> keyOf;       // by state
+  std::vector<double> stay;     // by key: the chance a box gives nothing new
+  std::vector<int> firstMove;   // key k's moves are [firstMove[k], firstMove[k + 1])
+  std::vector<int> step;
   std::vector<double> probability;
-  bool Done(int i) const { return firstMove[i] == firstMove[i + 1]; }
+  int states() const { return static_cast<int>(keyOf.size()); }
+  double Stay(int i) const { return stay[keyOf[i]]; }
+  int FirstMove(int i) const { return firstMove[keyOf[i]]; }
+  int EndMove(int i) const { return firstMove[keyOf[i] + 1]; }
+  bool Done(int i) const { return FirstMove(i) == EndMove(i); }
 };
 
 Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space) {
-  // Counts above what one box can use give the same box; the outcomes are
-  // worked out once per capped key.
-  std::map<std::pair<Locked, int>, std::map<Locked, double>> outcomes;
+  // The key as one index: each capped count, then the power points.
+  const int capped = MostCharactersPerBox(kind) + 1;
+  std::vector<int> keys(static_cast<size_t>(std::pow(capped, kRarities - kFirstRarity)) * (MostRolls(kind) + 1), -1);
   Chain chain;
-  chain.stay.assign(space.size(), 0.0);
-  chain.firstMove.reserve(space.size() + 1);
+  chain.keyOf.reserve(space.size());
   for (int i = 0; i < space.size(); ++i) {
-    chain.firstMove.push_back(static_cast<int>(chain.to.size()));
     const Locked l = space.At(i);
     RollCounts counts = CountsAt(start, l);
     Locked key{};
-    for (int r = 0; r < kRarities; ++r) key[r] = std::min(l[r], MostCharactersPerBox(kind));
     const int pp = std::min(counts.powerPoints, MostRolls(kind));
-    auto [it, added] = outcomes.try_emplace({key, pp});
-    if (added) {
-      counts.characters = key;
-      counts.powerPoints = pp;
-      it->second = BoxCharacterOutcomes(kind, counts);
+    int keyIndex = pp;
+    for (int r = kFirstRarity; r < kRarities; ++r) {
+      key[r] = std::min(l[r], MostCharactersPerBox(kind));
+      keyIndex = keyIndex * capped + key[r];
     }
-    for (const auto& [given, p] : it->second) {
-      Locked after = l;
-      for (int r = 0; r < kRarities; ++r) after[r] -= given[r];
-      const int target = space.IndexOf(after);
-      if (target == i) {
-        chain.stay[i] += p;
+    int& id = keys[keyIndex];
+    const bool added = id < 0;
+    if (added) id = static_cast<int>(chain.stay.size());
+    chain.keyOf.push_back(id);
+    if (!added) continue;
+    counts.characters = key;
+    counts.powerPoints = pp;
+    chain.firstMove.push_back(static_cast<int>(chain.step.size()));
+    chain.stay.push_back(0);
+    for (const auto& [given, p] : BoxCharacterOutcomes(kind, counts)) {
+      const int step = space.IndexOf(given);
+      if (step == 0) {
+        chain.stay.back() += p;
       } else {
-        chain.to.push_back(target);
+        chain.step.push_back(step);
         chain.probability.push_back(p);
       }
     }
   }
-  chain.firstMove.push_back(static_cast<int>(chain.to.size()));
+  chain.firstMove.push_back(static_cast<int>(chain.step.size()));
   return chain;
 }
 
@@ -133,11 +146,11 @@ Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space)
 // a binomial number of uniform steps, and the chance of being done after k
 // steps is worked out once for every k. Steps beyond the last worked out
 // count as that one, so the chance is exact but for the binomial tail past
-// it, kept below kTailLeftOut at the 90% point.
+// it and the states dropped, kept below kTailLeftOut at the 90% point.
 class DoneWithin {
  public:
-  DoneWithin(const Chain& chain, int first) : chain_(chain), now_(chain.stay.size(), 0.0), next_(now_.size()) {
-    for (size_t i = 0; i < now_.size(); ++i) rate_ = std::max(rate_, 1 - chain.stay[i]);
+  DoneWithin(const Chain& chain, int first) : chain_(chain), now_(chain.states(), 0.0), next_(now_.size()) {
+    for (double stay : chain.stay) rate_ = std::max(rate_, 1 - stay);
     now_[first] = 1;
     done_.push_back(DoneNow());
   }
@@ -146,12 +159,22 @@ class DoneWithin {
   void StepTo(long long k) {
     while (static_cast<long long>(done_.size()) <= k) {
       std::fill(next_.begin(), next_.end(), 0.0);
-      for (size_t i = 0; i < now_.size(); ++i) {
-        if (now_[i] == 0) continue;
-        const double leave = now_[i] / rate_;
-        next_[i] += now_[i] - (1 - chain_.stay[i]) * leave;
-        for (int m = chain_.firstMove[i]; m < chain_.firstMove[i + 1]; ++m) {
-          next_[chain_.to[m]] += leave * chain_.probability[m];
+      // Plain pointers: this loop is most of the work, and stays quick in
+      // unoptimised builds too.
+      const double* now = now_.data();
+      double* next = next_.data();
+      const int* step = chain_.step.data();
+      const double* probability = chain_.probability.data();
+      for (int i = 0; i < chain_.states(); ++i) {
+        if (now[i] == 0) continue;
+        if (now[i] < kDroppedBelow && !chain_.Done(i)) {
+          dropped_ += now[i];
+          continue;
+        }
+        const double leave = now[i] / rate_;
+        next[i] += now[i] - (1 - chain_.Stay(i)) * leave;
+        for (int m = chain_.FirstMove(i), end = chain_.EndMove(i); m < end; ++m) {
+          next[i - step[m]] += leave * probability[m];
         }
       }
       std::swap(now_, next_);
@@ -160,6 +183,7 @@ class DoneWithin {
   }
   long long steps() const { return static_cast<long long>(done_.size()) - 1; }
   double lastDone() const { return done_.back(); }
+  double dropped() const { return dropped_; }
   // At least the chance of being done within n boxes; `tail` gets the
   // binomial chance of more steps than worked out.
   double Within(long long n, double* tail = nullptr) const {
@@ -200,12 +224,13 @@ class DoneWithin {
  private:
   double DoneNow() const {
     double sum = 0;
-    for (size_t i = 0; i < now_.size(); ++i) sum += chain_.Done(static_cast<int>(i)) ? now_[i] : 0.0;
+    for (int i = 0; i < chain_.states(); ++i) sum += chain_.Done(i) ? now_[i] : 0.0;
     return sum;
   }
 
   const Chain& chain_;
   double rate_ = 0;
+  double dropped_ = 0;
   std::vector<double> now_, next_;
   std::vector<double> done_;  // by uniform steps
 };
@@ -237,18 +262,17 @@ CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) 
   // the rest stranded (a chromatic one once no epic is locked). Done states
   // come first, so E = (1 + sum p E') / (1 - stay) and the chance of ending
   // complete fill in increasing order.
-  const size_t states = chain.stay.size();
-  std::vector<double> expected(states, 0.0), complete(states, 0.0);
+  std::vector<double> expected(chain.states(), 0.0), complete(chain.states(), 0.0);
   complete[0] = 1;
-  for (size_t i = 1; i < states; ++i) {
-    if (chain.Done(static_cast<int>(i))) continue;
+  for (int i = 1; i < chain.states(); ++i) {
+    if (chain.Done(i)) continue;
     double sum = 1, reach = 0;
-    for (int m = chain.firstMove[i]; m < chain.firstMove[i + 1]; ++m) {
-      sum += chain.probability[m] * expected[chain.to[m]];
-      reach += chain.probability[m] * complete[chain.to[m]];
+    for (int m = chain.FirstMove(i), end = chain.EndMove(i); m < end; ++m) {
+      sum += chain.probability[m] * expected[i - chain.step[m]];
+      reach += chain.probability[m] * complete[i - chain.step[m]];
     }
-    expected[i] = sum / (1 - chain.stay[i]);
-    complete[i] = reach / (1 - chain.stay[i]);
+    expected[i] = sum / (1 - chain.Stay(i));
+    complete[i] = reach / (1 - chain.Stay(i));
   }
   const int first = space.IndexOf(start.locked);
   forecast.expectedBoxes = expected[first];
@@ -264,7 +288,8 @@ CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) 
     forecast.ninetiethBoxes = within.Point(0.9);
     double tail = 0;
     within.Within(forecast.ninetiethBoxes, &tail);
-    if (tail <= kTailLeftOut || within.steps() >= forecast.ninetiethBoxes) break;
+    forecast.leftOut = tail + within.dropped();
+    if (forecast.leftOut <= kTailLeftOut || within.steps() >= forecast.ninetiethBoxes) break;
     // Well past the binomial's mean, by its spread.
     const double mean = within.rate() * static_cast<double>(forecast.ninetiethBoxes);
     within.StepTo(std::max(within.steps() + 16, static_cast<long long>(mean + 8 * std::sqrt(mean) + 16)));

@@ -37,6 +37,10 @@ struct CollectionForecast {
   long long ninetiethBoxes = 0;  // the same for 90%
   double expectedGems = 0;
   double completeChance = 1;  // the chance no character is left stranded
+  // The points come from a distribution that leaves out at most this
+  // chance (below 1e-9): they are exact unless the true chance of being
+  // done at one lies within it of 50% or 90%.
+  double leftOut = 0;
 };
 
 CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start);

@@ -34,6 +34,9 @@ class OddsPanelTest : public ::testing::Test {
 };
 
 TEST_F(OddsPanelTest, TheInfoButtonOfABoxShowsItsOddsBeforeAnythingIsBought) {
+  // Half the collection earned keeps the forecast's chain small.
+  auto& characters = game.record().characterDB_;
+  for (size_t p = 0; p < characters.size(); p += 2) characters[p].earned = true;
   const PlayerData before = game.record();
   game.engine().scene.Click(*game.engine().scene.Find("Canvas/MainPanel/Boxes/MegaBox/Odds"));
   EXPECT_TRUE(panel->OddsPanel->activeSelf());
@@ -77,6 +80,11 @@ TEST_F(OddsPanelTest, TheShopsBoxesShowTheirOddsTooAndTheyFollowTheCollection) {
   for (const auto& [label, value] : everything) {
     for (int r = 1; r < 7; ++r) EXPECT_NE(label, game.game().controller().charactersRarity[r]) << "no character left to drop";
   }
+  // The forecast follows the collection too, not the first one it showed.
+  const std::string boxesLeft = game.game().controller().Text(KeyOf(ScreenText::OddsForecastExpected));
+  auto row = std::find_if(everything.begin(), everything.end(), [&](const auto& r) { return r.first == boxesLeft; });
+  ASSERT_NE(row, everything.end());
+  EXPECT_EQ(row->second, "0");
 }
 
 TEST_F(OddsPanelTest, AnUnknownBoxKindIsLoggedAndShowsNothing) {
