@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -104,7 +103,9 @@ struct Chain {
 Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space) {
   // The key as one index: each capped count, then the power points.
   const int capped = MostCharactersPerBox(kind) + 1;
-  std::vector<int> keys(static_cast<size_t>(std::pow(capped, kRarities - kFirstRarity)) * (MostRolls(kind) + 1), -1);
+  size_t keyCount = MostRolls(kind) + 1;
+  for (int r = kFirstRarity; r < kRarities; ++r) keyCount *= capped;
+  std::vector<int> keys(keyCount, -1);
   Chain chain;
   chain.keyOf.reserve(space.size());
   for (int i = 0; i < space.size(); ++i) {
