@@ -89,10 +89,16 @@ void Audio::Visit(SceneObject& o) {
       Voice voice;
       voice.chunk = Load(o.audio->clip);
       if (voice.chunk) voice.channel = Mix_PlayChannel(-1, voice.chunk, o.audio->loop ? -1 : 0);
-      if (voice.channel >= 0) Mix_Volume(voice.channel, MixVolume(o.audio->volume));
+      voice.volume = o.audio->volume;
+      if (voice.channel >= 0) Mix_Volume(voice.channel, MixVolume(voice.volume));
       it = voices_.emplace(&o, voice).first;
     }
-    it->second.seen = true;
+    Voice& voice = it->second;
+    voice.seen = true;
+    if (voice.volume != o.audio->volume && StillOurs(voice)) {
+      voice.volume = o.audio->volume;
+      Mix_Volume(voice.channel, MixVolume(voice.volume));
+    }
   }
   for (const auto& child : o.children()) Visit(*child);
 }

@@ -16,7 +16,8 @@ namespace zark::engine::sdl {
 // The game's sound through SDL_mixer. One-shot clips play when the game
 // asks; sources that play on their own (music, ambience: `playOnAwake`)
 // sound while their object is shown and stop when it is hidden, which is
-// how the music and sound settings switch them. Without an audio device the
+// how the music and sound settings switch them; a change of a source's
+// volume reaches its playing voice. Without an audio device the
 // game goes on silent.
 class Audio {
  public:
@@ -38,6 +39,7 @@ class Audio {
   struct Voice {
     int channel = -1;
     Mix_Chunk* chunk = nullptr;
+    float volume = 1.0f;
     bool seen = false;
   };
   Mix_Chunk* Load(const std::string& clip);
