@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
+#include "engine/storage/Files.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/ConfirmationDialog.h"
 #include "game/startup/Controller.h"
@@ -156,7 +157,9 @@ void SettingsPanel::ExportSave() {
   const std::string file = ExportsFolder() + TimestampedName();
   // The export holds the game as it is now, not as it was last paused.
   playerDataList->SaveData();
-  if (auto problem = zark::ExportSave(*playerDataList, Check(), file, true)) {
+  // The ledger goes with it once there is one (none before the first event).
+  const bool withLedger = engine::FileExists(playerDataList->LedgerPath());
+  if (auto problem = zark::ExportSave(*playerDataList, Check(), file, withLedger)) {
     engine().log.Write("Export of the save to " + file + " failed: " + problem->detail);
     Tell(KeyOf(ScreenText::SaveExportFailed), file);
     return;
