@@ -120,4 +120,16 @@ bool Audio::IsSounding(const SceneObject& source) const {
   return it != voices_.end() && StillOurs(it->second);
 }
 
+float Audio::PlayingVolume(const std::string& clip) const {
+  auto it = chunks_.find(clip);
+  if (!open_ || it == chunks_.end() || !it->second) return -1.0f;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) {
+      return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+    }
+  }
+  return -1.0f;
+}
+
 }  // namespace zark::engine::sdl

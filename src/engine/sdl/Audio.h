@@ -34,6 +34,8 @@ class Audio {
   void Update(SceneObject& root);
   // Whether the self-playing source of this object is sounding.
   bool IsSounding(const SceneObject& source) const;
+  // The volume (0..1) a channel playing the clip is at, or -1 when none is.
+  float PlayingVolume(const std::string& clip) const;
 
  private:
   struct Voice {
