@@ -84,7 +84,9 @@ struct Context {
       }
     }
     out << "zarkbox save export: the save is written to " << command.file << "\n";
-    if (command.withLedger) out << "zarkbox save export: the ledger is written to " << LedgerExportPath(command.file) << "\n";
+    if (command.withLedger) {
+      out << "zarkbox save export: the ledger is written to " << LedgerExportPath(command.file) << "\n";
+    }
     return 0;
   }
 
@@ -95,7 +97,8 @@ struct Context {
         case Step::Unreadable:
           return Refuse(command.file + " cannot be read (" + problem->detail + "); the save is unchanged");
         case Step::DoesNotLoad:
-          return Refuse(command.file + " is not a save the game can load (" + problem->detail + "); the save is unchanged");
+          return Refuse(command.file + " is not a save the game can load (" + problem->detail +
+                        "); the save is unchanged");
         default: return Refuse(problem->detail + "; the save is unchanged");
       }
     }

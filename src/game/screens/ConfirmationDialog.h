@@ -34,8 +34,6 @@ class ConfirmationDialog : public engine::Component {
   void Confirm();
   void Cancel();
 
-  bool asking() const { return static_cast<bool>(yes_); }
-
  private:
   std::function<void()> yes_;
   bool agreed_ = false;  // while the agreed purchase runs again

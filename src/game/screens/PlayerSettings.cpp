@@ -32,7 +32,9 @@ bool SwitchOn(const engine::Preferences& prefs, SettingSwitch setting) {
   return prefs.GetInt(k.key, k.byDefault ? 1 : 0) != 0;
 }
 
-void SetSwitch(engine::Preferences& prefs, SettingSwitch setting, bool on) { prefs.SetInt(KeyOf(setting).key, on ? 1 : 0); }
+void SetSwitch(engine::Preferences& prefs, SettingSwitch setting, bool on) {
+  prefs.SetInt(KeyOf(setting).key, on ? 1 : 0);
+}
 
 float Volume(const engine::Preferences& prefs, VolumeGroup group) {
   // A stored value out of range (an edited file) is held to it.

@@ -37,7 +37,7 @@ void SetGroupVolume(engine::SceneObject* group, float volume) {
   }
 }
 
-// Seconds since 1970 as a name that sorts by time: save-20261224-081500.lox.
+// The time now (UTC) as a name that sorts by time: save-20261224-081500.lox.
 std::string TimestampedName() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};

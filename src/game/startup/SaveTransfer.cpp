@@ -23,7 +23,8 @@ SaveTransferResult Replace(PlayerDataList& list, const std::string& bytes) {
 
 std::string LedgerExportPath(const std::string& file) { return file + ".ledger.db"; }
 
-SaveTransferResult ExportSave(PlayerDataList& list, const SaveLoadCheck& check, const std::string& file, bool withLedger) {
+SaveTransferResult ExportSave(PlayerDataList& list, const SaveLoadCheck& check, const std::string& file,
+                              bool withLedger) {
   const std::string path = list.SavePath();
   if (!engine::FileExists(path)) return Problem(Step::NoSave, "there is no save yet at " + path);
   auto read = engine::ReadFile(path, kMaxSaveBytes);

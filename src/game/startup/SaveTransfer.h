@@ -27,7 +27,8 @@ using SaveTransferResult = std::optional<SaveTransferProblem>;
 // The save's ways in and out, for the settings and `zarkbox save` alike.
 // Writes the save file, checked to load, to `file`; with `withLedger` the
 // ledger too, to `file` + ".ledger.db".
-SaveTransferResult ExportSave(PlayerDataList& list, const SaveLoadCheck& check, const std::string& file, bool withLedger);
+SaveTransferResult ExportSave(PlayerDataList& list, const SaveLoadCheck& check, const std::string& file,
+                              bool withLedger);
 // Puts `file` in place of the save once it is seen to load; the save it
 // replaces is kept first as the newest generation.
 SaveTransferResult ImportSave(PlayerDataList& list, const SaveLoadCheck& check, const std::string& file);
