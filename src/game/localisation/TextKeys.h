@@ -88,6 +88,15 @@ enum class ScreenText : size_t {
   OddsForecastNinety,
   OddsForecastGems,
   OddsForecastComplete,
+  ConfirmGemSpend,
+  SaveExported,
+  SaveExportFailed,
+  SaveImported,
+  SaveImportRefused,
+  SaveImportNone,
+  SaveNotWritten,
+  SaveResetQuestion,
+  SaveResetDone,
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
@@ -97,6 +106,8 @@ inline constexpr const char* kScreenTextKeys[] = {
     "STRENGTH",       "LEVEL",          "REWARD_SMALL_BOX",   "REWARD_BIG_BOX",
     "ODDS_FORECAST_HEADER", "ODDS_FORECAST_EXPECTED", "ODDS_FORECAST_HALF", "ODDS_FORECAST_NINETY",
     "ODDS_FORECAST_GEMS", "ODDS_FORECAST_COMPLETE",
+    "CONFIRM_GEM_SPEND", "SAVE_EXPORTED", "SAVE_EXPORT_FAILED", "SAVE_IMPORTED", "SAVE_IMPORT_REFUSED",
+    "SAVE_IMPORT_NONE", "SAVE_NOT_WRITTEN", "SAVE_RESET_QUESTION", "SAVE_RESET_DONE",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }
