@@ -5,6 +5,7 @@
 #include "game/ads/AdScreen.h"
 #include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
+#include "game/boxes/TenBoxOpening.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/characters/ZarkerType.h"
 #include "game/hud/ValuesManager.h"
@@ -37,6 +38,7 @@ const engine::ComponentFactory& GameComponents() {
       {"Controller", Make<Controller>},
       {"CaseDropManager", Make<CaseDropManager>},
       {"BoxOddsPanel", Make<BoxOddsPanel>},
+      {"TenBoxOpening", Make<TenBoxOpening>},
       {"PlayerDataList", Make<PlayerDataList>},
       {"PanelsController", Make<PanelsController>},
       {"LanguagesManager1", Make<LanguagesManager1>},

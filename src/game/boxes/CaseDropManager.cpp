@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxLedger.h"
+#include "game/boxes/BoxPrices.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
@@ -17,8 +18,6 @@
 namespace zark {
 
 namespace {
-constexpr int32_t kBigBoxPrice = 30;
-constexpr int32_t kMegaBoxPrice = 80;
 constexpr int kNotEnoughGems = 2;
 }  // namespace
 
@@ -158,7 +157,7 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   SetShown(panelsController ? panelsController->MainPanel : nullptr, false);
   SetShown(controller->videoBG, false);
   p.gems -= gemPrice;
-  engine().PlaySound(boxDrop);
+  PlaySource(boxDrop);
   ++countOpenedBoxes;
   switch (kind) {
     case BoxType::SmallBox: SaturatingAdd(p.openedSmallCases, 1); break;
@@ -180,17 +179,18 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
 
 // Pass progress is counted in 32-bit floats: a hundred small boxes make
 // 0.9999993, not 1.
-void CaseDropManager::DefaultCaseDrop() {
-  if (OpenBox(BoxType::SmallBox, 0)) record().nowZarkPassProgress += 0.01f;
+bool CaseDropManager::OpenBoxOfKind(BoxType kind) {
+  const BoxPrice& price = PriceOf(kind);
+  if (!OpenBox(kind, price.gems)) return false;
+  record().nowZarkPassProgress += price.passProgress;
+  return true;
 }
 
-void CaseDropManager::BigCaseDrop() {
-  if (OpenBox(BoxType::BigBox, kBigBoxPrice)) record().nowZarkPassProgress += 0.02f;
-}
+void CaseDropManager::DefaultCaseDrop() { OpenBoxOfKind(BoxType::SmallBox); }
 
-void CaseDropManager::MegaCaseDrop() {
-  if (OpenBox(BoxType::MegaBox, kMegaBoxPrice)) record().nowZarkPassProgress += 0.05f;
-}
+void CaseDropManager::BigCaseDrop() { OpenBoxOfKind(BoxType::BigBox); }
+
+void CaseDropManager::MegaCaseDrop() { OpenBoxOfKind(BoxType::MegaBox); }
 
 void CaseDropManager::ShowOpeningScene(bool checkRange) {
   for (engine::SceneObject* picture : BackgroundCase) SetShown(picture, false);
@@ -213,21 +213,18 @@ void CaseDropManager::ShowOpeningScene(bool checkRange) {
 void CaseDropManager::AnimationOpenCase() { ShowOpeningScene(true); }
 
 void CaseDropManager::OpenRewardBox(TypeValues kind) {
-  PlayerData& p = record();
+  BoxType box;
   switch (kind) {
-    case TypeValues::Box: DefaultCaseDrop(); break;
-    case TypeValues::BigBox:
-      SaturatingAdd(p.gems, kBigBoxPrice);
-      giftedGems_ = kBigBoxPrice;
-      BigCaseDrop();
-      break;
-    case TypeValues::MegaBox:
-      SaturatingAdd(p.gems, kMegaBoxPrice);
-      giftedGems_ = kMegaBoxPrice;
-      MegaCaseDrop();
-      break;
-    default: engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box"); break;
+    case TypeValues::Box: box = BoxType::SmallBox; break;
+    case TypeValues::BigBox: box = BoxType::BigBox; break;
+    case TypeValues::MegaBox: box = BoxType::MegaBox; break;
+    default:
+      engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box");
+      return;
   }
+  giftedGems_ = PriceOf(box).gems;
+  SaturatingAdd(record().gems, giftedGems_);
+  OpenBoxOfKind(box);
   giftedGems_ = 0;
 }
 

@@ -82,6 +82,14 @@ enum class ScreenText : size_t {
   Level,
   RewardSmallBox,
   RewardBigBox,
+  OpenTen,
+  OpenTenNeed,
+  TenTitleSmall,
+  TenTitleBig,
+  TenTitleMega,
+  TenHint,
+  TenBox,
+  TenBoxHint,
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
@@ -89,6 +97,8 @@ inline constexpr const char* kScreenTextKeys[] = {
     "ODDS_NOTHING",   "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER",
     "SAVE_SET_ASIDE", "SAVE_RESTORED",  "SAVE_FAILED",        "SAVE_BOX_FINISHED",
     "STRENGTH",       "LEVEL",          "REWARD_SMALL_BOX",   "REWARD_BIG_BOX",
+    "OPEN_TEN",       "OPEN_TEN_NEED",  "TEN_TITLE_SMALL",    "TEN_TITLE_BIG",       "TEN_TITLE_MEGA",  "TEN_HINT",
+    "TEN_BOX",        "TEN_BOX_HINT",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }
