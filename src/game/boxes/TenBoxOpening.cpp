@@ -1,6 +1,8 @@
 #include "game/boxes/TenBoxOpening.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
