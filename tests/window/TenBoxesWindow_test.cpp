@@ -4,6 +4,7 @@
 
 #include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
+#include "support/CaseName.h"
 #include "window/WindowGame.h"
 
 namespace zark {
@@ -68,6 +69,38 @@ TEST_F(TenBoxesWindow, TheButtonsTheSummaryAndEachBoxAreTappedWhereTheyAreDrawn)
   EXPECT_FALSE(Shown("Canvas/DropCasePanel"));
   EXPECT_TRUE(Shown("Canvas/MainPanel"));
 }
+
+// Enter, Space and Esc: from one box's summary back to all ten first, then
+// (Enter, Space) on out of the box panel.
+struct KeysCase {
+  const char* name;
+  SDL_Keycode back;
+  SDL_Keycode onOut;
+};
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+
+class TenBoxesKeys : public TenBoxesWindow, public ::testing::WithParamInterface<KeysCase> {};
+
+TEST_P(TenBoxesKeys, LeaveOneBoxForAllTenBeforeLeavingTheBoxes) {
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/MainPanel/Boxes/SmallBox/OpenTen")));
+  Draw();
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/DropCasePanel/TenSummary/Boxes/4")));
+  Draw();
+  ASSERT_TRUE(Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  game_.window().PressKey(GetParam().back);
+  Draw();
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  EXPECT_TRUE(Shown("Canvas/DropCasePanel/TenSummary"));
+  game_.window().PressKey(GetParam().onOut);
+  Draw();
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel"));
+  EXPECT_TRUE(Shown("Canvas/MainPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TenBoxesKeys,
+                         ::testing::Values(KeysCase{"EnterTwice", SDLK_RETURN, SDLK_RETURN},
+                                           KeysCase{"EscapeThenSpace", SDLK_ESCAPE, SDLK_SPACE}),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace zark
