@@ -16,11 +16,15 @@ bool Calls(const engine::SceneObject& button, bool (*accept)(const engine::Butto
 
 bool LeavesAPanel(const engine::ButtonCall& call) {
   if (call.component == "BoxOddsPanel") return call.method == "CloseOdds";
+  if (call.component == "TenBoxOpening") return call.method == "BackToAll";
   return call.component == "PanelsController" && call.method == "ChangePanel" &&
          (call.arg.find("Close") != std::string::npos || call.arg.find("Back") != std::string::npos);
 }
 
-bool RevealsTheNextItem(const engine::ButtonCall& call) {
+// The next item, or the summary after it; over ten boxes' summary, one
+// box's own goes back to all ten, as a tap on it does.
+bool MovesTheRevealOn(const engine::ButtonCall& call) {
+  if (call.component == "TenBoxOpening") return call.method == "BackToAll";
   return call.component == "CaseDropManager" && call.method == "NextDrop";
 }
 
@@ -28,7 +32,7 @@ bool RevealsTheNextItem(const engine::ButtonCall& call) {
 
 engine::sdl::KeyBindings GameKeyBindings() {
   return {[](const engine::SceneObject& o) { return Calls(o, LeavesAPanel); },
-          [](const engine::SceneObject& o) { return Calls(o, RevealsTheNextItem); },
+          [](const engine::SceneObject& o) { return Calls(o, MovesTheRevealOn); },
           [](engine::Scene& scene) {
             auto* boxes = scene.Get<CaseDropManager>();
             return boxes && boxes->SkipToSummary();

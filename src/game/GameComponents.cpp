@@ -7,6 +7,7 @@
 #include "game/screens/ConfirmationDialog.h"
 #include "game/screens/SettingsPanel.h"
 #include "game/boxes/CaseDropManager.h"
+#include "game/boxes/TenBoxOpening.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/characters/ZarkerType.h"
 #include "game/hud/ValuesManager.h"
@@ -41,6 +42,7 @@ const engine::ComponentFactory& GameComponents() {
       {"BoxOddsPanel", Make<BoxOddsPanel>},
       {"ConfirmationDialog", Make<ConfirmationDialog>},
       {"SettingsPanel", Make<SettingsPanel>},
+      {"TenBoxOpening", Make<TenBoxOpening>},
       {"PlayerDataList", Make<PlayerDataList>},
       {"PanelsController", Make<PanelsController>},
       {"LanguagesManager1", Make<LanguagesManager1>},

@@ -15,6 +15,13 @@ std::string_view BoxKindName(BoxType kind) {
   return "";
 }
 
+std::optional<BoxType> BoxKindFromName(std::string_view name) {
+  for (BoxType kind : {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox}) {
+    if (BoxKindName(kind) == name) return kind;
+  }
+  return std::nullopt;
+}
+
 std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds) {
   std::vector<LedgerOdds> rows;
   for (size_t r = 0; r < odds.roll.character.size(); ++r) {

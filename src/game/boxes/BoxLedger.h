@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace zark {
 
 // "small", "big", "mega".
 std::string_view BoxKindName(BoxType kind);
+// The kind of one of those names; none for any other.
+std::optional<BoxType> BoxKindFromName(std::string_view name);
 
 // Every probability and expectation of `odds`, each under its own name.
 std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds);

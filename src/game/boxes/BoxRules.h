@@ -32,12 +32,13 @@ struct BoxRules {
   bool specialAlone;                   // a special item is all the box gives
   bool slotPerSpecial;                 // specials earn slots; no extra-slot draw
   int gemPrice;                        // none: the box is only ever given
+  float passProgress;                  // added to the pass in 32-bit float arithmetic
 };
 
 inline constexpr std::array<BoxRules, 3> kBoxRules = {{
-    {2, 10, 51, 4, 16, true, false, 0},     // SmallBox
-    {3, 23, 150, 8, 41, false, false, 30},  // BigBox
-    {6, 100, 600, 15, 121, false, true, 80}, // MegaBox
+    {2, 10, 51, 4, 16, true, false, 0, 0.01f},      // SmallBox
+    {3, 23, 150, 8, 41, false, false, 30, 0.02f},   // BigBox
+    {6, 100, 600, 15, 121, false, true, 80, 0.05f}, // MegaBox
 }};
 
 constexpr const BoxRules& RulesOf(BoxType kind) { return kBoxRules[static_cast<size_t>(kind)]; }

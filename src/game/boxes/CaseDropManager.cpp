@@ -19,8 +19,6 @@
 namespace zark {
 
 namespace {
-constexpr int32_t kBigBoxPrice = RulesOf(BoxType::BigBox).gemPrice;
-constexpr int32_t kMegaBoxPrice = RulesOf(BoxType::MegaBox).gemPrice;
 constexpr int kNotEnoughGems = 2;
 }  // namespace
 
@@ -167,7 +165,7 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   SetShown(panelsController ? panelsController->MainPanel : nullptr, false);
   SetShown(controller->videoBG, false);
   p.gems -= gemPrice;
-  engine().PlaySound(boxDrop);
+  PlaySource(boxDrop);
   ++countOpenedBoxes;
   switch (kind) {
     case BoxType::SmallBox: SaturatingAdd(p.openedSmallCases, 1); break;
@@ -189,17 +187,18 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
 
 // Pass progress is counted in 32-bit floats: a hundred small boxes make
 // 0.9999993, not 1.
-void CaseDropManager::DefaultCaseDrop() {
-  if (OpenBox(BoxType::SmallBox, 0)) record().nowZarkPassProgress += 0.01f;
+bool CaseDropManager::OpenBoxOfKind(BoxType kind) {
+  const BoxRules& rules = RulesOf(kind);
+  if (!OpenBox(kind, rules.gemPrice)) return false;
+  record().nowZarkPassProgress += rules.passProgress;
+  return true;
 }
 
-void CaseDropManager::BigCaseDrop() {
-  if (OpenBox(BoxType::BigBox, kBigBoxPrice)) record().nowZarkPassProgress += 0.02f;
-}
+void CaseDropManager::DefaultCaseDrop() { OpenBoxOfKind(BoxType::SmallBox); }
 
-void CaseDropManager::MegaCaseDrop() {
-  if (OpenBox(BoxType::MegaBox, kMegaBoxPrice)) record().nowZarkPassProgress += 0.05f;
-}
+void CaseDropManager::BigCaseDrop() { OpenBoxOfKind(BoxType::BigBox); }
+
+void CaseDropManager::MegaCaseDrop() { OpenBoxOfKind(BoxType::MegaBox); }
 
 void CaseDropManager::OpenAgain(BoxType kind) {
   switch (kind) {
@@ -230,21 +229,18 @@ void CaseDropManager::ShowOpeningScene(bool checkRange) {
 void CaseDropManager::AnimationOpenCase() { ShowOpeningScene(true); }
 
 void CaseDropManager::OpenRewardBox(TypeValues kind) {
-  PlayerData& p = record();
+  BoxType box;
   switch (kind) {
-    case TypeValues::Box: DefaultCaseDrop(); break;
-    case TypeValues::BigBox:
-      SaturatingAdd(p.gems, kBigBoxPrice);
-      giftedGems_ = kBigBoxPrice;
-      BigCaseDrop();
-      break;
-    case TypeValues::MegaBox:
-      SaturatingAdd(p.gems, kMegaBoxPrice);
-      giftedGems_ = kMegaBoxPrice;
-      MegaCaseDrop();
-      break;
-    default: engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box"); break;
+    case TypeValues::Box: box = BoxType::SmallBox; break;
+    case TypeValues::BigBox: box = BoxType::BigBox; break;
+    case TypeValues::MegaBox: box = BoxType::MegaBox; break;
+    default:
+      engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box");
+      return;
   }
+  giftedGems_ = RulesOf(box).gemPrice;
+  SaturatingAdd(record().gems, giftedGems_);
+  OpenBoxOfKind(box);
   giftedGems_ = 0;
 }
 

@@ -106,6 +106,12 @@ class CaseDropManager : public engine::Component, public DropRollState {
   // Reveals what is left of a box at once and shows its summary; false
   // when no box reveal with a summary is under way.
   bool SkipToSummary();
+  // Opens `count` boxes of `kind` one after another, each rolled, revealed
+  // and closed at once, unheard, exactly as a box tapped through to its
+  // close would be; what the closes ask of the ad network waits for the
+  // panel's own close, which the next tap makes. The items of each box
+  // opened, in its own order; fewer boxes when one could not be paid.
+  std::vector<std::vector<DroppedItemDB>> OpenAtOnce(BoxType kind, int count);
   void ZarkerAnimator(int indexInStructure);
 
  private:
@@ -113,6 +119,8 @@ class CaseDropManager : public engine::Component, public DropRollState {
   PlayerData& record();
   // Charges, counts and fills a box; false when it cannot be paid.
   bool OpenBox(BoxType kind, int32_t gemPrice);
+  // Charges a box of `kind` at its price, opens it and adds its pass progress.
+  bool OpenBoxOfKind(BoxType kind);
   void ShowOpeningScene(bool checkRange);
 
   void RevealFirst();
@@ -121,9 +129,15 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void RevealPowerPoints(const DroppedItemDB& item);
   void RevealCoins(const DroppedItemDB& item);
   void RevealGems(const DroppedItemDB& item);
+  // Reveals (and grants) every item left at once, unheard.
+  void RevealRestAtOnce();
   void ShowSummary();
   void Close();
-  engine::SceneObject* ShowCard(const engine::Part& view);
+  // What a box's close settles besides the screens: the head-up refresh,
+  // the list of characters rolled and the interstitial count.
+  void SettleClose();
+  // Shows and fills the summary card of the item being revealed.
+  void ShowCard(const DroppedItemDB& item);
   // The reveal's clips and waits, shortened by the fast reveal setting.
   void PlayClip(engine::SceneObject* object, const std::string& clip);
   float RevealSeconds(float seconds) const;
@@ -132,6 +146,12 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void PlaySource(const engine::SceneObject* source);
 
   bool skipping_ = false;  // revealing at once: no sounds
+
+  // The ad-network calls the interstitial rule asked for, made at the close.
+  enum class AdCall { Load, Show };
+  std::vector<AdCall> adCalls_;
+  // The boxes on the panel were opened at once and each settled already.
+  bool settledAtOnce_ = false;
 
   // The gems a track gave for the box being opened, so its ledger entry
   // shows what the player paid, not the price passed through.

@@ -1,8 +1,10 @@
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/state/ItemGrant.h"
-#include "game/boxes/SummaryCard.h"
+#include "game/boxes/SummaryCardFill.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/TextKeys.h"
@@ -21,8 +23,6 @@ constexpr float kEntranceSeconds = 3.0f;
 constexpr float kBeforeDescriptionSeconds = 0.817f;
 constexpr float kDescriptionSeconds = 0.8f;
 
-using Card = parts::SummaryCard;
-
 
 // The fill of the power points panel's slider, tinted by whether the character can be upgraded.
 const engine::Part kSliderFill{{1, 0}, engine::Widget::Image, "slider fill"};
@@ -39,11 +39,8 @@ int OwnedOnceUnlocked(const PlayerData& p, int group, int indexInStructure) {
 
 }  // namespace
 
-engine::SceneObject* CaseDropManager::ShowCard(const engine::Part& view) {
-  engine::SceneObject* card = nowStage >= 0 ? At(cards, static_cast<size_t>(nowStage)) : nullptr;
-  SetShown(card, true);
-  SetShown(engine::ChildAt(card, view), true);
-  return card;
+void CaseDropManager::ShowCard(const DroppedItemDB& item) {
+  FillSummaryCard(nowStage >= 0 ? At(cards, static_cast<size_t>(nowStage)) : nullptr, item, *controller);
 }
 
 void CaseDropManager::NextDrop() {
@@ -101,12 +98,10 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   SetImageColor(background, DroppedColor);
   for (size_t i : {6, 7, 8}) SetShown(At(ZarkerDropped, i), false);
   SetImageColor(At(ZarkerDropped, 1), engine::Color::White());
-  engine::SceneObject* card = ShowCard(Card::character);
+  ShowCard(item);
   StartCoroutine(ColorBackground());
   PlaySource(characterRolling);
 
-  SetSprite(engine::ChildAt(card, Card::characterPicture), entry->smallIco);
-  SetText(engine::ChildAt(card, Card::characterName), entry->name);
   SetSprite(At(ZarkerDropped, 0), entry->skins.empty() ? Picture() : entry->skins[0].skinIco);
   engine::SceneObject* panel = At(ZarkerDropped, 1);
   SetSprite(panel, item.rarity == static_cast<int>(rarity::Chromatic) ? ChromaticBackground : OtherRareBackground);
@@ -220,9 +215,7 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   SetText(At(view, 5), starPower ? entry->starPower[id].nameStarPower : entry->gadgets[id].nameGadget);
   const size_t caption = starPower ? 7 : 6;
   SetText(At(view, 6), caption < controller->phrases.size() ? controller->phrases[caption] : "");
-  engine::SceneObject* card = ShowCard(Card::item);
-  SetSprite(engine::ChildAt(card, Card::itemCharacter), entry->smallIco);
-  SetSprite(engine::ChildAt(card, Card::itemIcon), icon);
+  ShowCard(item);
   canClick = true;
   PlaySource(GadgetOrSpDrop);
 }
@@ -239,11 +232,9 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetShown(At(Backgrounds, 1), true);
   const auto& view = BackgroundPowerPoint;
   SetText(At(view, 5), "+" + std::to_string(item.countPowerPoints));
-  engine::SceneObject* card = ShowCard(Card::powerPoints);
+  ShowCard(item);
   CharacterDB& c = p.characterDB_[item.index];
   GrantItem(p, item);
-  SetSprite(engine::ChildAt(card, Card::powerPointsCharacter), entry->smallIco);
-  SetText(engine::ChildAt(card, Card::powerPointsCount), std::to_string(item.countPowerPoints));
   SetSprite(At(view, 0), entry->smallIco);
   SetText(At(view, 1), entry->name);
   SetText(At(view, 2), controller->Text(KeyOf(ScreenText::PowerPoints)));
@@ -271,8 +262,7 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   SetShown(view, true);
   if (view) engine().animator.PlayDefault(*view);
   SetText(ChildOf(view, 3), "x " + std::to_string(item.countMoney));
-  engine::SceneObject* card = ShowCard(Card::coins);
-  SetText(engine::ChildAt(card, Card::coinCount), std::to_string(item.countMoney));
+  ShowCard(item);
   SetText(At(CoinsBackground, 3), controller->Text(KeyOf(ScreenText::Coins)));
   GrantItem(record(), item);
   canClick = true;
@@ -299,21 +289,25 @@ bool CaseDropManager::SkipToSummary() {
   if (!DropCasePanel || !DropCasePanel->activeInHierarchy() || !summary || summary->activeSelf() || skipCards) {
     return false;
   }
-  // Every item is revealed (and granted) as a tap would, unheard, and the
-  // character's entrance is cut short.
+  RevealRestAtOnce();
+  ShowSummary();
+  return true;
+}
+
+// Every item is revealed (and granted) as a tap would, and the character's
+// entrance is cut short.
+void CaseDropManager::RevealRestAtOnce() {
   fistClick = false;
-  skipping_ = true;
+  const bool wasSkipping = std::exchange(skipping_, true);
   while (!droppedItems.empty()) {
     StopAllCoroutines();
     RevealFirst();
   }
-  skipping_ = false;
+  skipping_ = wasSkipping;
   StopAllCoroutines();
   if (Animation) engine().animator.Stop(*Animation);
   SetShown(Animation, false);
   canClick = true;
-  ShowSummary();
-  return true;
 }
 
 void CaseDropManager::PlaySource(const engine::SceneObject* source) {
@@ -328,9 +322,21 @@ void CaseDropManager::ShowSummary() {
   SetShown(controller->videoBG, true);
 }
 
+void CaseDropManager::SettleClose() {
+  if (valuesManager) valuesManager->UpdateValues();
+  zarkersNowDroppedIDS.clear();
+  // The interstitial rule: load after the first box, show after ten.
+  if (countOpenedBoxes == 1) adCalls_.push_back(AdCall::Load);
+  if (countOpenedBoxes >= 10) {
+    adCalls_.push_back(AdCall::Show);
+    countOpenedBoxes = 0;
+  }
+}
+
 void CaseDropManager::Close() {
   SetShown(DropCasePanel, false);
-  if (valuesManager) valuesManager->UpdateValues();
+  // Boxes opened at once were settled one by one as they were opened.
+  if (!std::exchange(settledAtOnce_, false)) SettleClose();
   if (trophyRoad) {
     SetShown(panelsController ? panelsController->WayPanel : nullptr, true);
     trophyRoad = false;
@@ -341,13 +347,10 @@ void CaseDropManager::Close() {
     // A box bought in the shop goes back to the shop, the main screen stays under it hidden.
     SetShown(panelsController ? panelsController->MainPanel : nullptr, true);
   }
-  zarkersNowDroppedIDS.clear();
   skipCards = false;
-  // The interstitial rule: load after the first box, show after ten.
-  if (countOpenedBoxes == 1) controller->CacheInterstitial();
-  if (countOpenedBoxes >= 10) {
-    controller->ShowInterstitial();
-    countOpenedBoxes = 0;
+  for (AdCall call : std::exchange(adCalls_, {})) {
+    if (call == AdCall::Load) controller->CacheInterstitial();
+    if (call == AdCall::Show) controller->ShowInterstitial();
   }
 }
 

@@ -111,6 +111,7 @@ void ValuesManager::UpdateValues() {
   StepPass();
   ShowPassButton();
   ShowWaitingTrophyReward();
+  if (valuesShown) valuesShown();
 }
 
 // One stage per call. The counter stops at the end of the road's table, so

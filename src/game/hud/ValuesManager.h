@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class ValuesManager : public engine::Component {
   engine::Color zarkPassCanReceive_Color;
   engine::Color zarkPassCantReceive_Color;
   std::vector<Picture> trophyRoadIcons;  // coins, power points, gems, box, big box, mega box
+
+  // Set by the components above that show what the currencies allow;
+  // called at the end of every UpdateValues.
+  std::function<void()> valuesShown;
 
   void Bind(engine::Binder& binder) override;
   // Hands the components below it the redraws they ask for.

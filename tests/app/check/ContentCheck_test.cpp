@@ -402,6 +402,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "Canvas/LeaderboardPanel/MegaBoxes/Recent/2: has no date of the report label"}),
     zark::testing::CaseName());
 
+// "Open 10": its buttons on the main screen and in the shop, and the ten
+// boxes under their summary.
+INSTANTIATE_TEST_SUITE_P(
+    TenBoxes, SceneBindingStops,
+    ::testing::Values(
+        BrokenBinding{"OpenTenButtonWithoutItsGem", "ShopPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Boxes/BigBox/OpenTen")["children"].erase(1); },
+                      "Canvas/ShopPanel/Boxes/BigBox/OpenTen: TenBoxOpening.bigOpenTen [1] needs child 1 (gem)"},
+        BrokenBinding{"BoxEntryWithoutItsNumber", "DropCasePanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "TenSummary/Boxes")["children"][0]["children"][1].erase("text"); },
+                      "Canvas/DropCasePanel/TenSummary/Boxes/0: TenBoxOpening.Boxes child 1 (number) needs a text (and 9 more cards)"},
+        BrokenBinding{"NineBoxesForTen", "DropCasePanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "TenSummary/Boxes")["children"][0]["count"] = 9; },
+                      "Canvas/DropCasePanel/TenSummary: TenBoxOpening.Boxes has 9 entries, needs one per box (10)"}),
+    zark::testing::CaseName());
+
 // The item chooser: its labels and slots by position, and its cells named
 // after their items.
 Json& ItemArea(Json& panel) { return ObjectAt(panel["children"], "ItemsPanel/ItemsContent/ItemArea"); }

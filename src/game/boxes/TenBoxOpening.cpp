@@ -1,0 +1,178 @@
+#include "game/boxes/TenBoxOpening.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/component/Binder.h"
+#include "engine/scene/WidgetAccess.h"
+#include "game/boxes/BoxLedger.h"
+#include "game/boxes/BoxRules.h"
+#include "game/characters/GemSpendCheck.h"
+#include "game/boxes/CaseDropManager.h"
+#include "game/boxes/CombinedSummary.h"
+#include "game/boxes/SummaryCardFill.h"
+#include "game/boxes/TenBoxParts.h"
+#include "game/hud/ValuesManager.h"
+#include "game/localisation/TextKeys.h"
+#include "game/screens/PanelsController.h"
+#include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
+
+namespace zark {
+
+namespace {
+
+constexpr int kNotEnoughGems = 2;
+constexpr size_t kOfPhrase = 0;
+constexpr ScreenText kTitles[] = {ScreenText::TenTitleSmall, ScreenText::TenTitleBig, ScreenText::TenTitleMega};
+
+int64_t PriceOfTen(BoxType kind) { return int64_t{RulesOf(kind).gemPrice} * TenBoxOpening::kBoxes; }
+
+}  // namespace
+
+void TenBoxOpening::Bind(engine::Binder& b) {
+  using engine::Widget;
+  using parts::OpenTenButton;
+  using parts::TenBoxEntry;
+  const engine::Need button{Widget::Button, {OpenTenButton::label, OpenTenButton::gem}};
+  b.Field("controller", controller, engine::Bound);
+  b.Field("playerDataList", playerDataList, engine::Bound);
+  b.Field("panelsController", panelsController, engine::Bound);
+  b.Field("valuesManager", valuesManager, engine::Bound);
+  b.Field("caseDropManager", caseDropManager, engine::Bound);
+  b.Field("smallOpenTen", smallOpenTen, button);
+  b.Field("bigOpenTen", bigOpenTen, button);
+  b.Field("megaOpenTen", megaOpenTen, button);
+  b.Field("TenSummary", TenSummary, Widget::Button);
+  b.Field("Title", Title, Widget::Text);
+  b.Field("Hint", Hint, Widget::Text);
+  b.Field("Items", Items, engine::Bound);
+  b.Field("Boxes", Boxes, {Widget::None, {}, {TenBoxEntry::button, TenBoxEntry::picture, TenBoxEntry::number}});
+  b.Field("BoxView", BoxView, Widget::Button);
+  b.Field("BoxTitle", BoxTitle, Widget::Text);
+  b.Field("BoxHint", BoxHint, Widget::Text);
+  b.Field("BoxCards", BoxCards, engine::Bound);
+  b.Field("boxPictures", boxPictures);
+  b.Handler("OpenTen", &TenBoxOpening::OpenTen);
+  b.Handler("ShowBox", &TenBoxOpening::ShowBox);
+  b.Handler("BackToAll", &TenBoxOpening::BackToAll);
+}
+
+void TenBoxOpening::Awake() {
+  if (valuesManager) valuesManager->valuesShown = [this] { ShowButtons(); };
+}
+
+std::vector<std::string> TenBoxOpening::SceneProblems() const {
+  std::vector<std::string> problems;
+  const std::string where = gameObject->Path() + ": TenBoxOpening.";
+  if (Boxes && Boxes->childCount() != static_cast<size_t>(kBoxes)) {
+    problems.push_back(where + "Boxes has " + std::to_string(Boxes->childCount()) + " entries, needs one per box (" +
+                       std::to_string(kBoxes) + ")");
+  }
+  if (boxPictures.size() != kBoxRules.size()) {
+    problems.push_back(where + "boxPictures has " + std::to_string(boxPictures.size()) + " pictures, needs one per box kind (" +
+                       std::to_string(kBoxRules.size()) + ")");
+  }
+  return problems;
+}
+
+std::array<std::vector<engine::ObjectRef>*, 3> TenBoxOpening::ButtonsByKind() {
+  return {&smallOpenTen, &bigOpenTen, &megaOpenTen};
+}
+
+bool TenBoxOpening::CanPayForTen(BoxType kind) const {
+  return playerDataList->playerData.at(0).gems >= PriceOfTen(kind);
+}
+
+void TenBoxOpening::ShowButtons() {
+  const auto buttons = ButtonsByKind();
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    const auto kind = static_cast<BoxType>(k);
+    const bool canPay = CanPayForTen(kind);
+    const std::string label = canPay ? controller->Text(KeyOf(ScreenText::OpenTen))
+                                     : controller->Text(KeyOf(ScreenText::OpenTenNeed)) + " " +
+                                           std::to_string(PriceOfTen(kind));
+    for (engine::SceneObject* button : *buttons[k]) {
+      if (!button) continue;
+      if (button->button) button->button->interactable = canPay;
+      SetText(engine::ChildAt(button, parts::OpenTenButton::label), label);
+      SetShown(engine::ChildAt(button, parts::OpenTenButton::gem), !canPay);
+    }
+  }
+}
+
+void TenBoxOpening::OpenTen(const std::string& name) {
+  const std::optional<BoxType> kind = BoxKindFromName(name);
+  if (!kind) {
+    engine().log.Write("OpenTen: no box kind \"" + name + "\"");
+    return;
+  }
+  // A button pressed as the gems ran short: nothing is bought.
+  if (!CanPayForTen(*kind)) {
+    if (panelsController) panelsController->ShowNotification(kNotEnoughGems);
+    return;
+  }
+  // Asked once for all ten: the boxes opened inside the agreed retry go unasked.
+  if (!MaySpendGems(controller->confirmGemSpend, static_cast<int32_t>(PriceOfTen(*kind)),
+                    [this, name] { OpenTen(name); })) {
+    return;
+  }
+  std::vector<std::vector<DroppedItemDB>> opened = caseDropManager->OpenAtOnce(*kind, kBoxes);
+  if (opened.empty()) return;
+  kind_ = *kind;
+  opened_ = std::move(opened);
+  ShowTen();
+}
+
+void TenBoxOpening::ShowTen() {
+  SetShown(BoxView, false);
+  SetShown(TenSummary, true);
+  SetText(Title, controller->Text(KeyOf(kTitles[static_cast<size_t>(kind_)])));
+  SetText(Hint, controller->Text(KeyOf(ScreenText::TenHint)));
+  FillCards(Items, CombinedBestFirst(opened_));
+  if (!Boxes) return;
+  const auto kind = static_cast<size_t>(kind_);
+  for (size_t i = 0; i < Boxes->childCount(); ++i) {
+    engine::SceneObject* entry = Boxes->GetChild(i);
+    SetShown(entry, i < opened_.size());
+    if (kind < boxPictures.size()) SetSprite(engine::ChildAt(entry, parts::TenBoxEntry::picture), boxPictures[kind]);
+    SetText(engine::ChildAt(entry, parts::TenBoxEntry::number), std::to_string(i + 1));
+  }
+}
+
+void TenBoxOpening::ShowBox(engine::SceneObject* box) {
+  const std::optional<int> index = engine::IndexFromName(box);
+  if (!index || *index < 0 || static_cast<size_t>(*index) >= opened_.size()) {
+    engine().log.Write("ShowBox: no box " + (box ? box->name : std::string("(none)")) + " among those opened");
+    return;
+  }
+  const std::string of = kOfPhrase < controller->phrases.size() ? controller->phrases[kOfPhrase] : "";
+  SetText(BoxTitle, controller->Text(KeyOf(ScreenText::TenBox)) + " " + std::to_string(*index + 1) + " " + of + " " +
+                        std::to_string(opened_.size()));
+  SetText(BoxHint, controller->Text(KeyOf(ScreenText::TenBoxHint)));
+  FillCards(BoxCards, opened_[static_cast<size_t>(*index)]);
+  SetShown(BoxView, true);
+}
+
+void TenBoxOpening::BackToAll() { SetShown(BoxView, false); }
+
+void TenBoxOpening::FillCards(engine::SceneObject* row, const std::vector<DroppedItemDB>& items) {
+  const engine::SceneObject* original = caseDropManager->cards.empty() ? nullptr : caseDropManager->cards[0].get();
+  if (!row || !original) return;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string name = std::to_string(i);
+    engine::SceneObject* card = row->FindChild(name);
+    if (!card) {
+      card = &engine().scene.Instantiate(*original, *row);
+      card->name = name;
+    }
+    SetShown(card, false);
+    ShowEveryChild(card, false);
+    FillSummaryCard(card, items[i], *controller);
+  }
+  for (size_t i = items.size(); i < row->childCount(); ++i) SetShown(row->GetChild(i), false);
+}
+
+}  // namespace zark
