@@ -44,6 +44,9 @@ TEST_F(TenBoxesWindow, TheButtonsTheSummaryAndEachBoxAreTappedWhereTheyAreDrawn)
   EXPECT_GE(button.y, price.y + price.h) << "the button covers the price";
   ASSERT_TRUE(game_.window().Tap(*Find("Canvas/MainPanel/Boxes/MegaBox/OpenTen")));
   Draw();
+  // 800 gems: asked first.
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/confirmationPanel/Dialog/Yes")));
+  Draw();
   ASSERT_TRUE(Shown("Canvas/DropCasePanel/TenSummary"));
 
   // The cards lie between the hint and the row of boxes, inside their scroll.
