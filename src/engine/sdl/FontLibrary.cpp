@@ -73,9 +73,12 @@ std::string FontLibrary::Locate(const std::string& fontPathSetting, Log& log) {
     if (FileExists(fontPathSetting)) return fontPathSetting;
     log.Write("Fonts: the fontPath setting names no file; using the DejaVu face");
   }
+  // The usual path first: fontconfig reads every installed font to answer,
+  // which on a first start with a large font set and no cache yet holds the
+  // window back for seconds.
+  if (FileExists(kDebianPath)) return kDebianPath;
   std::string matched = FontconfigMatch();
   if (!matched.empty() && FileExists(matched)) return matched;
-  if (FileExists(kDebianPath)) return kDebianPath;
   log.Warn("Fonts: no DejaVu Sans Bold found (install fonts-dejavu-core or set fontPath); text is not drawn");
   return {};
 }

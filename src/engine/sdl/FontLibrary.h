@@ -17,8 +17,8 @@ class Log;
 namespace zark::engine::sdl {
 
 // The game's typefaces at every pixel size they are asked for. The first
-// face is the bold DejaVu Sans of the Debian font package, found through
-// fontconfig at run time, unless a "fontPath" setting names another file;
+// face is the bold DejaVu Sans of the Debian font package (found through
+// fontconfig where it is elsewhere), unless a "fontPath" setting names another file;
 // a character it lacks (Chinese, an emoji) comes from the face fontconfig
 // offers for it, added to the chain the first time it is needed.
 class FontLibrary {
@@ -43,7 +43,7 @@ class FontLibrary {
   float Scale(int face, int pixels);
 
   // Where the face is: the setting when it names a readable file, else the
-  // fontconfig match for the DejaVu face, else its usual Debian path;
+  // DejaVu face at its usual Debian path, else fontconfig's match for it;
   // empty when there is none.
   static std::string Locate(const std::string& fontPathSetting, Log& log);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace zark::engine::sdl {
 
@@ -75,6 +76,14 @@ ParticlePainter::~ParticlePainter() {
   }
 }
 
+int TurnedSpriteCells(float width, float height, int textureSize) {
+  // A triangle's texel coordinate times its doubled area, in half pixels,
+  // must stay within 32 bits; a cell keeps it within half that.
+  constexpr double kLimit = 1073741824.0;
+  const double product = 4.0 * std::abs(width) * std::abs(height) * std::max(textureSize, 1);
+  return std::max(1, static_cast<int>(std::ceil(std::sqrt(product / kLimit))));
+}
+
 void ParticlePainter::Sprite(SDL_Texture* texture, float cx, float cy, float w, float h, double angle, Color c) {
   if (!texture || c.a <= 0.003f) return;
   SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -84,26 +93,45 @@ void ParticlePainter::Sprite(SDL_Texture* texture, float cx, float cy, float w, 
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     return;
   }
-  // A turned sprite goes as two triangles: a turned copy would first scale
-  // and turn the whole picture into scratch surfaces as big as the screen
-  // on the software renderer, every frame.
+  // A turned sprite goes as triangles: a turned copy would first scale and
+  // turn the whole picture into scratch surfaces as big as the screen on the
+  // software renderer, every frame. Cut into cells small enough for that
+  // renderer's 32-bit texture arithmetic (see TurnedSpriteCells).
+  int texW = 1;
+  int texH = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  const int cells = TurnedSpriteCells(w, h, std::max(texW, texH));
   const double radians = angle * 3.14159265358979323846 / 180.0;
   const auto cosine = static_cast<float>(std::cos(radians));
   const auto sine = static_cast<float>(std::sin(radians));
   const SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-  SDL_Vertex corners[4];
-  const float du[4] = {-0.5f, 0.5f, 0.5f, -0.5f};
-  const float dv[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-  for (int i = 0; i < 4; ++i) {
-    const float x = du[i] * w;
-    const float y = dv[i] * h;
-    corners[i] = {{cx + x * cosine - y * sine, cy + x * sine + y * cosine}, tint, {du[i] + 0.5f, dv[i] + 0.5f}};
+  std::vector<SDL_Vertex> corners;
+  corners.reserve(static_cast<size_t>((cells + 1) * (cells + 1)));
+  for (int row = 0; row <= cells; ++row) {
+    for (int column = 0; column <= cells; ++column) {
+      const float u = static_cast<float>(column) / cells;
+      const float v = static_cast<float>(row) / cells;
+      const float x = (u - 0.5f) * w;
+      const float y = (v - 0.5f) * h;
+      corners.push_back({{cx + x * cosine - y * sine, cy + x * sine + y * cosine}, tint, {u, v}});
+    }
   }
-  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  std::vector<int> triangles;
+  triangles.reserve(static_cast<size_t>(6 * cells * cells));
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      const int topLeft = row * (cells + 1) + column;
+      const int bottomLeft = topLeft + cells + 1;
+      for (int corner : {topLeft, topLeft + 1, bottomLeft + 1, topLeft, bottomLeft + 1, bottomLeft}) {
+        triangles.push_back(corner);
+      }
+    }
+  }
   // The corners carry the tint.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, corners, 4, triangles, 6);
+  SDL_RenderGeometry(renderer_, texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                     static_cast<int>(triangles.size()));
 }
 
 void ParticlePainter::Draw(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity,

@@ -7,6 +7,12 @@
 
 namespace zark::engine::sdl {
 
+// How many cells across a turned sprite of `width` x `height` pixels is cut
+// into, so that SDL's software triangles (which multiply a texel coordinate by
+// the triangle's area in 32 bits) neither overflow nor read outside a picture
+// `textureSize` texels wide: 1 for anything smaller than about the screen.
+int TurnedSpriteCells(float width, float height, int textureSize);
+
 // Draws the particle styles (see ParticleEffect). Every particle is a pure
 // function of the game time and its index, so a frame drawn at any moment
 // (a screenshot after a scripted wait, too) shows the effect as it is then,

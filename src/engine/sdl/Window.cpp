@@ -1,9 +1,83 @@
 #include "engine/sdl/Window.h"
 
+#include <SDL2/SDL_opengl.h>
+
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "engine/sdl/RendererChoice.h"
+
 namespace zark::engine::sdl {
+
+namespace {
+
+// The GL_RENDERER of the GL context current now; empty without one.
+std::string CurrentGlRenderer() {
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!SDL_GL_GetCurrentContext() || !getString) return {};
+  const GLubyte* name = getString(GL_RENDERER);
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::string AskedRenderer() {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return asked ? asked : "";
+}
+
+// Whether the machine shows a graphics card's device: a DRM node, or the
+// device of NVIDIA's own driver. Elsewhere than Linux, assumed.
+bool GraphicsDevicePresent() {
+#ifdef __linux__
+  std::error_code error;
+  if (!std::filesystem::is_empty("/dev/dri", error) && !error) return true;
+  return std::filesystem::exists("/dev/nvidia0", error);
+#else
+  return true;
+#endif
+}
+
+RendererFacts FactsOf(SDL_Renderer* renderer) {
+  RendererFacts facts;
+  facts.asked = AskedRenderer();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return facts;
+  facts.name = info.name ? info.name : "";
+  facts.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  if (facts.name.starts_with("opengl")) facts.glRenderer = CurrentGlRenderer();
+  return facts;
+}
+
+std::string Describe(const RendererFacts& facts) {
+  std::string text = facts.name.empty() ? "an unknown renderer" : facts.name;
+  if (!facts.glRenderer.empty()) text += " on " + facts.glRenderer;
+  if (!facts.asked.empty()) text += " (SDL_RENDER_DRIVER=" + facts.asked + ")";
+  return text;
+}
+
+// The renderer for `window`: on the graphics card when there is one worth
+// drawing with, else SDL's own software renderer; `note` says which and why.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync, std::string& note) {
+  if (!TriesAcceleratedRenderer(AskedRenderer(), GraphicsDevicePresent())) {
+    note = "software (no graphics device)";
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) {
+    note = std::string("software (") + SDL_GetError() + ")";
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  RendererFacts made = FactsOf(renderer);
+  note = Describe(made);
+  if (!WantsSoftwareRenderer(made)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  note = "software, in place of " + note;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
 
 std::optional<std::string> Window::Open(const WindowOptions& options, std::unique_ptr<Window>& out) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -13,11 +87,14 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no video: ") + SDL_GetError();
-  // Nothing shows a window drawn in memory, so the software renderer's
-  // frame stays a plain surface instead of going through OpenGL, which
-  // would load a whole GL driver for it.
+  // The software renderer's frame stays a plain surface instead of going
+  // through OpenGL, which would load a whole GL driver for it: nothing shows
+  // a window drawn in memory, and X11 takes the frame by shared memory at
+  // less cost than a GL that rasterises on the processor.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::string_view(driver) == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "x11")) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   std::unique_ptr<Window> window(new Window());
   // A window drawn in memory has no desktop to fit: it takes the size asked for.
   const std::vector<ScreenArea> usable = OnADisplay() ? UsableAreas() : std::vector<ScreenArea>{};
@@ -44,9 +121,7 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
   if (!window->window_) return std::string("cannot open the window: ") + SDL_GetError();
   if (place.fullscreen) window->ToggleFullscreen();
   SDL_SetWindowMinimumSize(window->window_, 480, 270);
-  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  window->renderer_ = SDL_CreateRenderer(window->window_, -1, flags);
-  if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  window->renderer_ = CreateRenderer(window->window_, options.vsync, window->rendererNote_);
   if (!window->renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
   out = std::move(window);
   return std::nullopt;

@@ -42,6 +42,8 @@ class Window {
   bool fullscreen() const;
   // Where the window is now (in full screen: where it returns to).
   WindowPlace place() const;
+  // The renderer drawing the window, and why when it is not the first made.
+  const std::string& rendererNote() const { return rendererNote_; }
   // The video driver in use; "offscreen" when there is no display.
   static std::string DriverName();
 
@@ -54,6 +56,7 @@ class Window {
   std::string placeFile_;
   WindowPlace windowed_;  // the place before going full screen
   SDL_Renderer* renderer_ = nullptr;
+  std::string rendererNote_;
 };
 
 }  // namespace zark::engine::sdl

@@ -29,6 +29,7 @@ WindowBackend::~WindowBackend() {
 
 void WindowBackend::Attach(Engine& engine) {
   engine_ = &engine;
+  engine.log.Write("Window: " + Window::DriverName() + ", drawn with " + window_->rendererNote());
   fonts_ = std::make_unique<FontLibrary>(engine.settings.GetOr("fontPath", ""), engine.log);
   textures_ = std::make_unique<TextureCache>(window_->renderer(), engine.folders.contentFolder, engine.log);
   texts_ = std::make_unique<TextCache>(window_->renderer(), *fonts_);
