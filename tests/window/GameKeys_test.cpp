@@ -172,6 +172,32 @@ TEST_F(GameKeys, TabRingsOneButtonAndEnterPressesIt) {
   EXPECT_TRUE(pressed);
 }
 
+// Wide letters up to the field's limit: the text scrolls inside the field
+// rather than running over the dialog, and its end stays in sight.
+TEST_F(GameKeys, ALongNicknameStaysInsideItsField) {
+  Open("PanelsController", "ChangePanel", "OpenProfile");
+  Open("PanelsController", "ChangePanel", "OpenChangeNickName");
+  engine::SceneObject* field = game_.engine().scene.Find("Canvas/ProfilePanel/inChangeNick/NickInput");
+  ASSERT_NE(field, nullptr);
+  field->inputField->text.clear();
+  field->inputField->characterLimit = 0;
+  ASSERT_TRUE(game_.window().Tap(*field));
+  auto empty = game_.Capture();
+  const engine::sdl::FRect rect = game_.PixelRect(*field);
+  Type("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+  game_.window().Present();
+  auto typed = game_.Capture();
+  int outside = 0;
+  for (int x = static_cast<int>(rect.x + rect.w) + 2; x < static_cast<int>(rect.x + rect.w) + 80; ++x) {
+    for (int y = static_cast<int>(rect.y) + 4; y < static_cast<int>(rect.y + rect.h) - 4; y += 2) {
+      outside += Differs(PixelAt(*empty, x, y), PixelAt(*typed, x, y), 12);
+    }
+  }
+  EXPECT_EQ(outside, 0) << "letters drawn to the right of the field";
+  auto [changed, sampled] = Changed(*empty, *typed, {rect.x + rect.w * 0.75f, rect.y, rect.w * 0.2f, rect.h}, true);
+  EXPECT_GT(changed, sampled / 10) << "the end of the text is in the field's right part";
+}
+
 TEST_F(GameKeys, AButtonLightsUpUnderTheMouse) {
   engine::SceneObject* button = game_.window().layout().ReachableButtons().back();
   engine::sdl::FRect rect = game_.PixelRect(*button);

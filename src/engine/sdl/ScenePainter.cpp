@@ -289,11 +289,15 @@ void ScenePainter::PaintInput(const DrawItem& item, const InputField& field, con
   if (!field.text.empty()) {
     const TextBlock& block = texts_.Get(shown, nullptr, scale, 0.0f);
     if (block.texture) {
+      // A text longer than the field shows its end, where the caret is, and
+      // never runs past the field.
+      int shownWidth = std::min(block.width, std::max(0, static_cast<int>(inner.w - 3.0f - scale * 3.0f)));
+      SDL_Rect src{block.width - shownWidth, 0, shownWidth, block.height};
       SDL_FRect at{std::round(inner.x), std::round(inner.y + (inner.h - block.height) * 0.5f),
-                   static_cast<float>(block.width), static_cast<float>(block.height)};
+                   static_cast<float>(shownWidth), static_cast<float>(block.height)};
       SDL_SetTextureColorMod(block.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(block.texture, Byte(item.opacity));
-      SDL_RenderCopyF(renderer_, block.texture, nullptr, &at);
+      SDL_RenderCopyF(renderer_, block.texture, &src, &at);
       textRight = at.x + at.w;
     }
   }

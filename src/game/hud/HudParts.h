@@ -8,9 +8,9 @@ namespace zark::parts {
 
 // The pass button: its tinted picture and the badge counting waiting rewards.
 struct PassButton {
-  static inline const engine::Part tint{{4}, engine::Widget::Image, "tinted image"};
-  static inline const engine::Part badge{{5}, engine::Widget::None, "badge"};
-  static inline const engine::Part waitingCount{{5, 0}, engine::Widget::Text, "badge count"};
+  static inline const engine::Part tint{{3}, engine::Widget::Image, "tinted image"};
+  static inline const engine::Part badge{{4}, engine::Widget::None, "badge"};
+  static inline const engine::Part waitingCount{{4, 0}, engine::Widget::Text, "badge count"};
 };
 
 // The trophy-road preview: the picture of the waiting reward.

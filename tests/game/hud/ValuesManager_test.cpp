@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hud/HudParts.h"
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
 #include "support/CaseName.h"
@@ -81,11 +82,11 @@ TEST_F(Hud, ABoughtPassGainsOneLevelAndARewardPerLane) {
   EXPECT_EQ(record().zarkPassCanReceiveCount, 2);
   EXPECT_NEAR(SliderOf(hud().zarkPassSlider), 0.7f, 1e-5f);
   EXPECT_EQ(TextOf(hud().zarkPassLVL), "4");
-  engine::SceneObject* badge = hud().zarkPass->GetChild(5);
+  engine::SceneObject* badge = engine::ChildAt(hud().zarkPass, parts::PassButton::badge);
   EXPECT_TRUE(badge->activeSelf());
-  EXPECT_EQ(TextOf(badge->GetChild(0)), "2");
+  EXPECT_EQ(TextOf(engine::ChildAt(hud().zarkPass, parts::PassButton::waitingCount)), "2");
   EXPECT_EQ(hud().zarkPass->image->sprite, hud().zarkPassCanReceive);
-  EXPECT_EQ(hud().zarkPass->GetChild(4)->image->color, hud().zarkPassCanReceive_Color);
+  EXPECT_EQ(engine::ChildAt(hud().zarkPass, parts::PassButton::tint)->image->color, hud().zarkPassCanReceive_Color);
 
   hud().UpdateValues();
   EXPECT_EQ(record().nowZarkPassLVL, 3) << "the progress holds no further whole level";
@@ -99,7 +100,7 @@ TEST_F(Hud, AtTheLastPassLevelTheBarIsFullAndTheLabelStops) {
   EXPECT_EQ(record().nowZarkPassLVL, 73);
   EXPECT_FLOAT_EQ(SliderOf(hud().zarkPassSlider), 1.0f);
   EXPECT_EQ(TextOf(hud().zarkPassLVL), "73");
-  EXPECT_FALSE(hud().zarkPass->GetChild(5)->activeSelf()) << "nothing to claim hides the badge";
+  EXPECT_FALSE(engine::ChildAt(hud().zarkPass, parts::PassButton::badge)->activeSelf()) << "nothing to claim hides the badge";
   EXPECT_EQ(hud().zarkPass->image->sprite, hud().zarkPassCantReceive);
 }
 
