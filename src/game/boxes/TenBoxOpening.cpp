@@ -45,6 +45,8 @@ void TenBoxOpening::Bind(engine::Binder& b) {
   b.Field("smallOpenTen", smallOpenTen, button);
   b.Field("bigOpenTen", bigOpenTen, button);
   b.Field("megaOpenTen", megaOpenTen, button);
+  b.Field("bigPrice", bigPrice, Widget::Text);
+  b.Field("megaPrice", megaPrice, Widget::Text);
   b.Field("TenSummary", TenSummary, Widget::Button);
   b.Field("Title", Title, Widget::Text);
   b.Field("Hint", Hint, Widget::Text);
@@ -62,6 +64,9 @@ void TenBoxOpening::Bind(engine::Binder& b) {
 
 void TenBoxOpening::Awake() {
   if (valuesManager) valuesManager->valuesShown = [this] { ShowButtons(); };
+  for (const auto& [labels, kind] : {std::pair{&bigPrice, BoxType::BigBox}, std::pair{&megaPrice, BoxType::MegaBox}}) {
+    for (engine::SceneObject* label : *labels) SetText(label, std::to_string(RulesOf(kind).gemPrice));
+  }
 }
 
 std::vector<std::string> TenBoxOpening::SceneProblems() const {

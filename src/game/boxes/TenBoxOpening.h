@@ -36,6 +36,9 @@ class TenBoxOpening : public engine::Component {
   std::vector<engine::ObjectRef> smallOpenTen;
   std::vector<engine::ObjectRef> bigOpenTen;
   std::vector<engine::ObjectRef> megaOpenTen;
+  // The price of one box on each card, written from the box rules.
+  std::vector<engine::ObjectRef> bigPrice;
+  std::vector<engine::ObjectRef> megaPrice;
 
   // Over the box panel; a tap on it closes the panel.
   engine::ObjectRef TenSummary;

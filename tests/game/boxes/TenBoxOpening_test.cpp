@@ -297,6 +297,12 @@ TEST_P(OpenTenButtons, ArePressableOnlyWhenTenCanBePaidAndOtherwiseSayWhatTenCos
     EXPECT_EQ(button->button->interactable, c.canPay) << screen;
     EXPECT_EQ(engine::ChildAt(button, parts::OpenTenButton::label)->text->text, label) << screen;
     EXPECT_EQ(engine::ChildAt(button, parts::OpenTenButton::gem)->activeSelf(), !c.canPay) << screen;
+    // Both cards show what one box costs by the rules the purchase charges.
+    if (engine::SceneObject* price = played.Find(std::string(screen) + "/Boxes/" + kind + "/Price/Value")) {
+      EXPECT_EQ(price->text->text, std::to_string(RulesOf(c.kind).gemPrice)) << screen;
+    } else {
+      EXPECT_EQ(RulesOf(c.kind).gemPrice, 0) << screen << ": a box for gems shows no price";
+    }
   }
   if (c.canPay) return;
   // Neither a tap on the greyed button nor the handler itself buys anything.
