@@ -29,6 +29,15 @@ std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds) {
   for (size_t r = 0; r < odds.expectedCharacters.size(); ++r) {
     rows.push_back({"box.expectedCharacters." + std::to_string(r), odds.expectedCharacters[r]});
   }
+  // Only the counts that can happen: a rarity with none left files nothing.
+  for (size_t r = 0; r < odds.charactersOfRarity.size(); ++r) {
+    for (size_t k = 1; k < odds.charactersOfRarity[r].size(); ++k) {
+      if (odds.charactersOfRarity[r][k] > 0) {
+        rows.push_back({LedgerCharacterCountOutcome(static_cast<int>(r), static_cast<int>(k)),
+                        odds.charactersOfRarity[r][k]});
+      }
+    }
+  }
   rows.push_back({"box.expectedStarPowers", odds.expectedStarPowers});
   rows.push_back({"box.expectedGadgets", odds.expectedGadgets});
   rows.push_back({"box.expectedPowerPointItems", odds.expectedPowerPointItems});

@@ -154,6 +154,7 @@ class Enumerator {
       std::erase_if(items, [](const Item& i) { return i.coins || !i.outcome.IsSpecial(); });
     }
     bool character = false;
+    std::array<size_t, 7> ofRarity{};
     odds_.expectedItems += p * static_cast<double>(items.size());
     for (const auto& item : items) {
       if (item.coins) {
@@ -163,6 +164,7 @@ class Enumerator {
       switch (item.outcome.kind) {
         case RollOutcome::Kind::Character:
           odds_.expectedCharacters[item.outcome.rarity] += p;
+          ++ofRarity[static_cast<size_t>(item.outcome.rarity)];
           character = true;
           break;
         case RollOutcome::Kind::StarPower: odds_.expectedStarPowers += p; break;
@@ -172,6 +174,9 @@ class Enumerator {
       }
     }
     if (character) odds_.atLeastOneCharacter += p;
+    for (size_t r = 0; r < ofRarity.size(); ++r) {
+      odds_.charactersOfRarity[r][std::min(ofRarity[r], BoxOdds::kMaxCharactersOfARarity)] += p;
+    }
   }
 
   BoxOdds& odds_;

@@ -35,6 +35,10 @@ struct LedgerOdds {
   friend bool operator==(const LedgerOdds&, const LedgerOdds&) = default;
 };
 
+// The odds outcome filing the chance that a box holds exactly `count`
+// characters of rarity group `rarity`: "box.characters.RARITY.COUNT".
+std::string LedgerCharacterCountOutcome(int rarity, int count);
+
 // One event. The currency and trophy fields are changes: spent is negative.
 struct LedgerEntry {
   LedgerKind kind = LedgerKind::Box;
