@@ -96,7 +96,7 @@ class ChartDrawing : public ::testing::Test {
 TEST_F(ChartDrawing, BarsAndMarksStandWhereTheGeometrySaysWithTheirTexts) {
   chart().ShowBars({{"Rare", 3, 1.5, "3 / 1.5", "luck 90 %"}, {"A name far too long for its slot of the chart", 1, 2.0, "1 / 2.0", ""}},
                    "none");
-  const ChartBox plot = engine::Chart::BarPlot({600, 300}, 20);
+  const ChartBox plot = engine::Chart::BarPlot({600, 300}, 20, true);
   const auto placed = engine::PlaceBars({{"", 3, 1.5, "", ""}, {"", 1, 2.0, "", ""}}, plot);
   for (size_t i = 0; i < 2; ++i) {
     const std::string n = std::to_string(i);
@@ -112,6 +112,10 @@ TEST_F(ChartDrawing, BarsAndMarksStandWhereTheGeometrySaysWithTheirTexts) {
   EXPECT_EQ(Drawn("Value0")->text->text, "3 / 1.5");
   EXPECT_EQ(Drawn("Note0")->text->text, "luck 90 %");
   EXPECT_NE(Drawn("Bar0")->image->color, Drawn("Bar1")->image->color) << "each bar its own colour";
+  chart().ShowBars({{"a", 1, std::nullopt, "1", ""}}, "none");
+  EXPECT_EQ(Drawn("Note0"), nullptr) << "no notes, no row for them";
+  EXPECT_FLOAT_EQ(Drawn("Bar0")->rect.anchoredPosition.y, engine::Chart::BarPlot({600, 300}, 20, false).y);
+  EXPECT_LT(engine::Chart::BarPlot({600, 300}, 20, false).y, plot.y);
 }
 
 TEST_F(ChartDrawing, DrawingAgainReplacesWhatWasDrawnAndKeepsTheTitle) {

@@ -20,10 +20,10 @@ std::string WholeNumber(double value) { return std::to_string(std::llround(value
 
 void Chart::Bind(Binder& binder) { binder.Field("fontSize", fontSize); }
 
-ChartBox Chart::BarPlot(const Vec2& size, float font) {
-  // A line of values above the bars, a label and a note under them.
+ChartBox Chart::BarPlot(const Vec2& size, float font, bool notes) {
+  // A line of values above the bars, a label and maybe a note under them.
   const float above = font * 1.4f;
-  const float below = font * 1.4f * 2.0f + kPad;
+  const float below = font * 1.4f * (notes ? 2.0f : 1.0f) + kPad;
   return {kPad, below, std::max(0.0f, size.x - 2 * kPad), std::max(0.0f, size.y - above - below - kPad)};
 }
 
@@ -76,7 +76,8 @@ SceneObject& Chart::Label(SceneObject& drawn, const std::string& name, const Cha
 void Chart::ShowBars(const std::vector<ChartBar>& bars, const std::string& empty) {
   SceneObject& drawn = Begin();
   const Vec2 size = gameObject->rect.size;
-  const ChartBox plot = BarPlot(size, fontSize);
+  const bool notes = std::any_of(bars.begin(), bars.end(), [](const ChartBar& b) { return !b.note.empty(); });
+  const ChartBox plot = BarPlot(size, fontSize, notes);
   if (bars.empty()) {
     Label(drawn, "Empty", {0, 0, size.x, size.y}, empty, fontSize, chartcolors::kQuietText, "center");
     return;
@@ -103,8 +104,10 @@ void Chart::ShowBars(const std::vector<ChartBar>& bars, const std::string& empty
           "center");
     Label(drawn, "Label" + n, {x, plot.y - kPad / 2 - row, slot - 4, row}, bars[i].label, fontSize, chartcolors::kText,
           "center");
-    Label(drawn, "Note" + n, {x, plot.y - kPad / 2 - 2 * row, slot - 4, row}, bars[i].note, fontSize * 0.85f,
-          chartcolors::kQuietText, "center");
+    if (notes) {
+      Label(drawn, "Note" + n, {x, plot.y - kPad / 2 - 2 * row, slot - 4, row}, bars[i].note, fontSize * 0.85f,
+            chartcolors::kQuietText, "center");
+    }
   }
 }
 

@@ -27,8 +27,9 @@ class Chart : public Component {
   void ShowLine(const std::vector<ChartPoint>& points, const std::string& firstLabel, const std::string& lastLabel,
                 const std::string& empty);
 
-  // Where the bars and the line are drawn in the chart's rect, given its size.
-  static ChartBox BarPlot(const Vec2& size, float fontSize);
+  // Where the bars and the line are drawn in the chart's rect, given its
+  // size; bars with notes keep a row for them.
+  static ChartBox BarPlot(const Vec2& size, float fontSize, bool notes);
   static ChartBox LinePlot(const Vec2& size, float fontSize);
 
  private:
