@@ -39,11 +39,10 @@ class StatisticsPanel : public engine::Component {
   void OpenStatistics();
   void CloseStatistics();
 
-  // The bars of the rarity chart, as the panel draws them.
-  std::vector<engine::ChartBar> RarityBars(const LedgerStatistics& statistics);
-
  private:
   std::string Text(const char* key);
+  // The bars of the rarity chart: received, expected, and the luck.
+  std::vector<engine::ChartBar> RarityBars(const LedgerStatistics& statistics);
 };
 
 }  // namespace zark
