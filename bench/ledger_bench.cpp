@@ -245,8 +245,6 @@ void BM_BareSqliteQuery(benchmark::State& state, const char* sql) {
   sqlite3_close(db);
 }
 BENCHMARK_CAPTURE(BM_BareSqliteQuery, count_odds, ledgerqueries::kCharacterCountOdds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BareSqliteQuery, odds_without_counts, ledgerqueries::kCharacterExpectationsWithoutCounts)
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareSqliteQuery, running_trophies, ledgerqueries::kRunningTrophies)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareSqliteQuery, running_characters, ledgerqueries::kRunningCharacters)
     ->Unit(benchmark::kMillisecond);

@@ -1,27 +1,85 @@
 #include "game/ledger/LedgerStatistics.h"
 
+#include <array>
+#include <map>
+#include <optional>
+
 #include "game/ledger/Ledger.h"
 #include "game/ledger/LedgerRows.h"
 
 namespace zark {
 
+namespace {
+
+constexpr size_t kCounts = 3;  // a box holds three characters of a rarity at most
+using Chances = std::array<double, kCounts>;
+
+// The digit at `at` of an outcome's name ("box.characters.R.K"), when it is
+// one below `limit`.
+std::optional<size_t> Digit(const std::string& text, size_t at, size_t limit) {
+  if (at >= text.size() || text[at] < '0' || text[at] > '9') return std::nullopt;
+  const auto digit = static_cast<size_t>(text[at] - '0');
+  return digit < limit ? std::optional<size_t>(digit) : std::nullopt;
+}
+
+// One box's rows as they are read.
+struct BoxOddsRows {
+  std::array<Chances, 7> counts{};
+  std::array<double, 7> expected{};
+  bool hasCounts = false;
+};
+
+}  // namespace
+
 LedgerCountOdds Ledger::CharacterCountOdds() const {
   LedgerCountOdds odds;
   if (!db_) return odds;
-  const auto add = [&odds](int rarity, std::vector<double> chances, int64_t boxes) {
-    if (rarity >= 0 && rarity < 7) odds.byRarity[static_cast<size_t>(rarity)].push_back({std::move(chances), boxes});
+  // Boxes bought at the same odds are one group: a collection changes them
+  // only when it grows.
+  std::array<std::map<Chances, int64_t>, 7> withCounts;
+  std::array<std::map<double, int64_t>, 7> withoutCounts;
+  BoxOddsRows box;
+  int64_t event = -1;
+  const auto fileBox = [&] {
+    for (size_t r = 0; r < 7; ++r) {
+      if (box.hasCounts) {
+        if (box.counts[r] != Chances{}) ++withCounts[r][box.counts[r]];
+      } else if (box.expected[r] > 0) {
+        ++withoutCounts[r][box.expected[r]];
+      }
+    }
+    box = {};
   };
+  const std::string counts = "box.characters.";
+  const std::string expected = "box.expectedCharacters.";
   EachLedgerRow(db_, ledgerqueries::kCharacterCountOdds, [&](sqlite3_stmt* s) {
-    add(sqlite3_column_int(s, 0),
-        {sqlite3_column_double(s, 1), sqlite3_column_double(s, 2), sqlite3_column_double(s, 3)},
-        sqlite3_column_int64(s, 4));
+    if (const int64_t next = sqlite3_column_int64(s, 0); next != event) {
+      fileBox();
+      event = next;
+    }
+    const std::string outcome = LedgerText(s, 1);
+    const double chance = sqlite3_column_double(s, 2);
+    if (outcome.starts_with(counts) && outcome.size() == counts.size() + 3) {
+      const auto rarity = Digit(outcome, counts.size(), 7);
+      const auto count = Digit(outcome, counts.size() + 2, kCounts + 1);
+      if (rarity && count && *count > 0) {
+        box.counts[*rarity][*count - 1] = chance;
+        box.hasCounts = true;
+      }
+    } else if (outcome.starts_with(expected) && outcome.size() == expected.size() + 1) {
+      if (const auto rarity = Digit(outcome, expected.size(), 7)) box.expected[*rarity] = chance;
+    }
   });
-  EachLedgerRow(db_, ledgerqueries::kCharacterExpectationsWithoutCounts, [&](sqlite3_stmt* s) {
-    const int rarity = sqlite3_column_int(s, 0);
-    const int64_t boxes = sqlite3_column_int64(s, 2);
-    add(rarity, {sqlite3_column_double(s, 1)}, boxes);
-    if (rarity >= 0 && rarity < 7) odds.boxesWithoutCounts[static_cast<size_t>(rarity)] += boxes;
-  });
+  fileBox();
+  for (size_t r = 0; r < 7; ++r) {
+    for (const auto& [chances, boxes] : withCounts[r]) {
+      odds.byRarity[r].push_back({std::vector<double>(chances.begin(), chances.end()), boxes});
+    }
+    for (const auto& [chance, boxes] : withoutCounts[r]) {
+      odds.byRarity[r].push_back({{chance}, boxes});
+      odds.boxesWithoutCounts[r] += boxes;
+    }
+  }
   return odds;
 }
 

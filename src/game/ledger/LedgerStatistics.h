@@ -15,22 +15,12 @@ class Ledger;
 // The queries behind the statistics, as SQLite runs them; kept here so the
 // benchmarks time exactly these.
 namespace ledgerqueries {
-// Rarity, the chances of one, two and three characters of it, and how many
-// boxes were bought at those chances.
+// The chances of each count of characters of each rarity, and the expected
+// counts, of every box, box by box: the boxes are grouped by their odds as
+// they are read.
 inline constexpr const char* kCharacterCountOdds =
-    "SELECT rarity, one, two, three, COUNT(*) FROM (SELECT event, CAST(substr(outcome, 16, 1) AS INTEGER) AS rarity,"
-    " TOTAL(CASE substr(outcome, 18) WHEN '1' THEN chance END) AS one,"
-    " TOTAL(CASE substr(outcome, 18) WHEN '2' THEN chance END) AS two,"
-    " TOTAL(CASE substr(outcome, 18) WHEN '3' THEN chance END) AS three"
-    " FROM odds WHERE outcome GLOB 'box.characters.*' GROUP BY event, rarity)"
-    " GROUP BY rarity, one, two, three";
-// The same for boxes filed before the chances of each count were kept: the
-// rarity, its expected count, and how many boxes.
-inline constexpr const char* kCharacterExpectationsWithoutCounts =
-    "SELECT CAST(substr(outcome, 24) AS INTEGER), chance, COUNT(*) FROM odds"
-    " WHERE outcome GLOB 'box.expectedCharacters.*' AND chance > 0"
-    " AND event NOT IN (SELECT event FROM odds WHERE outcome GLOB 'box.characters.*')"
-    " GROUP BY 1, 2";
+    "SELECT event, outcome, chance FROM odds"
+    " WHERE outcome GLOB 'box.characters.*' OR outcome GLOB 'box.expectedCharacters.*' ORDER BY event";
 // The time of each event that changed the trophies, and the sum after it.
 inline constexpr const char* kRunningTrophies =
     "SELECT time, SUM(trophies) OVER (ORDER BY id) FROM events WHERE trophies != 0 ORDER BY id";
