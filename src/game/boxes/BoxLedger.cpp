@@ -6,6 +6,9 @@
 
 namespace zark {
 
+static_assert(BoxOdds::kMaxCharactersOfARarity <= kLedgerMostCharactersOfARarity,
+              "the ledger reads every count of a rarity a box can hold");
+
 std::string_view BoxKindName(BoxType kind) {
   switch (kind) {
     case BoxType::SmallBox: return "small";

@@ -11,7 +11,7 @@ namespace zark {
 
 namespace {
 
-constexpr size_t kCounts = 3;  // a box holds three characters of a rarity at most
+constexpr size_t kCounts = kLedgerMostCharactersOfARarity;
 using Chances = std::array<double, kCounts>;
 
 // The digit at `at` of an outcome's name ("box.characters.R.K"), when it is
