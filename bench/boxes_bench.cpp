@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Random.h"
+#include "game/boxes/BoxOdds.h"
+#include "game/boxes/CollectionForecast.h"
 #include "game/boxes/DropRoller.h"
 #include "game/catalogue/CatalogueLoader.h"
 #include "game/startup/RecordSetup.h"
@@ -72,6 +74,46 @@ void BM_RandomDrawsOfARoll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RandomDrawsOfARoll);
+
+// The collection forecast the odds panel shows, for a first record and for
+// one with every other character earned, by box kind.
+PlayerData FirstOrHalf(const Catalogue& catalogue, bool half) {
+  PlayerData record = CreateFirstRecord(catalogue);
+  if (half) {
+    for (size_t p = 0; p < record.characterDB_.size(); p += 2) record.characterDB_[p].earned = true;
+  }
+  return record;
+}
+
+void BM_CollectionForecast(benchmark::State& state) {
+  static const Collection collection;
+  const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1) == 1);
+  const ForecastStart start = ForecastStartOf(record, collection.catalogue);
+  const auto kind = static_cast<BoxType>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ForecastCollection(kind, start));
+}
+BENCHMARK(BM_CollectionForecast)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"small0_big1_mega2", "first0_half1"})
+    ->Unit(benchmark::kMillisecond);
+
+// What the odds panel works out each time it opens once the collection's
+// forecast is known: the box's odds, the forecast's start and the cache.
+void BM_OddsPanelOpening(benchmark::State& state) {
+  static const Collection collection;
+  const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1) == 1);
+  const auto kind = static_cast<BoxType>(state.range(0));
+  ForecastCache cache;
+  cache.Of(kind, ForecastStartOf(record, collection.catalogue));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputeBoxOdds(kind, record, collection.catalogue));
+    benchmark::DoNotOptimize(cache.Of(kind, ForecastStartOf(record, collection.catalogue)).expectedBoxes);
+  }
+}
+BENCHMARK(BM_OddsPanelOpening)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"small0_big1_mega2", "first0_half1"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zark

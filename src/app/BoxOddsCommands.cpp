@@ -1,13 +1,18 @@
 #include "app/BoxOddsCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "app/StartedSession.h"
 #include "game/boxes/BoxOdds.h"
+#include "game/boxes/CollectionForecast.h"
+#include "engine/core/Random.h"
+#include "game/boxes/BoxRules.h"
 #include "game/boxes/DropRoller.h"
 #include "game/startup/Controller.h"
 
@@ -72,6 +77,47 @@ std::optional<long long> BoxCount(const std::string& text) {
   return count;
 }
 
+// Boxes opened one after another from the saved state until no character
+// is left that a box can give; how many it took, and whether none was left.
+std::pair<long long, bool> OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue, engine::Random& random) {
+  PlayerData record = saved;
+  DropRollState state;
+  DropRoller roller(state, record, catalogue, random);
+  // Some character is left that a test now on can give.
+  auto open = [&] {
+    for (const RollTest& test : kRollTests) {
+      if (state.*test.threshold < 0 || test.outcome.kind != RollOutcome::Kind::Character) continue;
+      if (roller.CharacterCandidates(test.outcome.rarity) > 0) return true;
+      if (test.flipRarity >= 0 && roller.CharacterCandidates(test.flipRarity) > 0) return true;
+    }
+    return false;
+  };
+  long long boxes = 0;
+  for (; boxes < kMostSimulatedBoxes; ++boxes) {
+    state.zarkersNowDroppedIDS.clear();
+    roller.ResetForBox();
+    if (!open()) break;
+    roller.FillSlots(kind);
+    for (const auto& item : state.droppedItems) {
+      if (item.type_ == DroppedItemDB::type::Zarker) record.characterDB_[item.indexInStructure].earned = true;
+    }
+  }
+  for (int r = 1; r < 7; ++r) {
+    if (roller.CharacterCandidates(r) > 0) return {boxes, false};
+  }
+  return {boxes, true};
+}
+
+void PrintForecast(BoxType kind, const CollectionForecast& f, std::ostream& out) {
+  out << fmt::format("  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
+                     f.exact ? "" : "  (star powers and gadgets held at today's count)");
+  out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 50% chance", f.medianBoxes);
+  out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 90% chance", f.ninetiethBoxes);
+  out << fmt::format("  {:<40}{:12.1e}\n", "collection: chance left out of the points", f.leftOut);
+  out << fmt::format("  {:<40}{:11.6f}%\n", "collection: chance none is left stranded", 100.0 * f.completeChance);
+  if (RulesOf(kind).gemPrice > 0) out << fmt::format("  {:<40}{:12.0f}\n", "collection: expected gems", f.expectedGems);
+}
+
 }  // namespace
 
 int RunOdds(const SessionOptions& options, const std::string& box, std::ostream& out) {
@@ -93,6 +139,7 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
     for (const Row& row : Rows(ComputeBoxOdds(kind, session->game().record(), controller), controller)) {
       out << fmt::format("  {:<40}{}\n", row.label, Value(row, row.exact));
     }
+    PrintForecast(kind, ForecastCollection(kind, ForecastStartOf(session->game().record(), controller)), out);
   }
   return 0;
 }
@@ -172,6 +219,64 @@ int RunSimulate(const SessionOptions& options, const std::string& box, const std
     out << fmt::format("  {:<40}{}{}{}\n", rows[i].label, Value(rows[i], rows[i].exact), Value(rows[i], value),
                        rows[i].mean ? std::string(10, ' ') : fmt::format("{:10.2f}", z));
   }
+  return 0;
+}
+
+int RunSimulateCollections(const SessionOptions& options, const std::string& box, const std::string& countText,
+                           std::ostream& out) {
+  auto kind = ParseBox(box);
+  auto collections = BoxCount(countText);
+  if (!kind || !collections || *collections > kMostSimulatedCollections) {
+    std::cerr << "zarkbox simulate-collections: --box is small, big or mega and --count a whole number from 1 to "
+              << kMostSimulatedCollections << "\n";
+    return 2;
+  }
+  auto started = StartedSession(options, "simulate-collections");
+  if (!started) return 1;
+  Session* session = started->session.get();
+  const Controller& controller = session->game().controller();
+  const PlayerData saved = session->game().record();
+  const CollectionForecast forecast = ForecastCollection(*kind, ForecastStartOf(saved, controller));
+
+  std::vector<long long> boxes;
+  long long complete = 0;
+  for (long long n = 0; n < *collections; ++n) {
+    auto [opened, all] = OneCollection(*kind, saved, controller, session->engine().random);
+    boxes.push_back(opened);
+    complete += all ? 1 : 0;
+  }
+  double mean = 0;
+  for (long long b : boxes) mean += static_cast<double>(b);
+  mean /= static_cast<double>(boxes.size());
+  double variance = 0;
+  for (long long b : boxes) variance += (static_cast<double>(b) - mean) * (static_cast<double>(b) - mean);
+  variance /= std::max<double>(1.0, static_cast<double>(boxes.size()) - 1);
+  const double halfWidth = 1.96 * std::sqrt(variance / static_cast<double>(boxes.size()));
+  std::sort(boxes.begin(), boxes.end());
+  const double n = static_cast<double>(boxes.size());
+  // The sorted count at rank k (from 1), held to the ranks there are.
+  auto at = [&](double k) { return boxes[static_cast<size_t>(std::clamp(k, 1.0, n)) - 1]; };
+  // The first count that at least the share `q` of the collections needed
+  // no more than, and a 95% interval for it from the ranks about it (the
+  // rank of the true point among the samples is binomial).
+  auto point = [&](double q) { return at(std::ceil(q * n)); };
+  auto interval = [&](double q) {
+    const double spread = 1.96 * std::sqrt(n * q * (1 - q));
+    return fmt::format("{} to {}", at(std::floor(n * q - spread)), at(std::ceil(n * q + spread) + 1));
+  };
+
+  out << fmt::format("{} collections of {} boxes from the saved state, beside the chain's forecast:\n", *collections,
+                     BoxName(*kind));
+  out << fmt::format("  {:<28}{:>12}{:>14}{:>28}\n", "", "forecast", "simulated", "95% interval (simulated)");
+  out << fmt::format("  {:<28}{:12.1f}{:14.1f}{:>28}\n", "expected boxes", forecast.expectedBoxes, mean,
+                     fmt::format("{:.1f} to {:.1f}", mean - halfWidth, mean + halfWidth));
+  out << fmt::format("  {:<28}{:12}{:14}{:>28}\n", "50% point", forecast.medianBoxes, point(0.5), interval(0.5));
+  out << fmt::format("  {:<28}{:12}{:14}{:>28}\n", "90% point", forecast.ninetiethBoxes, point(0.9), interval(0.9));
+  const double share = static_cast<double>(complete) / static_cast<double>(boxes.size());
+  const double shareHalfWidth = 1.96 * std::sqrt(share * (1 - share) / static_cast<double>(boxes.size()));
+  out << fmt::format("  {:<28}{:11.2f}%{:13.2f}%{:>28}\n", "none left stranded", 100 * forecast.completeChance,
+                     100 * share, fmt::format("{:.2f}% to {:.2f}%", 100 * (share - shareHalfWidth),
+                                              100 * (share + shareHalfWidth)));
   return 0;
 }
 

@@ -4,16 +4,14 @@
 
 #include <charconv>
 #include <ctime>
-#include <filesystem>
 #include <fmt/format.h>
 #include <iostream>
 
-#include "app/ScratchDataFolder.h"
+#include "app/SaveTrial.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
-#include "game/ledger/Ledger.h"
 #include "game/startup/Controller.h"
-#include "game/startup/RecordSetup.h"
+#include "game/startup/SaveTransfer.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaveCodec.h"
 #include "game/state/SaveGenerations.h"
@@ -21,35 +19,6 @@
 namespace zark::app {
 
 namespace {
-
-// Why the game would not load `bytes` as its save, or nothing: they must
-// decode, and a start of the game on a copy of the data folder with them as
-// the save must keep them (not set them aside or fall back to the backup).
-std::optional<std::string> LoadProblem(const SessionOptions& options, const std::string& bytes) {
-  DecodedSave decoded = DecodeSave(bytes);
-  if (decoded.error) return *decoded.error;
-  if (decoded.records.empty()) return std::string("it holds no record");
-  std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder)) return error;
-  std::string error;
-  auto scratch = ScratchDataFolder::Copy(folder, error);
-  if (!scratch) return "it could not be tried: " + error;
-  SessionOptions trial = options;
-  trial.dataDir = scratch->path();
-  auto session = Session::Open(trial);
-  if (!session) return std::string("it could not be tried: the game cannot be set up");
-  session->engine().log.SetEchoToStderr(false);
-  PlayerDataList& list = session->game().playerDataList();
-  std::filesystem::create_directories(list.SaveFolder());
-  if (auto written = engine::WriteFileAtomic(list.SavePath(), bytes)) return "it could not be tried: " + *written;
-  session->game().Start();
-  for (SaveNotice notice : list.notices) {
-    if (notice == SaveNotice::SetAside || notice == SaveNotice::RestoredFromBackup) {
-      return std::string("the game sets it aside when it starts");
-    }
-  }
-  return std::nullopt;
-}
 
 std::string FileTime(const std::string& path) {
   struct stat info {};
@@ -87,38 +56,53 @@ struct Context {
     return 1;
   }
 
-  // Puts checked bytes in place of the save.
-  int Replace(const std::string& bytes, const std::string& what) const {
-    if (auto error = list.ReplaceSave(bytes)) return Refuse(*error + "; the save is unchanged");
+  SaveLoadCheck Check() const {
+    return [this](const std::string& bytes) { return SaveLoadProblem(options, bytes); };
+  }
+
+  int Done(const std::string& what) const {
     out << "zarkbox save " << command.action << ": " << what
         << " is now the save; the save it replaced is kept as generation 1 (zarkbox save list)\n";
     return 0;
   }
 
+  // Puts checked bytes in place of the save.
+  int Replace(const std::string& bytes, const std::string& what) const {
+    if (auto error = list.ReplaceSave(bytes)) return Refuse(*error + "; the save is unchanged");
+    return Done(what);
+  }
+
   int Export() const {
-    const std::string path = list.SavePath();
-    if (!engine::FileExists(path)) return Refuse("there is no save yet at " + path);
-    auto read = engine::ReadFile(path, kMaxSaveBytes);
-    if (!read.bytes) return Refuse(read.error);
-    if (auto problem = LoadProblem(options, *read.bytes)) return Refuse("the save does not load (" + *problem + ")");
-    if (auto error = engine::WriteFileAtomic(command.file, *read.bytes)) return Refuse(*error);
+    using Step = SaveTransferProblem::Step;
+    if (auto problem = ExportSave(list, Check(), command.file, command.withLedger)) {
+      switch (problem->step) {
+        case Step::DoesNotLoad: return Refuse("the save does not load (" + problem->detail + ")");
+        case Step::LedgerNotWritten:
+          out << "zarkbox save export: the save is written to " << command.file << "\n";
+          return Refuse("the ledger could not be written to " + LedgerExportPath(command.file) + ": " + problem->detail);
+        default: return Refuse(problem->detail);
+      }
+    }
     out << "zarkbox save export: the save is written to " << command.file << "\n";
-    if (!command.withLedger) return 0;
-    Ledger ledger;
-    const std::string copy = command.file + ".ledger.db";
-    if (auto error = ledger.OpenToRead(list.LedgerPath())) return Refuse(*error);
-    if (auto error = ledger.CopyTo(copy)) return Refuse("the ledger could not be written to " + copy + ": " + *error);
-    out << "zarkbox save export: the ledger is written to " << copy << "\n";
+    if (command.withLedger) {
+      out << "zarkbox save export: the ledger is written to " << LedgerExportPath(command.file) << "\n";
+    }
     return 0;
   }
 
   int Import() const {
-    auto read = engine::ReadFile(command.file, kMaxSaveBytes);
-    if (!read.bytes) return Refuse(command.file + " cannot be read (" + read.error + "); the save is unchanged");
-    if (auto problem = LoadProblem(options, *read.bytes)) {
-      return Refuse(command.file + " is not a save the game can load (" + *problem + "); the save is unchanged");
+    using Step = SaveTransferProblem::Step;
+    if (auto problem = ImportSave(list, Check(), command.file)) {
+      switch (problem->step) {
+        case Step::Unreadable:
+          return Refuse(command.file + " cannot be read (" + problem->detail + "); the save is unchanged");
+        case Step::DoesNotLoad:
+          return Refuse(command.file + " is not a save the game can load (" + problem->detail +
+                        "); the save is unchanged");
+        default: return Refuse(problem->detail + "; the save is unchanged");
+      }
     }
-    return Replace(*read.bytes, command.file);
+    return Done(command.file);
   }
 
   int Reset() const {
@@ -130,7 +114,8 @@ struct Context {
       std::getline(in, answer);
       if (answer != "yes") return Refuse("not confirmed; the save is unchanged");
     }
-    return Replace(EncodeSave({CreateFirstRecord(controller)}), "a first record");
+    if (auto problem = ResetSave(list, controller)) return Refuse(problem->detail + "; the save is unchanged");
+    return Done("a first record");
   }
 
   int List() const {
@@ -154,7 +139,7 @@ struct Context {
     if (!engine::FileExists(path)) return Refuse("there is no generation " + text + " (zarkbox save list)");
     auto read = engine::ReadFile(path, kMaxSaveBytes);
     if (!read.bytes) return Refuse(read.error);
-    if (auto problem = LoadProblem(options, *read.bytes)) {
+    if (auto problem = SaveLoadProblem(options, *read.bytes)) {
       return Refuse("generation " + text + " does not load (" + *problem + "); the save is unchanged");
     }
     return Replace(*read.bytes, "generation " + text);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/SaveTrial.h"
 #include "app/WindowKeys.h"
+#include "game/screens/SettingsPanel.h"
 #include "app/WindowRunner.h"
 #include "classic/ClassicKeys.h"
 
@@ -48,6 +50,11 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
     std::fprintf(stderr, "zarkbox: cannot start: %s\n", problems.empty() ? "unknown problem" : problems[0].c_str());
     if (problems.size() > 1) std::fprintf(stderr, "zarkbox: (%zu more; run 'zarkbox check')\n", problems.size() - 1);
     return nullptr;
+  }
+  if (session->game_) {
+    if (auto* settings = engine.scene.Get<SettingsPanel>()) {
+      settings->saveLoadCheck = [options](const std::string& bytes) { return SaveLoadProblem(options, bytes); };
+    }
   }
   if (session->window_) {
     session->window_->Attach(engine);

@@ -158,6 +158,11 @@ int main(int argc, char** argv) {
   AddSessionOptions(*simulate, options);
   simulate->add_option("--box", box, "small, big or mega")->required();
   simulate->add_option("--count", count, "how many boxes")->required();
+  auto* simulateCollections = app.add_subcommand(
+      "simulate-collections", "open boxes until the collection is complete, many times, beside the forecast");
+  AddSessionOptions(*simulateCollections, options);
+  simulateCollections->add_option("--box", box, "small, big or mega")->required();
+  simulateCollections->add_option("--count", count, "how many collections")->required();
 
   std::string battleType;
   auto* battles = app.add_subcommand("battles", "play many battles headless and compare their outcomes with the rules");
@@ -208,6 +213,7 @@ int main(int argc, char** argv) {
 
   if (*odds) return zark::app::RunOdds(options, box, std::cout);
   if (*simulate) return zark::app::RunSimulate(options, box, count, std::cout);
+  if (*simulateCollections) return zark::app::RunSimulateCollections(options, box, count, std::cout);
   if (*battles) return zark::app::RunBattles(options, battleType, count, std::cout);
   if (*history) return zark::app::RunHistory(options, historyOptions, std::cout);
   if (*stats) return zark::app::RunStats(options, std::cout);

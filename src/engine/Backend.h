@@ -10,7 +10,8 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
-  virtual void PlaySound(const std::string& clip) = 0;
+  // `volume` from 0 (silent) to 1: the player's volume of the clip's group.
+  virtual void PlaySound(const std::string& clip, float volume) = 0;
   // Silences every playing instance of the clip.
   virtual void StopSound(const std::string& clip) = 0;
 };

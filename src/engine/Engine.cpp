@@ -37,7 +37,9 @@ void Engine::Advance(double seconds) {
 }
 
 void Engine::PlaySound(const SceneObject* source) {
-  if (source && source->audio && source->activeInHierarchy()) backend.PlaySound(source->audio->clip);
+  if (source && source->audio && source->activeInHierarchy()) {
+    backend.PlaySound(source->audio->clip, source->audio->volume);
+  }
 }
 
 void Engine::StopSound(const SceneObject* source) {

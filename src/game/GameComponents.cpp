@@ -5,6 +5,8 @@
 #include "game/battles/ZarkersNicksDB.h"
 #include "game/ads/AdScreen.h"
 #include "game/boxes/BoxOddsPanel.h"
+#include "game/screens/ConfirmationDialog.h"
+#include "game/screens/SettingsPanel.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/characters/ZarkerType.h"
@@ -39,6 +41,8 @@ const engine::ComponentFactory& GameComponents() {
       {"Controller", Make<Controller>},
       {"CaseDropManager", Make<CaseDropManager>},
       {"BoxOddsPanel", Make<BoxOddsPanel>},
+      {"ConfirmationDialog", Make<ConfirmationDialog>},
+      {"SettingsPanel", Make<SettingsPanel>},
       {"PlayerDataList", Make<PlayerDataList>},
       {"PanelsController", Make<PanelsController>},
       {"LanguagesManager1", Make<LanguagesManager1>},

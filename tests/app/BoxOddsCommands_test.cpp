@@ -105,7 +105,8 @@ TEST_P(SavedStateCommands, ReadAGoodSaveWithoutWritingAnything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SavedStateCommands,
-                         ::testing::Values("odds --box small", "simulate --box small --count 20 --seed 1"),
+                         ::testing::Values("odds --box small", "simulate --box small --count 20 --seed 1",
+                                           "simulate-collections --box small --count 2 --seed 1"),
                          [](const auto& tested) { return TestName(tested.param); });
 
 class SimulateCount : public CommandLine, public ::testing::WithParamInterface<const char*> {};

@@ -24,7 +24,9 @@ class History : public ::testing::Test {
     const auto run = RunZarkbox("script --seed 7 --data-dir " + folder_->path(),
                                 "set gems 5000\n"
                                 "call CaseDropManager.MegaCaseDrop\n"
+                                "call ConfirmationDialog.Confirm\n"
                                 "call Controller.ZarkPassBuy ZarkPassAdvanced\n"
+                                "call ConfirmationDialog.Confirm\n"
                                 "call CaseDropManager.BigCaseDrop\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }

@@ -87,7 +87,8 @@ TEST_F(SaveCommands, ExportThenImportBringsTheExportedSaveBack) {
 
 TEST_F(SaveCommands, ExportWithTheLedgerWritesACopyThatReadsAsTheLedger) {
   const auto played = RunZarkbox("script --data-dir " + data_.path(),
-                                 "set gems 500\ncall CaseDropManager.MegaCaseDrop\ncall PlayerDataList.SaveData\n");
+                                 "set gems 500\ncall CaseDropManager.MegaCaseDrop\ncall ConfirmationDialog.Confirm\n"
+                                 "call PlayerDataList.SaveData\n");
   ASSERT_EQ(played.exitCode, 0) << played.err;
   const std::string file = elsewhere_.File("mine.lox");
   const auto run = Run("export --with-ledger " + file);

@@ -139,3 +139,62 @@ TEST_F(AnimatorTest, AMissingClipOrAnimationLogsOneLineAndChangesNothing) {
 
 }  // namespace
 }  // namespace zark::engine
+
+namespace zark::engine {
+namespace {
+
+// Reduced motion and the speed of a clip, on a flash that fades out, a
+// looping shine and an ordinary slide.
+const char* kMotionScene = R"({"objects": [
+  {"name": "Flash", "animation": {"clips": [
+     {"name": "Blink", "flash": true, "keys": [{"time": 0, "color": [1, 1, 1, 0]}, {"time": 0.3, "color": [1, 1, 1, 1]},
+                                               {"time": 1, "color": [1, 1, 1, 0.4]}]},
+     {"name": "Shine", "flash": true, "loop": true, "keys": [{"time": 0, "scale": [1, 1]}, {"time": 1, "scale": [1.2, 1.2]}]},
+     {"name": "Slide", "keys": [{"time": 0}, {"time": 1, "position": [100, 0]}]}]}}
+]})";
+
+struct MotionCase {
+  std::string name;
+  std::string clip;
+  bool reduced;
+  float speed;
+  bool playingAfterAQuarter;
+  AnimationPose poseAfterAQuarter;
+};
+
+class Motion : public ::testing::TestWithParam<MotionCase> {};
+
+TEST_P(Motion, FlashesRestWithReducedMotionAndSpeedMovesAClipOnFaster) {
+  const MotionCase& c = GetParam();
+  HeadlessBackend backend;
+  Engine engine{DataFolder{}, backend};
+  engine.log.SetEchoToStderr(false);
+  ASSERT_TRUE(LoadScene(nlohmann::json::parse(kMotionScene), "test", engine.scene, {}).empty());
+  SceneObject& flash = *engine.scene.Find("Flash");
+  engine.animator.SetReducedMotion(c.reduced);
+  engine.animator.Play(flash, c.clip, c.speed);
+  engine.animator.Advance(engine.scene.root(), 0.25);
+  EXPECT_EQ(engine.animator.IsPlaying(flash), c.playingAfterAQuarter);
+  const AnimationPose& pose = flash.animation->pose;
+  EXPECT_NEAR(pose.tint.a, c.poseAfterAQuarter.tint.a, 1e-4f);
+  EXPECT_NEAR(pose.scale.x, c.poseAfterAQuarter.scale.x, 1e-4f);
+  EXPECT_NEAR(pose.offset.x, c.poseAfterAQuarter.offset.x, 1e-4f);
+}
+
+AnimationPose Tinted(float alpha) { return {{1, 1}, {}, {1, 1, 1, alpha}}; }
+AnimationPose Scaled(float s) { return {{s, s}, {}, Color::White()}; }
+AnimationPose Moved(float x) { return {{1, 1}, {x, 0}, Color::White()}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, Motion,
+    ::testing::Values(MotionCase{"flash played", "Blink", false, 1.0f, true, Tinted(0.25f / 0.3f)},
+                      MotionCase{"flash left at its end", "Blink", true, 1.0f, false, Tinted(0.4f)},
+                      MotionCase{"shine played", "Shine", false, 1.0f, true, Scaled(1.05f)},
+                      MotionCase{"shine left still", "Shine", true, 1.0f, false, Scaled(1.0f)},
+                      MotionCase{"slide moves with reduced motion", "Slide", true, 1.0f, true, Moved(25.0f)},
+                      MotionCase{"slide at four times the speed", "Slide", false, 4.0f, false, Moved(100.0f)},
+                      MotionCase{"slide at twice the speed", "Slide", false, 2.0f, true, Moved(50.0f)}),
+    zark::testing::CaseName());
+
+}  // namespace
+}  // namespace zark::engine

@@ -76,5 +76,23 @@ TEST_F(AudioTest, AMissingClipIsLoggedOnceAndTheGameGoesOn) {
   EXPECT_NE(log_.Lines().back().find("not a path inside the content folder"), std::string::npos);
 }
 
+// The volumes of the settings: a playing source follows its volume, a
+// clip played when asked sounds at the volume it was asked at.
+TEST_F(AudioTest, TheMixerPlaysAtTheVolumeOfTheSettings) {
+  audio_->Update(root_);
+  EXPECT_NEAR(audio_->PlayingVolume("theme.wav"), 0.8f, 0.01f);
+  theme_->audio->volume = 0.25f;
+  audio_->Update(root_);
+  EXPECT_NEAR(audio_->PlayingVolume("theme.wav"), 0.25f, 0.01f) << "the playing theme follows the slider";
+
+  music_->SetActive(false);
+  audio_->Update(root_);
+  audio_->Play("theme.wav", 0.5f);
+  EXPECT_NEAR(audio_->PlayingVolume("theme.wav"), 0.5f, 0.01f);
+  audio_->Stop("theme.wav");
+  audio_->Play("theme.wav", 0.0f);
+  EXPECT_NEAR(audio_->PlayingVolume("theme.wav"), 0.0f, 0.01f) << "silent, not full";
+}
+
 }  // namespace
 }  // namespace zark::engine::sdl

@@ -273,3 +273,71 @@ TEST_F(PointerInputTest, EnterInAFieldPressesTheButtonThatTakesIt) {
 
 }  // namespace
 }  // namespace zark::engine::sdl
+
+namespace zark::engine::sdl {
+namespace {
+
+// A slider the player sets (it has a button), 600 wide across the middle of
+// the screen, with a button above it.
+const char* kSliderScene = R"({"objects": [
+  {"name": "Volume", "rect": {"size": [600, 40]}, "slider": {"value": 0.5, "max": 1}, "button": {}},
+  {"name": "Above", "rect": {"size": [200, 80], "position": [0, 300]}, "button": {}}]})";
+
+class SliderInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadScene(nlohmann::json::parse(kSliderScene), "test", engine_.scene, {}).empty());
+    volume_ = engine_.scene.Find("Volume");
+    volume_->button->listeners.push_back([this] { heard_.push_back(volume_->slider->value); });
+    layout_.Build(engine_.scene.root(), nullptr);
+    input_.Forget(layout_);
+  }
+  // A point along the slider, 0 its left end and 1 its right.
+  float Along(float fraction) const { return 660.0f + 600.0f * fraction; }
+  static SDL_KeyboardEvent Key(SDL_Keycode code) {
+    SDL_KeyboardEvent key{};
+    key.type = SDL_KEYDOWN;
+    key.keysym.sym = code;
+    return key;
+  }
+
+  HeadlessBackend backend_;
+  Engine engine_{DataFolder{}, backend_};
+  SceneLayout layout_;
+  PointerInput input_{engine_.scene, {}};
+  SceneObject* volume_ = nullptr;
+  std::vector<float> heard_;
+};
+
+TEST_F(SliderInput, FollowsAPressAndADragAndTellsEachChangeOnce) {
+  input_.Down(layout_, Along(0.75f), 540);
+  input_.Move(layout_, Along(0.75f), 540);  // no change: nothing told
+  input_.Move(layout_, Along(0.25f), 600);  // off the bar downwards still slides
+  input_.Move(layout_, Along(1.5f), 540);   // past the end: held at the top
+  input_.Up(layout_, Along(1.5f), 540);
+  ASSERT_EQ(heard_.size(), 3u) << "the release tells nothing more";
+  EXPECT_FLOAT_EQ(heard_[0], 0.75f);
+  EXPECT_FLOAT_EQ(heard_[1], 0.25f);
+  EXPECT_FLOAT_EQ(heard_[2], 1.0f);
+}
+
+TEST_F(SliderInput, TheArrowsAlongItSetItWhileItHasTheFocusAndAcrossMoveTheFocus) {
+  input_.Key(layout_, Key(SDLK_TAB));
+  while (input_.keyFocus() != volume_) input_.Key(layout_, Key(SDLK_TAB));
+  input_.Key(layout_, Key(SDLK_RIGHT));
+  input_.Key(layout_, Key(SDLK_LEFT));
+  input_.Key(layout_, Key(SDLK_LEFT));
+  ASSERT_EQ(heard_.size(), 3u);
+  EXPECT_FLOAT_EQ(heard_[0], 0.55f);
+  EXPECT_FLOAT_EQ(heard_[2], 0.45f);
+  for (int i = 0; i < 12; ++i) input_.Key(layout_, Key(SDLK_LEFT));
+  EXPECT_FLOAT_EQ(volume_->slider->value, 0.0f) << "held at the bottom";
+  const size_t told = heard_.size();
+  input_.Key(layout_, Key(SDLK_UP));
+  EXPECT_EQ(input_.keyFocus(), engine_.scene.Find("Above"));
+  input_.Key(layout_, Key(SDLK_LEFT));
+  EXPECT_EQ(heard_.size(), told) << "an arrow with the focus elsewhere leaves the slider";
+}
+
+}  // namespace
+}  // namespace zark::engine::sdl

@@ -46,7 +46,7 @@ AnimationPose Animator::Sample(const AnimationClip& clip, float time) {
   return PoseOf(keys.back());
 }
 
-void Animator::Play(SceneObject& object, const std::string& clipName) {
+void Animator::Play(SceneObject& object, const std::string& clipName, float speed) {
   if (!object.animation) {
     log_.Write("Animation: " + object.Path() + " has no animation to play \"" + clipName + "\"");
     return;
@@ -56,9 +56,17 @@ void Animator::Play(SceneObject& object, const std::string& clipName) {
     log_.Write("Animation: " + object.Path() + " has no clip \"" + clipName + "\"");
     return;
   }
-  object.animation->playing = clipName;
-  object.animation->time = 0.0f;
-  object.animation->pose = Sample(*clip, 0.0f);
+  Animation& animation = *object.animation;
+  animation.speed = speed > 0.0f ? speed : 1.0f;
+  if (reducedMotion_ && clip->flash) {
+    animation.playing.clear();
+    animation.time = clip->loop ? 0.0f : Length(*clip);
+    animation.pose = clip->loop ? AnimationPose{} : Sample(*clip, animation.time);
+    return;
+  }
+  animation.playing = clipName;
+  animation.time = 0.0f;
+  animation.pose = Sample(*clip, 0.0f);
 }
 
 void Animator::PlayDefault(SceneObject& object) {
@@ -89,7 +97,7 @@ void Animator::Step(Animation& animation, float seconds) {
     return;
   }
   float length = Length(*clip);
-  animation.time += seconds;
+  animation.time += seconds * animation.speed;
   if (clip->loop && length > 0.0f) {
     animation.time = std::fmod(animation.time, length);
   } else if (animation.time >= length) {

@@ -14,4 +14,9 @@ std::vector<std::string> HeadlessBackend::TakeStoppedSounds() {
   return taken;
 }
 
+float HeadlessBackend::LastVolume(const std::string& clip) const {
+  auto it = volumes_.find(clip);
+  return it == volumes_.end() ? -1.0f : it->second;
+}
+
 }  // namespace zark::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace zark::engine {
 class HeadlessBackend : public Backend {
  public:
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
-  void PlaySound(const std::string& clip) override { sounds_.push_back(clip); }
+  void PlaySound(const std::string& clip, float volume) override {
+    sounds_.push_back(clip);
+    volumes_[clip] = volume;
+  }
   void StopSound(const std::string& clip) override { stoppedSounds_.push_back(clip); }
 
   int targetFrameRate() const { return targetFrameRate_; }
@@ -20,11 +24,14 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> TakeSounds();
   // The sounds stopped since the previous call.
   std::vector<std::string> TakeStoppedSounds();
+  // The volume the clip was last played at, or -1 when it never played.
+  float LastVolume(const std::string& clip) const;
 
  private:
   int targetFrameRate_ = 0;
   std::vector<std::string> sounds_;
   std::vector<std::string> stoppedSounds_;
+  std::map<std::string, float> volumes_;
 };
 
 }  // namespace zark::engine

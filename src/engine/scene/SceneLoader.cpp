@@ -228,6 +228,7 @@ class Loader {
         AnimationClip c;
         std::optional<std::string> name = clip.RequiredText("name");
         c.loop = clip.Flag("loop", false);
+        c.flash = clip.Flag("flash", false);
         clip.Objects("keys", [&](AuthoredFields& key) {
           AnimationClipKey k;
           k.time = key.Number("time", 0.0f);

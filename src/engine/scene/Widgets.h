@@ -87,6 +87,8 @@ struct AnimationClip {
   std::string name;
   bool loop = false;
   std::vector<AnimationClipKey> keys;
+  // A flash, a shine or a shake: left out when the player asks for reduced motion.
+  bool flash = false;
 };
 // What the playing clip currently does to its object (see AnimationClipKey).
 struct AnimationPose {
@@ -102,6 +104,7 @@ struct Animation {
   std::string defaultClip;
   std::string playing;  // empty when stopped
   float time = 0.0f;    // seconds into the playing clip
+  float speed = 1.0f;   // clip seconds per second of game time, set by each Play
   AnimationPose pose;
 };
 

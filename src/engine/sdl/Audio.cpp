@@ -89,10 +89,16 @@ void Audio::Visit(SceneObject& o) {
       Voice voice;
       voice.chunk = Load(o.audio->clip);
       if (voice.chunk) voice.channel = Mix_PlayChannel(-1, voice.chunk, o.audio->loop ? -1 : 0);
-      if (voice.channel >= 0) Mix_Volume(voice.channel, MixVolume(o.audio->volume));
+      voice.volume = o.audio->volume;
+      if (voice.channel >= 0) Mix_Volume(voice.channel, MixVolume(voice.volume));
       it = voices_.emplace(&o, voice).first;
     }
-    it->second.seen = true;
+    Voice& voice = it->second;
+    voice.seen = true;
+    if (voice.volume != o.audio->volume && StillOurs(voice)) {
+      voice.volume = o.audio->volume;
+      Mix_Volume(voice.channel, MixVolume(voice.volume));
+    }
   }
   for (const auto& child : o.children()) Visit(*child);
 }
@@ -112,6 +118,18 @@ void Audio::Update(SceneObject& root) {
 bool Audio::IsSounding(const SceneObject& source) const {
   auto it = voices_.find(&source);
   return it != voices_.end() && StillOurs(it->second);
+}
+
+float Audio::PlayingVolume(const std::string& clip) const {
+  auto it = chunks_.find(clip);
+  if (!open_ || it == chunks_.end() || !it->second) return -1.0f;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) {
+      return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+    }
+  }
+  return -1.0f;
 }
 
 }  // namespace zark::engine::sdl

@@ -16,7 +16,8 @@ namespace zark::engine::sdl {
 // The game's sound through SDL_mixer. One-shot clips play when the game
 // asks; sources that play on their own (music, ambience: `playOnAwake`)
 // sound while their object is shown and stop when it is hidden, which is
-// how the music and sound settings switch them. Without an audio device the
+// how the music and sound settings switch them; a change of a source's
+// volume reaches its playing voice. Without an audio device the
 // game goes on silent.
 class Audio {
  public:
@@ -33,11 +34,14 @@ class Audio {
   void Update(SceneObject& root);
   // Whether the self-playing source of this object is sounding.
   bool IsSounding(const SceneObject& source) const;
+  // The volume (0..1) a channel playing the clip is at, or -1 when none is.
+  float PlayingVolume(const std::string& clip) const;
 
  private:
   struct Voice {
     int channel = -1;
     Mix_Chunk* chunk = nullptr;
+    float volume = 1.0f;
     bool seen = false;
   };
   Mix_Chunk* Load(const std::string& clip);

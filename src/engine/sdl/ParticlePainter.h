@@ -24,6 +24,10 @@ class ParticlePainter {
   // The backdrop is lights over its object's picture, which drifts slowly
   // like a filmed scene; without a picture it paints its own sky under them.
   static bool IsBackdrop(const ParticleEffect& effect) { return effect.playing && effect.style == "backdrop"; }
+  // Sparks thrown out, turning rays and twinkles: what reduced motion leaves out.
+  static bool Flashes(const ParticleEffect& effect) {
+    return effect.style == "burst" || effect.style == "rays" || effect.style == "sparkle";
+  }
   void BackdropSky(const FRect& area, double now, float opacity);
   // The part of a `width` x `height` picture a backdrop shows at `now`.
   static SDL_Rect BackdropCrop(int width, int height, double now);

@@ -29,6 +29,13 @@ void EraseLastCodePoint(std::string& text) {
 
 bool IsEnter(SDL_Keycode code) { return code == SDLK_RETURN || code == SDLK_KP_ENTER; }
 
+// A slider with a button is the player's to set: the button's calls hear
+// each change.
+bool IsSettable(const SceneObject* object) { return object && object->slider && object->button; }
+
+// How far an arrow key moves a slider, as a fraction of its range.
+constexpr float kSliderStep = 0.05f;
+
 // Whether `object` lies inside `level` (and is not the level itself).
 bool Inside(const SceneObject& object, const SceneObject* level) {
   if (!level) return false;
@@ -68,6 +75,24 @@ void PointerInput::Down(const SceneLayout& layout, float x, float y) {
   pressedInside_ = true;
   scene_.PointerDown(*target);
   changed_ = true;
+  if (IsSettable(target)) SlideTo(layout, *target, x);
+}
+
+void PointerInput::SlideTo(const SceneLayout& layout, SceneObject& slider, float x) {
+  const DrawItem* item = layout.Find(&slider);
+  if (!item || item->rect.w <= 0.0f) return;
+  Slider& s = *slider.slider;
+  float fraction = std::clamp((x - item->rect.x) / item->rect.w, 0.0f, 1.0f);
+  SetSlider(slider, s.minValue + fraction * (s.maxValue - s.minValue));
+}
+
+void PointerInput::SetSlider(SceneObject& slider, float value) {
+  Slider& s = *slider.slider;
+  value = std::clamp(value, std::min(s.minValue, s.maxValue), std::max(s.minValue, s.maxValue));
+  if (value == s.value) return;
+  s.value = value;
+  scene_.Click(slider);
+  changed_ = true;
 }
 
 void PointerInput::Move(const SceneLayout& layout, float x, float y) {
@@ -89,6 +114,8 @@ void PointerInput::Move(const SceneLayout& layout, float x, float y) {
   if (dragging_) {
     layout.Scroll(*scrollArea_, x - lastX_, y - lastY_);
     changed_ = true;
+  } else if (IsSettable(pressed_)) {
+    SlideTo(layout, *pressed_, x);  // a slider follows the press wherever it goes
   } else if (pressed_) {
     pressedInside_ = layout.TargetAt(x, y) == pressed_;
   }
@@ -104,7 +131,8 @@ void PointerInput::Up(const SceneLayout& layout, float x, float y) {
   SceneObject* pressed = pressed_;
   pressed_ = nullptr;
   // Decided before the release runs: it may change the scene under the layout.
-  bool onButton = layout.TargetAt(x, y) == pressed;
+  // A slider has told its calls of every change already.
+  bool onButton = layout.TargetAt(x, y) == pressed && !IsSettable(pressed);
   scene_.PointerUp(*pressed);
   if (onButton) scene_.Click(*pressed);
   changed_ = true;
@@ -128,6 +156,13 @@ bool PointerInput::Key(const SceneLayout& layout, const SDL_KeyboardEvent& key) 
   if (code == SDLK_F11 || (IsEnter(code) && alt)) return key.repeat == 0;
   if (focused_) {
     TypingKey(layout, code);
+    return false;
+  }
+  // The arrows along a focused slider set it; across, they move the focus.
+  if (IsSettable(keyFocus_) && (code == SDLK_LEFT || code == SDLK_RIGHT)) {
+    Slider& s = *keyFocus_->slider;
+    float step = (s.maxValue - s.minValue) * kSliderStep;
+    SetSlider(*keyFocus_, s.value + (code == SDLK_RIGHT ? step : -step));
     return false;
   }
   // Moving the focus repeats while the key is held; pressing does not.

@@ -28,7 +28,9 @@ struct KeyBindings {
 // the arrows move the keyboard's focus between the buttons a press reaches
 // (Tab in reading order, an arrow to the nearest one that way), and Enter
 // or Space presses the focused one; Enter in a field presses the button
-// that takes the field. Of two ways back where one lies inside the level
+// that takes the field. A slider that has a button is set by pressing or
+// dragging along it, or by Left and Right while it has the focus; its
+// button's calls run on each change. Of two ways back where one lies inside the level
 // the other leaves, the inner one is taken first; else the topmost.
 class PointerInput {
  public:
@@ -61,6 +63,8 @@ class PointerInput {
   void MoveKeyFocus(const SceneLayout& layout, int step, float dx, float dy);
   SceneObject* WayBack(const SceneLayout& layout) const;
   void Press(SceneObject& button);
+  void SlideTo(const SceneLayout& layout, SceneObject& slider, float x);
+  void SetSlider(SceneObject& slider, float value);
 
   Scene& scene_;
   KeyBindings keys_;

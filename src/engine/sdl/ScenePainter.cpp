@@ -149,7 +149,9 @@ void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, dou
   if (o.slider && o.childCount() < 2) PaintOwnSlider(*o.slider, dst, item.opacity);
   if (o.text && !o.text->text.empty()) PaintText(item, *o.text, dst, viewport.scale());
   if (o.inputField) PaintInput(item, *o.inputField, dst, viewport.scale(), pointer.focused == &o, now);
-  if (o.particles) particles_.Draw(*o.particles, px, unit, now, item.opacity, seed);
+  if (o.particles && !(reducedMotion_ && ParticlePainter::Flashes(*o.particles))) {
+    particles_.Draw(*o.particles, px, unit, now, item.opacity, seed);
+  }
 }
 
 void ScenePainter::PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& full, Color color,

@@ -27,6 +27,8 @@ class ScenePainter {
   ScenePainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
 
   void Paint(const SceneLayout& layout, const Viewport& viewport, double now, const PointerState& pointer);
+  // With reduced motion the flashing particle effects are not drawn.
+  void SetReducedMotion(bool on) { reducedMotion_ = on; }
 
   // Measures labels for the layout at the current viewport's scale.
   class Measurer : public TextMeasurer {
@@ -56,6 +58,7 @@ class ScenePainter {
   TextureCache& textures_;
   TextCache& texts_;
   ParticlePainter particles_;
+  bool reducedMotion_ = false;
 };
 
 }  // namespace zark::engine::sdl

@@ -44,9 +44,9 @@ void WindowBackend::SetTargetFrameRate(int framesPerSecond) {
   record_.SetTargetFrameRate(framesPerSecond);
 }
 
-void WindowBackend::PlaySound(const std::string& clip) {
-  if (audio_) audio_->Play(clip);
-  record_.PlaySound(clip);
+void WindowBackend::PlaySound(const std::string& clip, float volume) {
+  if (audio_) audio_->Play(clip, volume);
+  record_.PlaySound(clip, volume);
 }
 
 void WindowBackend::StopSound(const std::string& clip) {
@@ -76,6 +76,7 @@ const SceneLayout& WindowBackend::layout() {
 
 void WindowBackend::Draw() {
   LayOut();
+  painter_->SetReducedMotion(engine_->animator.reducedMotion());
   painter_->Paint(layout_, window_->viewport(), engine_->time(), input_->state());
   texts_->EndFrame();
   textures_->EndFrame();

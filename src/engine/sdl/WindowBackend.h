@@ -34,7 +34,7 @@ class WindowBackend : public Backend {
   void Attach(Engine& engine);
 
   void SetTargetFrameRate(int framesPerSecond) override;
-  void PlaySound(const std::string& clip) override;
+  void PlaySound(const std::string& clip, float volume) override;
   void StopSound(const std::string& clip) override;
 
   // Handles the waiting events: taps and keys reach the scene's buttons;

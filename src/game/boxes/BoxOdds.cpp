@@ -1,6 +1,9 @@
 #include "game/boxes/BoxOdds.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -13,16 +16,7 @@ namespace {
 
 constexpr double kDraws = DropRollState::kScale + 1.0;
 
-// What the roll depends on, as counts: it never matters which candidate is
-// taken, only how many remain.
-struct Counts {
-  DropRollState table;
-  std::array<int, 7> characters{};
-  int starPowers = 0;
-  int gadgets = 0;
-  int powerPoints = 0;
-  bool lock = false;
-};
+using Counts = RollCounts;
 
 struct Branch {
   double probability;
@@ -96,9 +90,21 @@ struct Item {
   RollOutcome outcome;
 };
 
+// What each way a box can end receives: its items (specials kept alone
+// where the box does that) and the way's probability.
+using LeafSink = std::function<void(const std::vector<Item>&, double)>;
+
 class Enumerator {
  public:
-  explicit Enumerator(BoxOdds& odds) : odds_(odds) {}
+  explicit Enumerator(LeafSink sink) : sink_(std::move(sink)) {}
+
+  void Box(BoxType kind, const Counts& counts) {
+    if (RulesOf(kind).slotPerSpecial) {
+      Mega(0, MegaSlots{MegaStartSlots(counts.powerPoints)}, counts, {}, 1.0);
+    } else {
+      SmallOrBig(kind, 0, RulesOf(kind).baseSlots, counts, {}, 1.0);
+    }
+  }
 
   void SmallOrBig(BoxType kind, int slot, int count, Counts counts, std::vector<Item> items, double p) {
     const int base = RulesOf(kind).baseSlots;
@@ -153,34 +159,39 @@ class Enumerator {
     if (RulesOf(kind).specialAlone && locked) {
       std::erase_if(items, [](const Item& i) { return i.coins || !i.outcome.IsSpecial(); });
     }
-    bool character = false;
-    std::array<size_t, 7> ofRarity{};
-    odds_.expectedItems += p * static_cast<double>(items.size());
-    for (const auto& item : items) {
-      if (item.coins) {
-        odds_.expectedCoinItems += p;
-        continue;
-      }
-      switch (item.outcome.kind) {
-        case RollOutcome::Kind::Character:
-          odds_.expectedCharacters[item.outcome.rarity] += p;
-          ++ofRarity[static_cast<size_t>(item.outcome.rarity)];
-          character = true;
-          break;
-        case RollOutcome::Kind::StarPower: odds_.expectedStarPowers += p; break;
-        case RollOutcome::Kind::Gadget: odds_.expectedGadgets += p; break;
-        case RollOutcome::Kind::PowerPoints: odds_.expectedPowerPointItems += p; break;
-        case RollOutcome::Kind::Nothing: break;
-      }
-    }
-    if (character) odds_.atLeastOneCharacter += p;
-    for (size_t r = 0; r < ofRarity.size(); ++r) {
-      odds_.charactersOfRarity[r][std::min(ofRarity[r], BoxOdds::kMaxCharactersOfARarity)] += p;
-    }
+    sink_(items, p);
   }
 
-  BoxOdds& odds_;
+  LeafSink sink_;
 };
+
+// Adds one way a box can end to the box's odds.
+void Tally(BoxOdds& odds, const std::vector<Item>& items, double p) {
+  bool character = false;
+  std::array<size_t, 7> ofRarity{};
+  odds.expectedItems += p * static_cast<double>(items.size());
+  for (const auto& item : items) {
+    if (item.coins) {
+      odds.expectedCoinItems += p;
+      continue;
+    }
+    switch (item.outcome.kind) {
+      case RollOutcome::Kind::Character:
+        odds.expectedCharacters[item.outcome.rarity] += p;
+        ++ofRarity[static_cast<size_t>(item.outcome.rarity)];
+        character = true;
+        break;
+      case RollOutcome::Kind::StarPower: odds.expectedStarPowers += p; break;
+      case RollOutcome::Kind::Gadget: odds.expectedGadgets += p; break;
+      case RollOutcome::Kind::PowerPoints: odds.expectedPowerPointItems += p; break;
+      case RollOutcome::Kind::Nothing: break;
+    }
+  }
+  if (character) odds.atLeastOneCharacter += p;
+  for (size_t r = 0; r < ofRarity.size(); ++r) {
+    odds.charactersOfRarity[r][std::min(ofRarity[r], BoxOdds::kMaxCharactersOfARarity)] += p;
+  }
+}
 
 RollOdds OddsOf(const std::vector<Branch>& branches) {
   RollOdds odds;
@@ -208,16 +219,142 @@ BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& 
   counts.starPowers = roller.StarPowerCandidates();
   counts.gadgets = roller.GadgetCandidates();
   counts.powerPoints = roller.PowerPointCandidates();
+  return ComputeBoxOdds(kind, counts);
+}
 
+BoxOdds ComputeBoxOdds(BoxType kind, const RollCounts& counts) {
   BoxOdds odds;
   odds.roll = OddsOf(RollBranches(counts));
-  Enumerator enumerate(odds);
-  if (RulesOf(kind).slotPerSpecial) {
-    enumerate.Mega(0, MegaSlots{MegaStartSlots(counts.powerPoints)}, counts, {}, 1.0);
-  } else {
-    enumerate.SmallOrBig(kind, 0, RulesOf(kind).baseSlots, counts, {}, 1.0);
-  }
+  Enumerator([&odds](const std::vector<Item>& items, double p) { Tally(odds, items, p); }).Box(kind, counts);
   return odds;
+}
+
+CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
+  // The same slots as the enumeration, but ways that hold the same counts
+  // are merged after each slot: only the characters given matter here, so
+  // a box has a few dozen ways instead of thousands of item lists. A way
+  // that locks can give no more characters and ends at once.
+  struct Way {
+    std::array<int, 7> given{};
+    int starPowers = 0, gadgets = 0, powerPoints = 0;
+    int slots = 0;     // small and big: the box's size; mega: its slots so far
+    int specials = 0;  // mega: the specials that earned a slot
+    int items = 0;     // coins included; a mega box counts the item at each slot's place
+    double p = 0;
+    uint64_t key = 0;  // set when merged
+  };
+  // Four bits a field: a box has fewer than 16 slots, so it gives and
+  // spends fewer than 16 of anything.
+  static_assert(RulesOf(BoxType::MegaBox).baseSlots + MegaSlots::kSpecialsWithSlot < 16);
+  auto givenKey = [](const Way& w) {
+    uint64_t key = 0;
+    for (int g : w.given) key = key << 4 | static_cast<uint64_t>(g);
+    return key;
+  };
+  auto wayKey = [&](const Way& w) {
+    uint64_t key = givenKey(w);
+    for (int field : {counts.starPowers - w.starPowers, counts.gadgets - w.gadgets, counts.powerPoints - w.powerPoints,
+                      w.slots, w.specials, w.items}) {
+      key = key << 4 | static_cast<uint64_t>(field);
+    }
+    return key;
+  };
+  // Sorts the ways by `key` and adds up the ones that share it.
+  auto merge = [](std::vector<Way>& ways, auto key) {
+    for (Way& w : ways) w.key = key(w);
+    std::sort(ways.begin(), ways.end(), [](const Way& x, const Way& y) { return x.key < y.key; });
+    size_t kept = 0;
+    for (size_t i = 0; i < ways.size(); ++i) {
+      if (kept > 0 && ways[kept - 1].key == ways[i].key) {
+        ways[kept - 1].p += ways[i].p;
+      } else {
+        ways[kept++] = ways[i];
+      }
+    }
+    ways.resize(kept);
+  };
+
+  const BoxRules& rules = RulesOf(kind);
+  Counts scratch = counts;
+  // The roll depends on which counts are spent, not on how many remain.
+  std::map<int, std::vector<Branch>> branchesOf;
+  auto branches = [&](const Way& w) -> const std::vector<Branch>& {
+    int spent = 0;
+    for (int r = 0; r < 7; ++r) {
+      scratch.characters[r] = counts.characters[r] - w.given[r];
+      spent |= (scratch.characters[r] == 0 ? 1 : 0) << r;
+    }
+    scratch.starPowers = w.starPowers;
+    scratch.gadgets = w.gadgets;
+    scratch.powerPoints = w.powerPoints;
+    spent |= (w.starPowers == 0 ? 1 : 0) << 7 | (w.gadgets == 0 ? 1 : 0) << 8 | (w.powerPoints == 0 ? 1 : 0) << 9;
+    auto [it, added] = branchesOf.try_emplace(spent);
+    if (added) it->second = RollBranches(scratch);
+    return it->second;
+  };
+
+  std::vector<Way> ended;
+  std::vector<Way> ways{{.starPowers = counts.starPowers,
+                         .gadgets = counts.gadgets,
+                         .powerPoints = counts.powerPoints,
+                         .slots = rules.slotPerSpecial ? MegaStartSlots(counts.powerPoints) : rules.baseSlots,
+                         .p = 1}};
+  for (int slot = 0; !ways.empty(); ++slot) {
+    std::vector<Way> next;
+    auto keep = [&](const Way& w) { (w.slots <= slot + 1 ? ended : next).push_back(w); };
+    for (const Way& way : ways) {
+      // Small and big boxes, at their base size: the draw for one slot more.
+      std::array<std::pair<int, double>, 2> sizes{{{way.slots, way.p}, {0, 0.0}}};
+      if (!rules.slotPerSpecial && way.slots == rules.baseSlots) {
+        sizes = {{{rules.baseSlots + 1, way.p * kExtraSlotChance}, {rules.baseSlots, way.p * (1 - kExtraSlotChance)}}};
+      }
+      for (const auto& [size, q] : sizes) {
+        if (q == 0) continue;
+        Way w = way;
+        w.slots = size;
+        w.p = q;
+        if (slot == 0) {
+          ++w.items;  // the coins
+          keep(w);
+          continue;
+        }
+        for (const Branch& b : branches(w)) {
+          Way to = w;
+          to.p = q * b.probability;
+          bool locks = false;
+          switch (b.outcome.kind) {
+            case RollOutcome::Kind::Character: ++to.given[b.outcome.rarity]; break;
+            case RollOutcome::Kind::StarPower: --to.starPowers; break;
+            case RollOutcome::Kind::Gadget: --to.gadgets; break;
+            case RollOutcome::Kind::PowerPoints: --to.powerPoints; break;
+            case RollOutcome::Kind::Nothing: break;
+          }
+          if (b.outcome.kind != RollOutcome::Kind::Nothing) ++to.items;
+          if (rules.slotPerSpecial) {
+            // The item at this slot's place, when it is the one just rolled.
+            MegaSlots s{to.slots, to.specials};
+            if (to.items == slot + 1 && b.outcome.IsSpecial() && s.AddSpecial()) locks = true;
+            to.slots = s.total;
+            to.specials = s.specials;
+          } else {
+            locks = b.outcome.IsSpecial();
+          }
+          if (locks) {
+            ended.push_back(to);
+          } else {
+            keep(to);
+          }
+        }
+      }
+    }
+    merge(next, wayKey);
+    ways = std::move(next);
+  }
+  merge(ended, givenKey);
+  CharacterOutcomes outcomes;
+  outcomes.reserve(ended.size());
+  for (const Way& w : ended) outcomes.emplace_back(w.given, w.p);
+  return outcomes;
 }
 
 }  // namespace zark

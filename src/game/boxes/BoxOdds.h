@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "game/boxes/DropRollState.h"
 #include "game/catalogue/Catalogue.h"
@@ -35,8 +37,27 @@ struct BoxOdds {
   double expectedCoinItems = 0;
 };
 
+// What a box's rolls depend on, as counts: it never matters which
+// candidate is taken, only how many remain. The table holds the thresholds
+// the locked flags leave on.
+struct RollCounts {
+  DropRollState table;
+  std::array<int, 7> characters{};  // character candidates by rarity value
+  int starPowers = 0;
+  int gadgets = 0;
+  int powerPoints = 0;  // characters that can take power points
+  bool lock = false;
+};
+
+// Every number of new characters by rarity one box can give from `counts`,
+// once each, with its probability, following the same slots and rolls as
+// the odds.
+using CharacterOutcomes = std::vector<std::pair<std::array<int, 7>, double>>;
+CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts);
+
 // Computed from the chance table, the locked characters and the candidates,
 // following every branch of the box's slots; nothing is sampled.
 BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& catalogue);
+BoxOdds ComputeBoxOdds(BoxType kind, const RollCounts& counts);
 
 }  // namespace zark

@@ -6,6 +6,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxOdds.h"
+#include "game/boxes/BoxRules.h"
 #include "game/localisation/TextKeys.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -71,6 +72,19 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   lines.push_back({c.Text(KeyOf(ScreenText::OddsBoxHeader)), ""});
   lines.push_back({c.Text(KeyOf(ScreenText::OddsAnyCharacter)), Percent(odds.atLeastOneCharacter)});
   lines.push_back({c.Text(KeyOf(ScreenText::OddsExpectedItems)), fmt::format("{:.2f}", odds.expectedItems)});
+
+  const CollectionForecast& forecast = forecasts_.Of(kind, ForecastStartOf(playerDataList->playerData.at(0), c));
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastHeader)), ""});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastExpected)), fmt::format("{:.0f}", forecast.expectedBoxes)});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastHalf)), fmt::format("{}", forecast.medianBoxes)});
+  lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastNinety)), fmt::format("{}", forecast.ninetiethBoxes)});
+  if (RulesOf(kind).gemPrice > 0) {
+    lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastGems)), fmt::format("{:.0f}", forecast.expectedGems)});
+  }
+  // Shown only where it would not read as 100%.
+  if (forecast.completeChance < 0.999995) {
+    lines.push_back({c.Text(KeyOf(ScreenText::OddsForecastComplete)), Percent(forecast.completeChance)});
+  }
 
   SetText(Title, c.Text(titleKey));
   if (Rows) {

@@ -4,6 +4,7 @@
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/boxes/CollectionForecast.h"
 
 namespace zark {
 
@@ -25,6 +26,9 @@ class BoxOddsPanel : public engine::Component {
   // "small", "big" or "mega".
   void ShowOdds(const std::string& box);
   void CloseOdds();
+
+ private:
+  ForecastCache forecasts_;
 };
 
 }  // namespace zark

@@ -31,15 +31,16 @@ struct BoxRules {
   int powerPointMin, powerPointMax;    // one power-point item
   bool specialAlone;                   // a special item is all the box gives
   bool slotPerSpecial;                 // specials earn slots; no extra-slot draw
+  int gemPrice;                        // none: the box is only ever given
 };
 
 inline constexpr std::array<BoxRules, 3> kBoxRules = {{
-    {2, 10, 51, 4, 16, true, false},     // SmallBox
-    {3, 23, 150, 8, 41, false, false},   // BigBox
-    {6, 100, 600, 15, 121, false, true}, // MegaBox
+    {2, 10, 51, 4, 16, true, false, 0},     // SmallBox
+    {3, 23, 150, 8, 41, false, false, 30},  // BigBox
+    {6, 100, 600, 15, 121, false, true, 80}, // MegaBox
 }};
 
-inline const BoxRules& RulesOf(BoxType kind) { return kBoxRules[static_cast<size_t>(kind)]; }
+constexpr const BoxRules& RulesOf(BoxType kind) { return kBoxRules[static_cast<size_t>(kind)]; }
 
 // Small and big boxes: before each slot, while the box still has its base
 // size, a draw in [0, kExtraSlotDraws) below kExtraSlotBelow adds one slot.
@@ -108,5 +109,11 @@ inline constexpr std::array<RollTest, 7> kRollTests = {{
     {&DropRollState::RareChance, DropRollState::kRareChance, &DropRollState::hasLockedRare, RollTest::Draw::A,
      {RollOutcome::Kind::Character, 1}, -1},
 }};
+
+// The chance table a roll starts from: a test tied to a rarity is off
+// while no character of that rarity is locked.
+inline void ApplyChanceTable(DropRollState& s) {
+  for (const RollTest& test : kRollTests) s.*test.threshold = !test.lockedFlag || s.*test.lockedFlag ? test.chance : -1;
+}
 
 }  // namespace zark

@@ -6,10 +6,12 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxLedger.h"
+#include "game/boxes/BoxRules.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
+#include "game/screens/PlayerSettings.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
@@ -17,8 +19,8 @@
 namespace zark {
 
 namespace {
-constexpr int32_t kBigBoxPrice = 30;
-constexpr int32_t kMegaBoxPrice = 80;
+constexpr int32_t kBigBoxPrice = RulesOf(BoxType::BigBox).gemPrice;
+constexpr int32_t kMegaBoxPrice = RulesOf(BoxType::MegaBox).gemPrice;
 constexpr int kNotEnoughGems = 2;
 }  // namespace
 
@@ -134,9 +136,12 @@ void CaseDropManager::DropSystem() { Roller().DropSystem(); }
 
 void CaseDropManager::CheckUnlockedChars() { Roller().CheckUnlockedChars(); }
 
+// The named clips are the reveal's steps; the looping default ones keep their pace.
 void CaseDropManager::PlayClip(engine::SceneObject* object, const std::string& clip) {
-  if (object) engine().animator.Play(*object, clip);
+  if (object) engine().animator.Play(*object, clip, 1.0f / RevealTimeScale(engine().preferences));
 }
+
+float CaseDropManager::RevealSeconds(float seconds) const { return seconds * RevealTimeScale(engine().preferences); }
 
 void CaseDropManager::Refresh() {
   fistClick = true;
@@ -153,6 +158,10 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   PlayerData& p = record();
   if (gemPrice > 0 && p.gems < gemPrice) {
     if (panelsController) panelsController->ShowNotification(kNotEnoughGems);
+    return false;
+  }
+  // A box a track gave costs the player nothing to confirm.
+  if (!MaySpendGems(controller->confirmGemSpend, gemPrice - giftedGems_, [this, kind] { OpenAgain(kind); })) {
     return false;
   }
   SetShown(panelsController ? panelsController->MainPanel : nullptr, false);
@@ -190,6 +199,14 @@ void CaseDropManager::BigCaseDrop() {
 
 void CaseDropManager::MegaCaseDrop() {
   if (OpenBox(BoxType::MegaBox, kMegaBoxPrice)) record().nowZarkPassProgress += 0.05f;
+}
+
+void CaseDropManager::OpenAgain(BoxType kind) {
+  switch (kind) {
+    case BoxType::SmallBox: DefaultCaseDrop(); break;
+    case BoxType::BigBox: BigCaseDrop(); break;
+    case BoxType::MegaBox: MegaCaseDrop(); break;
+  }
 }
 
 void CaseDropManager::ShowOpeningScene(bool checkRange) {

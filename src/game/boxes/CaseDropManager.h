@@ -124,7 +124,11 @@ class CaseDropManager : public engine::Component, public DropRollState {
   void ShowSummary();
   void Close();
   engine::SceneObject* ShowCard(const engine::Part& view);
+  // The reveal's clips and waits, shortened by the fast reveal setting.
   void PlayClip(engine::SceneObject* object, const std::string& clip);
+  float RevealSeconds(float seconds) const;
+  // The box of `kind` bought again, once the player agreed to its price.
+  void OpenAgain(BoxType kind);
   void PlaySource(const engine::SceneObject* source);
 
   bool skipping_ = false;  // revealing at once: no sounds

@@ -48,9 +48,7 @@ void DropRoller::ResetForBox() {
   CheckUnlockedChars();
   s_.Lock = false;
   s_.droppedItems.clear();
-  for (const RollTest& test : kRollTests) {
-    s_.*test.threshold = !test.lockedFlag || s_.*test.lockedFlag ? test.chance : -1;
-  }
+  ApplyChanceTable(s_);
 }
 
 void DropRoller::DropSystem() {

@@ -139,7 +139,7 @@ void CaseDropManager::ZarkerAnimator(int indexInStructure) {
 }
 
 engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
-  co_await engine::Wait{kEntranceSeconds};
+  co_await engine::Wait{RevealSeconds(kEntranceSeconds)};
   if (Animation) engine().animator.Stop(*Animation);
   const auto& records = record().characterDB_;
   const rarity r = indexInStructure >= 0 && indexInStructure < static_cast<int>(records.size())
@@ -155,10 +155,10 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
     default: PlaySource(commonZarkerDropped); break;
   }
   SetShown(Animation, false);
-  co_await engine::Wait{kBeforeDescriptionSeconds};
+  co_await engine::Wait{RevealSeconds(kBeforeDescriptionSeconds)};
   SetShown(DescriptionPanel, true);
   PlayClip(DescriptionPanel, "DescriptionPanelAnim");
-  co_await engine::Wait{kDescriptionSeconds};
+  co_await engine::Wait{RevealSeconds(kDescriptionSeconds)};
   canClick = true;
 }
 
@@ -184,7 +184,7 @@ engine::Sequence CaseDropManager::ColorBackground() {
       engine().animator.Stop(*line);
     }
   }
-  co_await engine::Wait{kEntranceSeconds};
+  co_await engine::Wait{RevealSeconds(kEntranceSeconds)};
   if (!background) co_return;  // the reveal screen went away meanwhile
   SetImageColor(background, color);
   if (rareOrSuperRareDropped) {

@@ -260,6 +260,10 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
       engine().PlaySound(click);
       return;
     }
+    if (skin->typeMoney_ == typeMoney::gems &&
+        !MaySpendGems(confirmGemSpend, skin->cost, [this, again = engine::ObjectRef(card)] { ChangeSkin(again); })) {
+      return;  // asked first; bought once agreed
+    }
     *balance -= skin->cost;
     record->earnedSkin[j] = true;
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/sequence/Sequence.h"
+#include "game/characters/GemSpendCheck.h"
 #include "game/catalogue/CatalogueRecords.h"
 
 namespace zark {
@@ -74,6 +75,7 @@ class DescriptionCharacterManager : public engine::Component {
   const Catalogue* catalogue = nullptr;                  // the controller's
   std::function<void(const std::string&)> changePanel;  // a panel command
   std::function<void(int)> showNotification;
+  GemSpendCheck confirmGemSpend;  // set by the confirmation dialog
   std::function<void()> showValues;  // the head-up currencies
   std::function<void()> showPlayer;  // the head-up selected character
   // The power-point bar's colour when it is full (ready) or not.

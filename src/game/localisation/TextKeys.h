@@ -82,6 +82,21 @@ enum class ScreenText : size_t {
   Level,
   RewardSmallBox,
   RewardBigBox,
+  OddsForecastHeader,
+  OddsForecastExpected,
+  OddsForecastHalf,
+  OddsForecastNinety,
+  OddsForecastGems,
+  OddsForecastComplete,
+  ConfirmGemSpend,
+  SaveExported,
+  SaveExportFailed,
+  SaveImported,
+  SaveImportRefused,
+  SaveImportNone,
+  SaveNotWritten,
+  SaveResetQuestion,
+  SaveResetDone,
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
@@ -89,6 +104,10 @@ inline constexpr const char* kScreenTextKeys[] = {
     "ODDS_NOTHING",   "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER",
     "SAVE_SET_ASIDE", "SAVE_RESTORED",  "SAVE_FAILED",        "SAVE_BOX_FINISHED",
     "STRENGTH",       "LEVEL",          "REWARD_SMALL_BOX",   "REWARD_BIG_BOX",
+    "ODDS_FORECAST_HEADER", "ODDS_FORECAST_EXPECTED", "ODDS_FORECAST_HALF", "ODDS_FORECAST_NINETY",
+    "ODDS_FORECAST_GEMS", "ODDS_FORECAST_COMPLETE",
+    "CONFIRM_GEM_SPEND", "SAVE_EXPORTED", "SAVE_EXPORT_FAILED", "SAVE_IMPORTED", "SAVE_IMPORT_REFUSED",
+    "SAVE_IMPORT_NONE", "SAVE_NOT_WRITTEN", "SAVE_RESET_QUESTION", "SAVE_RESET_DONE",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }

@@ -6,6 +6,7 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
+#include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
 #include "game/state/LedgerItems.h"
@@ -69,8 +70,12 @@ void ShopExchange::BuyCoins(engine::SceneObject* button) {
   const ExchangeStruct* offer = Offer(exchangeGems, button, "BuyCoins");
   if (!offer) return;
   PlayerData& p = playerDataList->playerData.at(0);
+  Controller* hub = valuesManager->panelsController->controller;
   if (p.gems < offer->needGems) {
     valuesManager->panelsController->ShowNotification(kNotEnoughGems);
+  } else if (hub && !MaySpendGems(hub->confirmGemSpend, offer->needGems,
+                                  [this, again = engine::ObjectRef(button)] { BuyCoins(again); })) {
+    return;  // asked first; bought once agreed
   } else {
     const RecordPurse before = RecordPurse::Of(p);
     p.gems -= offer->needGems;

@@ -126,6 +126,26 @@ void Controller::Start() {
 }
 
 void Controller::LoadData() {
+  LoadRecord();
+  ApplyAudioSettings();
+  LoadLanguage();
+  InitAds();
+  if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
+  TellAboutSaves();
+}
+
+void Controller::ReloadRecord() {
+  playerDataList->playerData.clear();
+  playerDataList->unrevealed.clear();
+  LoadRecord();
+  ApplyAudioSettings();
+  ShowToggle(musicBTN, record().music);
+  ShowToggle(soundsBTN, record().sounds);
+  LoadLanguage();
+  TellAboutSaves();
+}
+
+void Controller::LoadRecord() {
   auto& prefs = engine().preferences;
   auto& list = playerDataList->playerData;
   // A save that reads is always used, whatever the preferences say.
@@ -144,12 +164,6 @@ void Controller::LoadData() {
   }
   for (const auto& repair : RepairRecord(record(), *this)) engine().log.Write(repair);
   FinishUnrevealedBox();
-
-  ApplyAudioSettings();
-  LoadLanguage();
-  InitAds();
-  if (!record().rateUsRewardReceived && rateGameButton) rateGameButton->SetActive(true);
-  TellAboutSaves();
 }
 
 void Controller::ConnectMinigames() {

@@ -7,6 +7,7 @@
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/characters/GemSpendCheck.h"
 #include "game/ads/AdEventRelay.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/startup/RewardReveal.h"
@@ -98,6 +99,8 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   DescriptionCharacterManager* descriptionCharacterManager = nullptr;
   // Set by the battles: shows the chosen battle type and leaves the chooser.
   std::function<void()> battleTypeChosen;
+  // Set by the confirmation dialog: asked before gems are spent.
+  GemSpendCheck confirmGemSpend;
 
   Controller();
   ~Controller() override;
@@ -109,6 +112,10 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   void OnApplicationPause(bool paused) override;  // on resuming, tells what became of the saves
 
   void LoadData();
+  // The record read again from the save file (after it was replaced) and
+  // shown: reconciled and repaired as at start-up, sounds, texts and the
+  // head-up display redone.
+  void ReloadRecord();
   void ChangeSetting(const std::string& type);
   void LoadLanguage();
   // The current language's text of a key; empty (and logged) when it has none.
@@ -199,6 +206,8 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   // Writes every translated label of the scene from the table just loaded.
   void TranslateLabels();
   void ApplyAudioSettings();
+  // The stored record (or a first one) in place, reconciled and repaired.
+  void LoadRecord();
   // An entry per battle type in the chooser, and the survival entry by its name.
   std::vector<std::string> BattleTypeChoiceProblems() const;
   // Grants what a box paid for before the last stop still held.

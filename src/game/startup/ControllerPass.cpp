@@ -94,6 +94,8 @@ void Controller::ZarkPassBuy(const std::string& type) {
     engine().log.Write("ZarkPassBuy: no purchase \"" + type + "\"");
   } else if (p.gems < price) {
     if (rewardScreens.showNotification) rewardScreens.showNotification(kNotEnoughGems);
+  } else if (!MaySpendGems(confirmGemSpend, price, [this, type] { ZarkPassBuy(type); })) {
+    return;  // asked first; bought (and shown) once agreed
   } else {
     const RecordPurse before = RecordPurse::Of(p);
     p.buyedZarkPass = true;

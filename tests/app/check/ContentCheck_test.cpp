@@ -368,6 +368,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "PanelsController.selectCharacterPowerPointContent needs child 1 (list of cards)"}),
     zark::testing::CaseName());
 
+// The settings and the question before large purchases: the switches, the
+// sliders the player sets and the dialog's question.
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SceneBindingStops,
+    ::testing::Values(
+        BrokenBinding{"VolumeSliderThatCannotBeSet", "settingsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "inSettingsPanel/musicVolumeRow/musicVolume").erase("button"); },
+                      "Canvas/settingsPanel/inSettingsPanel/musicVolumeRow/musicVolume: SettingsPanel.musicVolume needs a button"},
+        BrokenBinding{"SwitchWithoutItsOnImage", "settingsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "inSettingsPanel/ConfirmGemsBTN")["children"][1].erase("image"); },
+                      "Canvas/settingsPanel/inSettingsPanel/ConfirmGemsBTN: SettingsPanel.ConfirmGemSpendsBTN child 1 (on image) "
+                      "needs an image"},
+        BrokenBinding{"QuestionWithoutItsText", "confirmationPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Dialog/Question").erase("text"); },
+                      "Canvas/confirmationPanel/Dialog/Question: ConfirmationDialog.question needs a text"}),
+    zark::testing::CaseName());
+
 // The house-ad screen and the leaderboard screen: the parts their code
 // reaches by position, and every row of a recent-scores list.
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/boxes/BoxOdds.h"
 #include "game/boxes/BoxOddsPanel.h"
 #include "game/boxes/CaseDropManager.h"
+#include "game/boxes/CollectionForecast.h"
+#include "game/localisation/TextKeys.h"
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
 
@@ -30,6 +34,9 @@ class OddsPanelTest : public ::testing::Test {
 };
 
 TEST_F(OddsPanelTest, TheInfoButtonOfABoxShowsItsOddsBeforeAnythingIsBought) {
+  // Half the collection earned keeps the forecast's chain small.
+  auto& characters = game.record().characterDB_;
+  for (size_t p = 0; p < characters.size(); p += 2) characters[p].earned = true;
   const PlayerData before = game.record();
   game.engine().scene.Click(*game.engine().scene.Find("Canvas/MainPanel/Boxes/MegaBox/Odds"));
   EXPECT_TRUE(panel->OddsPanel->activeSelf());
@@ -43,7 +50,19 @@ TEST_F(OddsPanelTest, TheInfoButtonOfABoxShowsItsOddsBeforeAnythingIsBought) {
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[1].first, c.charactersRarity[1]) << "after the slot heading";
   EXPECT_EQ(rows[1].second, fmt::format("{:.4f} %", 100 * odds.roll.character[1]));
-  EXPECT_EQ(rows.back().second, fmt::format("{:.2f}", odds.expectedItems));
+  Controller& texts = game.game().controller();
+  auto valueOf = [&](ScreenText label) {
+    const std::string text = texts.Text(KeyOf(label));
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == text; });
+    return row == rows.end() ? std::string("(no row)") : row->second;
+  };
+  EXPECT_EQ(valueOf(ScreenText::OddsExpectedItems), fmt::format("{:.2f}", odds.expectedItems));
+  // The forecast follows the box's figures, for the same collection.
+  const CollectionForecast forecast = ForecastCollection(BoxType::MegaBox, ForecastStartOf(game.record(), c));
+  EXPECT_EQ(valueOf(ScreenText::OddsForecastExpected), fmt::format("{:.0f}", forecast.expectedBoxes));
+  EXPECT_EQ(valueOf(ScreenText::OddsForecastHalf), fmt::format("{}", forecast.medianBoxes));
+  EXPECT_EQ(valueOf(ScreenText::OddsForecastNinety), fmt::format("{}", forecast.ninetiethBoxes));
+  EXPECT_EQ(valueOf(ScreenText::OddsForecastGems), fmt::format("{:.0f}", forecast.expectedGems));
 
   game.engine().scene.Click(*game.engine().scene.Find("Canvas/OddsPanel/Sheet/Close"));
   EXPECT_FALSE(panel->OddsPanel->activeSelf());
@@ -61,6 +80,11 @@ TEST_F(OddsPanelTest, TheShopsBoxesShowTheirOddsTooAndTheyFollowTheCollection) {
   for (const auto& [label, value] : everything) {
     for (int r = 1; r < 7; ++r) EXPECT_NE(label, game.game().controller().charactersRarity[r]) << "no character left to drop";
   }
+  // The forecast follows the collection too, not the first one it showed.
+  const std::string boxesLeft = game.game().controller().Text(KeyOf(ScreenText::OddsForecastExpected));
+  auto row = std::find_if(everything.begin(), everything.end(), [&](const auto& r) { return r.first == boxesLeft; });
+  ASSERT_NE(row, everything.end());
+  EXPECT_EQ(row->second, "0");
 }
 
 TEST_F(OddsPanelTest, AnUnknownBoxKindIsLoggedAndShowsNothing) {

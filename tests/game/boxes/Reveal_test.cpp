@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/screens/ConfirmationDialog.h"
+#include "game/screens/PlayerSettings.h"
 #include "game/ads/AdScreen.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
@@ -29,6 +31,8 @@ class RevealTest : public ::testing::Test {
   RevealTest() {
     game.Start();
     boxes = game.engine().scene.Get<CaseDropManager>();
+    // Bought without the question before large purchases: its own tests ask it.
+    SetSwitch(game.engine().preferences, SettingSwitch::ConfirmGemSpends, false);
   }
 
   PlayerData& record() { return game.record(); }
@@ -304,6 +308,7 @@ class RevealSkip : public ::testing::TestWithParam<SkipCase> {
       game.record().gems = 200;
       boxes = game.engine().scene.Get<CaseDropManager>();
       (boxes->*open)();
+      game.engine().scene.Get<ConfirmationDialog>()->Confirm();  // a mega box asks first
     }
     void Tap() {
       boxes->NextDrop();

@@ -90,7 +90,10 @@ void BuyCoins(LedgerEvents& t) {
   engine::SceneObject button("0");
   t.engine().scene.Get<ShopExchange>()->BuyCoins(&button);
 }
-void BuyPass(LedgerEvents& t) { t.Call("Controller", "ZarkPassBuy", "ZarkPassAdvanced"); }
+void BuyPass(LedgerEvents& t) {
+  t.Call("Controller", "ZarkPassBuy", "ZarkPassAdvanced");
+  t.Call("ConfirmationDialog", "Confirm");
+}
 
 // Each event files one entry whose changes are the record's own.
 TEST_P(EachEvent, FilesOneEntryWithTheRecordsChanges) {
@@ -127,6 +130,7 @@ TEST_F(LedgerEvents, ABoxFilesItsItemsAndTheOddsItWasBoughtAt) {
   for (int box = 0; box < 12; ++box) {
     const PlayerData bought = record();
     Call("CaseDropManager", "MegaCaseDrop");
+    Call("ConfirmationDialog", "Confirm");
     const std::vector<DroppedItemDB> items = boxes().droppedItems;
     RevealAll();
     const LedgerEntry entry = Entries().back();
@@ -153,10 +157,12 @@ TEST_F(LedgerEvents, NothingRefusedIsFiled) {
   record().gems = 0;
   record().coins = 0;
   Call("CaseDropManager", "MegaCaseDrop");
+  Call("ConfirmationDialog", "Confirm");
   engine::SceneObject button("0");
   engine().scene.Get<ShopExchange>()->BuyCoins(&button);
   engine().scene.Get<ShopExchange>()->BuyGems(&button);
   Call("Controller", "ZarkPassBuy", "ZarkPassAdvanced");
+  Call("ConfirmationDialog", "Confirm");
   EXPECT_TRUE(Entries().empty());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ScreensFixture.h"
+#include "game/screens/ConfirmationDialog.h"
 #include "game/state/PlayerDataList.h"
 #include "support/CaseName.h"
 
@@ -34,6 +35,7 @@ TEST_P(Purchase, ChargesRaisesTheLevelAndCountsTheRewardsWaiting) {
   Sounds();
   panels().ShowMessage("before");
   controller().ZarkPassBuy(c.type);
+  engine().scene.Get<ConfirmationDialog>()->Confirm();  // the player agrees to the price
 
   const int32_t last = static_cast<int32_t>(controller().ZarkPassItemsReward.size()) - 1;
   const int32_t levelAfter = c.levelAfter < 0 ? last : c.levelAfter;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "game/screens/ConfirmationDialog.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -86,6 +87,7 @@ TEST(SaveSafety, ABoxLeftMidRevealIsGrantedAtTheNextStartExactlyOnce) {
     game.Start();
     auto* boxes = game.engine().scene.Get<CaseDropManager>();
     boxes->MegaCaseDrop();
+    game.engine().scene.Get<ConfirmationDialog>()->Confirm();
     boxes->NextDrop();
     auto& list = game.game().playerDataList();
     ASSERT_FALSE(list.unrevealed.empty());

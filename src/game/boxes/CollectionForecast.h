@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "game/boxes/DropRollState.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/state/PlayerData.h"
+
+namespace zark {
+
+// What a forecast starts from: everything about a collection the rolls of
+// its boxes depend on, as counts.
+struct ForecastStart {
+  std::array<int, 7> locked{};    // characters boxes can give, by rarity value
+  std::array<int, 7> lockedOnly{};  // locked but never given (they still turn their test on)
+  int starPowers = 0;
+  int gadgets = 0;
+  int powerPoints = 0;  // earned characters that can take power points
+  friend bool operator==(const ForecastStart&, const ForecastStart&) = default;
+};
+
+ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalogue);
+
+// How many boxes of one kind, opened one after another, until every
+// character boxes can give is earned, or none left can come from a box
+// (a chromatic character comes only from the epic test, which is off once
+// every epic is earned). The chain's state is the locked
+// count of each rarity; a character earned starts below the top level, so
+// it can take power points, which sets the mega box's slots. Star powers
+// and gadgets only appear after upgrades, which boxes do not make, so
+// their counts are held as they are now: the forecast is exact when there
+// are none (`exact`), and otherwise assumes the player keeps them in stock.
+struct CollectionForecast {
+  bool exact = true;
+  double expectedBoxes = 0;
+  long long medianBoxes = 0;     // the first count done with a chance of at least 50%
+  long long ninetiethBoxes = 0;  // the same for 90%
+  double expectedGems = 0;
+  double completeChance = 1;  // the chance no character is left stranded
+  // The points come from a distribution that leaves out at most this
+  // chance (below 1e-9): they are exact unless the true chance of being
+  // done at one lies within it of 50% or 90%.
+  double leftOut = 0;
+};
+
+CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start);
+
+// The last forecast of each box kind, worked out again only once the
+// collection has changed what the rolls depend on.
+class ForecastCache {
+ public:
+  const CollectionForecast& Of(BoxType kind, const ForecastStart& start);
+
+ private:
+  struct Entry {
+    bool filled = false;
+    ForecastStart start;
+    CollectionForecast forecast;
+  };
+  std::array<Entry, 3> entries_;
+};
+
+}  // namespace zark
