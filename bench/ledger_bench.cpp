@@ -24,6 +24,11 @@ LedgerEntry MegaBox() {
   odds.roll.character = {0, 0.015, 0.0018, 0.0016, 0.0015, 0.0012, 0.0016};
   odds.roll.powerPoints = 0.977;
   odds.expectedItems = 10.07;
+  for (size_t r = 1; r < 7; ++r) {
+    const double one = 3 * odds.roll.character[r];
+    odds.charactersOfRarity[r] = {1 - one - one * one, one, one * one, 0};
+    odds.expectedCharacters[r] = one + 2 * one * one;
+  }
   LedgerEntry entry;
   entry.kind = LedgerKind::Box;
   entry.time = "2026-06-01T12:00:00Z";
@@ -105,7 +110,9 @@ void BM_BareSqliteInsert(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSqliteInsert);
 
-// A ledger of 100,000 boxes, each with its items and odds, made once.
+// A ledger of 100,000 boxes, each with its items and odds, and a battle
+// after every tenth, made once. The odds move every thousand boxes, as a
+// collection grows: a hundred sets of odds.
 void FillWithBoxes(const Folder& made) {
   Ledger ledger;
   ledger.Open(made.Ledger(), nullptr);
@@ -117,7 +124,9 @@ void FillWithBoxes(const Folder& made) {
   sqlite3_stmt* event = nullptr;
   sqlite3_stmt* item = nullptr;
   sqlite3_stmt* odds = nullptr;
+  sqlite3_stmt* battle = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO events VALUES(?, 'box', ?, ?, ?, 0, 0)", -1, &event, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO events VALUES(?, 'battle', ?, 'duel', 0, 20, ?)", -1, &battle, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?, ?, ?, ?, ?, ?)", -1, &item, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO odds VALUES(?, ?, ?)", -1, &odds, nullptr);
   const char* kinds[] = {"small", "big", "mega"};
@@ -142,13 +151,20 @@ void FillWithBoxes(const Folder& made) {
     for (const auto& row : entry.odds) {
       sqlite3_bind_int(odds, 1, id);
       sqlite3_bind_text(odds, 2, row.outcome.c_str(), -1, SQLITE_STATIC);
-      sqlite3_bind_double(odds, 3, row.chance);
+      sqlite3_bind_double(odds, 3, row.chance * (1.0 + 0.001 * (id / 1000)));
       sqlite3_step(odds);
       sqlite3_reset(odds);
     }
+    if (id % 10 == 0) {
+      sqlite3_bind_int(battle, 1, 100000 + id / 10);
+      sqlite3_bind_text(battle, 2, entry.time.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_int(battle, 3, id % 30 == 0 ? -5 : 8);
+      sqlite3_step(battle);
+      sqlite3_reset(battle);
+    }
   }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  for (sqlite3_stmt* statement : {event, item, odds}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {event, item, odds, battle}) sqlite3_finalize(statement);
   sqlite3_close(db);
 }
 
@@ -184,6 +200,66 @@ void BM_BareSqliteSumOfOdds(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_BareSqliteSumOfOdds)->Unit(benchmark::kMillisecond);
+
+// Every figure of the statistics panel: the sums above, the boxes grouped by
+// their odds with the exact distribution of each rarity worked out, and the
+// two lines over time.
+void BM_StatisticsOfAHundredThousandBoxes(benchmark::State& state) {
+  Ledger ledger;
+  ledger.OpenToRead(HundredThousandBoxes().Ledger());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadStatistics(ledger));
+}
+BENCHMARK(BM_StatisticsOfAHundredThousandBoxes)->Unit(benchmark::kMillisecond);
+
+// Each query of the panel through the ledger, then the same statement bare.
+void BM_LedgerCountOdds(benchmark::State& state) {
+  Ledger ledger;
+  ledger.OpenToRead(HundredThousandBoxes().Ledger());
+  for (auto _ : state) benchmark::DoNotOptimize(ledger.CharacterCountOdds());
+}
+BENCHMARK(BM_LedgerCountOdds)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerRunningSum(benchmark::State& state, const char* sql) {
+  Ledger ledger;
+  ledger.OpenToRead(HundredThousandBoxes().Ledger());
+  for (auto _ : state) benchmark::DoNotOptimize(ledger.RunningSum(sql));
+}
+BENCHMARK_CAPTURE(BM_LedgerRunningSum, trophies, ledgerqueries::kRunningTrophies)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LedgerRunningSum, characters, ledgerqueries::kRunningCharacters)->Unit(benchmark::kMillisecond);
+
+// A statement run straight through SQLite, every row stepped and its columns read.
+void BM_BareSqliteQuery(benchmark::State& state, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(HundredThousandBoxes().Ledger().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) != SQLITE_OK) state.SkipWithError(sqlite3_errmsg(db));
+  for (auto _ : state) {
+    double sum = 0;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(query); ++c) sum += sqlite3_column_double(query, c);
+    }
+    sqlite3_reset(query);
+    benchmark::DoNotOptimize(sum);
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+}
+BENCHMARK_CAPTURE(BM_BareSqliteQuery, count_odds, ledgerqueries::kCharacterCountOdds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BareSqliteQuery, running_trophies, ledgerqueries::kRunningTrophies)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BareSqliteQuery, running_characters, ledgerqueries::kRunningCharacters)
+    ->Unit(benchmark::kMillisecond);
+
+// What the exact luck adds beyond the queries: the distribution of each
+// rarity's total over the hundred thousand boxes.
+void BM_ExactLuckOfAHundredThousandBoxes(benchmark::State& state) {
+  Ledger ledger;
+  ledger.OpenToRead(HundredThousandBoxes().Ledger());
+  const LedgerCountOdds odds = ledger.CharacterCountOdds();
+  for (auto _ : state) {
+    for (const auto& groups : odds.byRarity) benchmark::DoNotOptimize(DistributionOfTotal(groups));
+  }
+}
+BENCHMARK(BM_ExactLuckOfAHundredThousandBoxes)->Unit(benchmark::kMillisecond);
 
 // What opening a box adds to the roll: its odds for the collection, worked
 // out exactly, and its entry appended. A mid-game collection: a third of the

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/ledger/Ledger.h"
@@ -9,6 +10,24 @@
 #include "game/state/PlayerDataList.h"
 
 namespace zark::app {
+
+namespace {
+
+// "from 2026-06-01 (0) to 2026-06-03 (+12), lowest 0, highest 14": what the
+// panel's line shows on its axes.
+std::string LineSummary(const std::vector<LedgerPoint>& line) {
+  if (line.empty()) return "none yet";
+  int64_t low = line.front().value;
+  int64_t high = low;
+  for (const auto& point : line) {
+    low = std::min(low, point.value);
+    high = std::max(high, point.value);
+  }
+  return fmt::format("from {} ({}) to {} ({}), lowest {}, highest {}", line.front().time.substr(0, 10),
+                     line.front().value, line.back().time.substr(0, 10), line.back().value, low, high);
+}
+
+}  // namespace
 
 int RunStats(const SessionOptions& options, std::ostream& out) {
   // Opened, not started: the start would make a first record or move files.
@@ -19,7 +38,8 @@ int RunStats(const SessionOptions& options, std::ostream& out) {
     std::cerr << "zarkbox stats: " << *error << "\n";
     return 1;
   }
-  const LedgerTotals totals = ledger.Totals();
+  const LedgerStatistics statistics = ReadStatistics(ledger);
+  const LedgerTotals& totals = statistics.totals;
   int64_t boxes = 0;
   out << "Boxes opened:";
   for (const char* kind : {"small", "big", "mega"}) {
@@ -29,19 +49,29 @@ int RunStats(const SessionOptions& options, std::ostream& out) {
     out << fmt::format("  {} {}", kind, count);
   }
   out << fmt::format("  ({} in all, {} with their odds)\n", boxes, totals.boxesWithOdds);
-  out << "Items from boxes, received and expected from the odds recorded at each opening:\n";
+  out << "Items from boxes, received and expected from the odds recorded at each opening;\n"
+         "luck: the share of the histories those odds could give with fewer, plus half of those with as many:\n";
   const auto row = [&out](const std::string& label, int64_t received, double expected) {
-    out << fmt::format("  {:<28}{:>8}  expected {:>12.4f}\n", label, received, expected);
+    out << fmt::format("  {:<28}{:>8}  expected {:>12.4f}", label, received, expected);
   };
   const auto& rarities = session->game().controller().charactersRarity;
-  for (size_t r = 1; r < totals.characters.size(); ++r) {
+  for (const RarityFigures& figures : statistics.rarities) {
+    const auto r = static_cast<size_t>(figures.rarity);
     const std::string name = r < rarities.size() ? rarities[r] : "group " + std::to_string(r);
-    row(name + " characters", totals.characters[r], totals.expectedCharacters[r]);
+    row(name + " characters", figures.received, figures.expected);
+    if (figures.possible) {
+      out << fmt::format("  luck {:5.1f} % ({})", 100.0 * figures.luck, figures.luckExact ? "exact" : "approximate");
+    }
+    out << "\n";
   }
   row("star powers", totals.starPowers, totals.expectedStarPowers);
+  out << "\n";
   row("gadgets", totals.gadgets, totals.expectedGadgets);
+  out << "\n";
   out << fmt::format("Gems: spent {}, earned {}\n", totals.gemsSpent, totals.gemsEarned);
   out << fmt::format("Coins: spent {}, earned {}\n", totals.coinsSpent, totals.coinsEarned);
+  out << "Trophies since the ledger began: " << LineSummary(statistics.trophies) << "\n";
+  out << "Characters earned: " << LineSummary(statistics.characters) << "\n";
   return 0;
 }
 

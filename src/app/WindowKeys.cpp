@@ -17,6 +17,7 @@ bool Calls(const engine::SceneObject& button, bool (*accept)(const engine::Butto
 bool LeavesAPanel(const engine::ButtonCall& call) {
   if (call.component == "BoxOddsPanel") return call.method == "CloseOdds";
   if (call.component == "TenBoxOpening") return call.method == "BackToAll";
+  if (call.component == "StatisticsPanel") return call.method == "CloseStatistics";
   return call.component == "PanelsController" && call.method == "ChangePanel" &&
          (call.arg.find("Close") != std::string::npos || call.arg.find("Back") != std::string::npos);
 }

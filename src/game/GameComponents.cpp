@@ -1,3 +1,4 @@
+#include "engine/chart/Chart.h"
 #include "game/Game.h"
 #include "game/battles/BattleManager.h"
 #include "game/battles/MapInfo.h"
@@ -19,6 +20,7 @@
 #include "game/minigames/MinigameButton.h"
 #include "game/minigames/MinigamesContoller.h"
 #include "game/profile/ChangeProfile.h"
+#include "game/profile/StatisticsPanel.h"
 #include "game/screens/PanelsController.h"
 #include "game/screens/destroyCallback.h"
 #include "game/shop/ShopExchange.h"
@@ -64,6 +66,8 @@ const engine::ComponentFactory& GameComponents() {
       {"ZarkPassAssign", Make<ZarkPassAssign>},
       {"AdScreen", Make<AdScreen>},
       {"LeaderboardScreen", Make<LeaderboardScreen>},
+      {"StatisticsPanel", Make<StatisticsPanel>},
+      {"Chart", Make<engine::Chart>},
   };
   return factory;
 }

@@ -81,6 +81,7 @@ TEST_F(History, StatsAddUpTheHistory) {
     const int64_t gems = entry.at("gems");
     (gems < 0 ? spent : earned) += gems < 0 ? -gems : gems;
     if (entry.at("kind") != "box") continue;
+    for (const auto& item : entry.at("items")) earned += item.at("type") == "gems" ? item.at("amount").get<int64_t>() : 0;
     expectedRare += entry.at("odds").at("box.expectedCharacters.1").get<double>();
     expectedStarPowers += entry.at("odds").at("box.expectedStarPowers").get<double>();
     for (const auto& item : entry.at("items")) starPowers += item.at("type") == "star power" ? 1 : 0;

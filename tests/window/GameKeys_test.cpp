@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"PanelsController.ChangePanel", "OpenProfile"},
                     {"PanelsController.ChangePanel", "OpenChangeNickName"}},
                    "Canvas/ProfilePanel/inChangeNick",
+                   "Canvas/ProfilePanel"},
+        LevelsCase{"TheStatisticsOverTheProfile",
+                   {{"PanelsController.ChangePanel", "OpenProfile"}, {"StatisticsPanel.OpenStatistics", ""}},
+                   "Canvas/StatisticsPanel",
                    "Canvas/ProfilePanel"}),
     testing::CaseName());
 

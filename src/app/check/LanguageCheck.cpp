@@ -13,6 +13,7 @@
 #include "game/ads/AdTexts.h"
 #include "game/links/LeaderboardTexts.h"
 #include "game/localisation/TextKeys.h"
+#include "game/profile/StatisticsTexts.h"
 
 namespace zark::app {
 
@@ -86,7 +87,8 @@ std::vector<std::string> CheckLanguages(const std::string& contentFolder, const 
       if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + key + "] is missing; the catalogue's texts read it");
     }
     for (const auto& keys : {std::span<const char* const>(kScreenTextKeys), std::span<const char* const>(adtexts::kAll),
-                             std::span<const char* const>(leaderboardtexts::kAll)}) {
+                             std::span<const char* const>(leaderboardtexts::kAll),
+                             std::span<const char* const>(statisticstexts::kAll)}) {
       for (const char* key : keys) {
         if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + std::string(key) + "] is missing; the screens read it");
       }

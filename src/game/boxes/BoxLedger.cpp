@@ -6,6 +6,9 @@
 
 namespace zark {
 
+static_assert(BoxOdds::kMaxCharactersOfARarity <= kLedgerMostCharactersOfARarity,
+              "the ledger reads every count of a rarity a box can hold");
+
 std::string_view BoxKindName(BoxType kind) {
   switch (kind) {
     case BoxType::SmallBox: return "small";
@@ -35,6 +38,15 @@ std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds) {
   rows.push_back({"box.expectedItems", odds.expectedItems});
   for (size_t r = 0; r < odds.expectedCharacters.size(); ++r) {
     rows.push_back({"box.expectedCharacters." + std::to_string(r), odds.expectedCharacters[r]});
+  }
+  // Only the counts that can happen: a rarity with none left files nothing.
+  for (size_t r = 0; r < odds.charactersOfRarity.size(); ++r) {
+    for (size_t k = 1; k < odds.charactersOfRarity[r].size(); ++k) {
+      if (odds.charactersOfRarity[r][k] > 0) {
+        rows.push_back({LedgerCharacterCountOutcome(static_cast<int>(r), static_cast<int>(k)),
+                        odds.charactersOfRarity[r][k]});
+      }
+    }
   }
   rows.push_back({"box.expectedStarPowers", odds.expectedStarPowers});
   rows.push_back({"box.expectedGadgets", odds.expectedGadgets});

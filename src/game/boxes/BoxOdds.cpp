@@ -168,6 +168,7 @@ class Enumerator {
 // Adds one way a box can end to the box's odds.
 void Tally(BoxOdds& odds, const std::vector<Item>& items, double p) {
   bool character = false;
+  std::array<size_t, 7> ofRarity{};
   odds.expectedItems += p * static_cast<double>(items.size());
   for (const auto& item : items) {
     if (item.coins) {
@@ -177,6 +178,7 @@ void Tally(BoxOdds& odds, const std::vector<Item>& items, double p) {
     switch (item.outcome.kind) {
       case RollOutcome::Kind::Character:
         odds.expectedCharacters[item.outcome.rarity] += p;
+        ++ofRarity[static_cast<size_t>(item.outcome.rarity)];
         character = true;
         break;
       case RollOutcome::Kind::StarPower: odds.expectedStarPowers += p; break;
@@ -186,6 +188,9 @@ void Tally(BoxOdds& odds, const std::vector<Item>& items, double p) {
     }
   }
   if (character) odds.atLeastOneCharacter += p;
+  for (size_t r = 0; r < ofRarity.size(); ++r) {
+    odds.charactersOfRarity[r][std::min(ofRarity[r], BoxOdds::kMaxCharactersOfARarity)] += p;
+  }
 }
 
 RollOdds OddsOf(const std::vector<Branch>& branches) {

@@ -26,6 +26,11 @@ struct BoxOdds {
   double atLeastOneCharacter = 0;
   double expectedItems = 0;
   std::array<double, 7> expectedCharacters{};
+  // The chance that the box holds exactly k characters of each rarity
+  // (k = 0 .. kMaxCharactersOfARarity): what the luck of a ledger is
+  // measured against, since a mega box can hold more than one.
+  static constexpr size_t kMaxCharactersOfARarity = 3;
+  std::array<std::array<double, kMaxCharactersOfARarity + 1>, 7> charactersOfRarity{};
   double expectedStarPowers = 0;
   double expectedGadgets = 0;
   double expectedPowerPointItems = 0;

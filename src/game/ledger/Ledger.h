@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ledger/LedgerEntry.h"
+#include "game/ledger/LedgerStatistics.h"
 #include "game/ledger/LedgerTotals.h"
 
 struct sqlite3;
@@ -51,6 +52,12 @@ class Ledger {
   std::vector<LedgerEntry> Read(const LedgerFilter& filter = {}) const;
   // The sums over every entry.
   LedgerTotals Totals() const;
+  // The boxes grouped by the odds they were bought at, for the exact
+  // distribution of what they could have held.
+  LedgerCountOdds CharacterCountOdds() const;
+  // Every point of a running sum (ledgerqueries::kRunningTrophies or
+  // kRunningCharacters), oldest first.
+  std::vector<LedgerPoint> RunningSum(const char* sql) const;
   // Writes a compact copy of the open ledger to `path`, replacing the file
   // there only once the copy is whole. An error text when it failed.
   std::optional<std::string> CopyTo(const std::string& path) const;

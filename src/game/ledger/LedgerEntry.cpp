@@ -1,5 +1,7 @@
 #include "game/ledger/LedgerEntry.h"
 
+#include <string>
+
 namespace zark {
 
 std::string_view LedgerKindName(LedgerKind kind) {
@@ -11,6 +13,10 @@ std::string_view LedgerKindName(LedgerKind kind) {
     case LedgerKind::Purchase: return "purchase";
   }
   return "";
+}
+
+std::string LedgerCharacterCountOutcome(int rarity, int count) {
+  return "box.characters." + std::to_string(rarity) + "." + std::to_string(count);
 }
 
 std::optional<LedgerKind> LedgerKindFromName(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ struct LedgerOdds {
   double chance = 0;
   friend bool operator==(const LedgerOdds&, const LedgerOdds&) = default;
 };
+
+// The odds outcome filing the chance that a box holds exactly `count`
+// characters of rarity group `rarity`: "box.characters.RARITY.COUNT".
+std::string LedgerCharacterCountOutcome(int rarity, int count);
+// The most characters of one rarity the ledger reads of a box.
+inline constexpr size_t kLedgerMostCharactersOfARarity = 3;
 
 // One event. The currency and trophy fields are changes: spent is negative.
 struct LedgerEntry {

@@ -19,7 +19,7 @@ struct LedgerTotals {
   int64_t gadgets = 0;
   double expectedGadgets = 0;
   int64_t boxesWithOdds = 0;  // boxes filed before odds were kept expect nothing
-  // Currencies over every entry.
+  // Currencies over every entry, with the coins and gems boxes held.
   int64_t gemsSpent = 0;
   int64_t gemsEarned = 0;
   int64_t coinsSpent = 0;

@@ -319,6 +319,12 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Json& s) { FieldsOf(s, "GameManager", "CaseDropManager")["BackgroundPanelRare"][5] = {0.88, 0.83, 0.24, 1}; },
                       "GameManager: CaseDropManager.BackgroundPanelRare[5]: the Legendary rarity line reads on it at a contrast of "
                       "1.00:1, needs 4.5:1"},
+        BrokenBinding{"StatisticsChartWithoutItsChart", "StatisticsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Sheet/Boxes").erase("components"); },
+                      "Canvas/StatisticsPanel/Sheet/Boxes: has no Chart to draw in"},
+        BrokenBinding{"StatisticsChartWithoutItsTitle", "StatisticsPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "Sheet/Trophies")["children"][0].erase("text"); },
+                      "Canvas/StatisticsPanel/Sheet/Trophies: StatisticsPanel.trophiesChart child 0 (chart title) needs a text"},
         BrokenBinding{"MinigameResultScreenUnbound", "main.json",
                       [](Json& s) { FieldsOf(s, "Canvas", "MinigamesContoller").erase("minigamesResult"); },
                       "Canvas: MinigamesContoller.minigamesResult is not bound to a screen object"},

@@ -195,6 +195,32 @@ TEST_F(BoxTest, ExactOddsRedrawVoidRollsAndCountWholeBoxes) {
   EXPECT_NEAR(ComputeBoxOdds(BoxType::MegaBox, record, catalogue).expectedItems, 2.0, 1e-12);
 }
 
+// The chances of each count of a rarity are a whole distribution whose mean
+// is the expected count; only a mega box, with a slot for each of its first
+// special items, can hold two of a rarity.
+TEST_F(BoxTest, ExactOddsOfEachCountOfARarityAddUpToItsExpectation) {
+  for (BoxType kind : {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox}) {
+    const BoxOdds odds = ComputeBoxOdds(kind, record, catalogue);
+    double twoOrMore = 0;
+    for (size_t r = 0; r < odds.charactersOfRarity.size(); ++r) {
+      double whole = 0;
+      double mean = 0;
+      for (size_t k = 0; k < odds.charactersOfRarity[r].size(); ++k) {
+        whole += odds.charactersOfRarity[r][k];
+        mean += static_cast<double>(k) * odds.charactersOfRarity[r][k];
+        if (k >= 2) twoOrMore += odds.charactersOfRarity[r][k];
+      }
+      EXPECT_NEAR(whole, 1.0, 1e-12) << static_cast<int>(kind) << " rarity " << r;
+      EXPECT_NEAR(mean, odds.expectedCharacters[r], 1e-12) << static_cast<int>(kind) << " rarity " << r;
+    }
+    if (kind == BoxType::MegaBox) {
+      EXPECT_GT(twoOrMore, 0.0);
+    } else {
+      EXPECT_EQ(twoOrMore, 0.0) << static_cast<int>(kind);
+    }
+  }
+}
+
 // The exact odds against the boxes actually opened: every figure within five
 // standard errors (fixed seed, so the outcome is the same on every run).
 TEST_F(BoxTest, ExactOddsAgreeWithOpenedBoxes) {
