@@ -1,6 +1,8 @@
 #pragma once
 
+#include <SDL2/SDL_render.h>
 #include <cstdlib>
+#include <string>
 
 #include "engine/sdl/Window.h"
 
@@ -17,6 +19,14 @@ inline engine::sdl::WindowOptions OffscreenFullHd() {
   window.vsync = false;
   window.offscreen = true;
   return window;
+}
+
+// The name of the renderer SDL picked ("software", "opengl", ...), which the
+// frame and memory figures depend on.
+inline std::string RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "unknown";
+  return info.name;
 }
 
 }  // namespace zark::bench

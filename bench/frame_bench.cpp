@@ -98,6 +98,7 @@ void Frames(benchmark::State& state, engine::Engine& engine, engine::sdl::Window
   state.counters["raster_ms"] = perFrame(raster);
   state.counters["objects"] = static_cast<double>(window.layout().items().size());
   state.counters["labels"] = static_cast<double>(window.texts()->blockCount());
+  state.SetLabel(bench::RendererName(window.window().renderer()));
 }
 
 void Frames(benchmark::State& state, app::Session& session) { Frames(state, session.engine(), *session.window()); }
@@ -117,6 +118,25 @@ void BM_TrophyRoadFrame(benchmark::State& state) {
   Frames(state, *road.session());
 }
 BENCHMARK(BM_TrophyRoadFrame)->Arg(0)->Arg(1)->ArgName("scrolled")->Unit(benchmark::kMillisecond);
+
+// The pass: both lanes of cards, all shown a frame after the panel opens.
+void BM_PassFrame(benchmark::State& state) {
+  OpenPanel pass("OpenZarkPass");
+  if (!pass.session()) return state.SkipWithError("the game could not be opened");
+  const PanelsController& panels = *pass.session()->engine().scene.Get<PanelsController>();
+  engine::SceneObject* panel = panels.ZarkPass.get();
+  if (!panel || !panel->activeInHierarchy()) return state.SkipWithError("the pass is not shown");
+  const size_t cards = panels.zarkPassFreeContent->childCount() + panels.zarkPassCommercialContent->childCount();
+  if (cards == 0) return state.SkipWithError("the pass has no cards");
+  // Halfway along the lanes, where the first and the last cards are out of view.
+  if (state.range(0)) {
+    if (!panel->scroll) return state.SkipWithError("the pass does not scroll");
+    panel->scroll->offset.x = -5000;
+  }
+  Frames(state, *pass.session());
+  state.counters["cards"] = static_cast<double>(cards);
+}
+BENCHMARK(BM_PassFrame)->Arg(0)->Arg(1)->ArgName("scrolled")->Unit(benchmark::kMillisecond);
 
 void BM_CharactersListFrame(benchmark::State& state) {
   OpenPanel list("OpenCharactersPanel");
@@ -248,6 +268,7 @@ void BM_CardWallFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CardWallFrame)
     ->Args({85, 0})
+    ->Args({85, 85})
     ->Args({85, 850})
     ->Args({255, 0})
     ->ArgNames({"cards", "hidden"})
@@ -292,6 +313,7 @@ void BM_CardWallFloor(benchmark::State& state) {
     quad(x + 12, y + height * 0.85f, (width - 24) * 0.6f, 12);
     quad(x + 12 + (width - 24) * 0.6f, y + height * 0.85f, (width - 24) * 0.4f, 12);
   }
+  state.SetLabel(bench::RendererName(renderer));
   for (auto _ : state) {
     SDL_RenderClear(renderer);
     SDL_RenderGeometry(renderer, picture, corners.data(), static_cast<int>(corners.size()), triangles.data(),

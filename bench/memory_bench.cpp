@@ -77,6 +77,7 @@ void BM_PeakMemoryOverEveryPanel(benchmark::State& state) {
       }
       Frames(*session, 3);
       state.counters["endMB"] = StatusMegabytes("VmRSS");
+      state.SetLabel(bench::RendererName(session->window()->window().renderer()));
     }
     std::error_code ignored;
     fs::remove_all(dir, ignored);

@@ -66,6 +66,9 @@ std::vector<std::string> CompleteScene(engine::Engine& engine, Catalogue catalog
 
 void Game::Start() {
   engine::RemoveStaleTempFiles(playerDataList_->SaveFolder());
+  // A first start stores the language it picks and the first-load mark:
+  // one write of the preferences, not two.
+  engine::Preferences::Batch oneWrite(engine_.preferences);
   engine_.scene.AwakeAll();
   engine_.scene.StartAll();
 }

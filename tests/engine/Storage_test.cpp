@@ -86,6 +86,36 @@ TEST_F(PreferencesTest, StringsAndIntegersSurviveARestart) {
   EXPECT_EQ(prefs.GetInt("SelectedLanguage_", 9), 9) << "a string is not an integer";
 }
 
+// Changes inside batches are read back at once and reach the file when the
+// outermost batch ends; a batch without changes writes nothing.
+TEST_F(PreferencesTest, ABatchWritesItsChangesOnceWhenTheLastBatchEnds) {
+  Preferences prefs(path, log);
+  prefs.Load();
+  { Preferences::Batch unchanged(prefs); }
+  EXPECT_FALSE(fs::exists(path));
+  {
+    Preferences::Batch outer(prefs);
+    prefs.SetString("SelectedLanguage_", "fr");
+    {
+      Preferences::Batch inner(prefs);
+      prefs.SetInt("FirstLoad", 1);
+      prefs.SetString("gone", "x");
+      prefs.DeleteKey("gone");
+    }
+    EXPECT_EQ(prefs.GetString("SelectedLanguage_"), "fr");
+    EXPECT_FALSE(fs::exists(path)) << "written before the outer batch ended";
+  }
+  Preferences reread(path, log);
+  reread.Load();
+  EXPECT_EQ(reread.GetString("SelectedLanguage_"), "fr");
+  EXPECT_EQ(reread.GetInt("FirstLoad"), 1);
+  EXPECT_FALSE(reread.HasKey("gone"));
+  // Outside a batch every change is written again at once.
+  prefs.SetString("SelectedLanguage_", "ru");
+  reread.Load();
+  EXPECT_EQ(reread.GetString("SelectedLanguage_"), "ru");
+}
+
 TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   for (const char* broken : {"{not json", "[1, 2]", "{\"FirstLoad\": 1", "\"FirstLoad\""}) {
     WriteText(path, broken);

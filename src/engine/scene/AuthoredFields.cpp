@@ -30,10 +30,10 @@ AuthoredFields::AuthoredFields(const Json& value, std::string path, const Report
   for (const auto& [name, member] : value_.get_ref<const Json::object_t&>()) members_.push_back({name, &member});
 }
 
-const Json* AuthoredFields::Find(const char* key) {
-  const std::string_view wanted(key);
+const Json* AuthoredFields::Find(std::string_view key) {
   for (Member& member : members_) {
-    if (member.name.size() == wanted.size() && member.name == wanted) {
+    // Lengths and first letters rule out nearly every member before a compare.
+    if (member.name.size() == key.size() && (key.empty() || member.name[0] == key[0]) && member.name == key) {
       member.asked = true;
       return member.value;
     }
@@ -41,11 +41,13 @@ const Json* AuthoredFields::Find(const char* key) {
   return nullptr;
 }
 
-std::string AuthoredFields::Inside(const std::string& step) const { return path_.empty() ? step : path_ + "." + step; }
+std::string AuthoredFields::Inside(std::string_view step) const {
+  return path_.empty() ? std::string(step) : path_ + "." + std::string(step);
+}
 
-void AuthoredFields::Wrong(const char* key, const char* expected) { report_(Inside(key) + ": expected " + expected); }
+void AuthoredFields::Wrong(std::string_view key, const char* expected) { report_(Inside(key) + ": expected " + expected); }
 
-bool AuthoredFields::Flag(const char* key, bool fallback) {
+bool AuthoredFields::Flag(std::string_view key, bool fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (v->is_boolean()) return v->get<bool>();
@@ -53,7 +55,7 @@ bool AuthoredFields::Flag(const char* key, bool fallback) {
   return fallback;
 }
 
-float AuthoredFields::Number(const char* key, float fallback) {
+float AuthoredFields::Number(std::string_view key, float fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (IsFloat(*v)) return v->get<float>();
@@ -61,7 +63,7 @@ float AuthoredFields::Number(const char* key, float fallback) {
   return fallback;
 }
 
-int AuthoredFields::Integer(const char* key, int fallback) {
+int AuthoredFields::Integer(std::string_view key, int fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (v->is_number_integer()) {
@@ -76,7 +78,7 @@ int AuthoredFields::Integer(const char* key, int fallback) {
   return fallback;
 }
 
-std::string AuthoredFields::Text(const char* key, std::string fallback) {
+std::string AuthoredFields::Text(std::string_view key, std::string fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (v->is_string()) return v->get<std::string>();
@@ -84,7 +86,7 @@ std::string AuthoredFields::Text(const char* key, std::string fallback) {
   return fallback;
 }
 
-std::optional<std::string> AuthoredFields::RequiredText(const char* key) {
+std::optional<std::string> AuthoredFields::RequiredText(std::string_view key) {
   const Json* v = Find(key);
   if (v && v->is_string()) return v->get<std::string>();
   if (v) {
@@ -95,7 +97,7 @@ std::optional<std::string> AuthoredFields::RequiredText(const char* key) {
   return std::nullopt;
 }
 
-Vec2 AuthoredFields::Pair(const char* key, Vec2 fallback) {
+Vec2 AuthoredFields::Pair(std::string_view key, Vec2 fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (IsVector(*v, 2, 2)) return {(*v)[0].get<float>(), (*v)[1].get<float>()};
@@ -103,7 +105,7 @@ Vec2 AuthoredFields::Pair(const char* key, Vec2 fallback) {
   return fallback;
 }
 
-Color AuthoredFields::Colour(const char* key, Color fallback) {
+Color AuthoredFields::Colour(std::string_view key, Color fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (IsVector(*v, 3, 4)) {
@@ -113,7 +115,7 @@ Color AuthoredFields::Colour(const char* key, Color fallback) {
   return fallback;
 }
 
-bool AuthoredFields::Object(const char* key, const std::function<void(AuthoredFields&)>& read) {
+bool AuthoredFields::Object(std::string_view key, const std::function<void(AuthoredFields&)>& read) {
   const Json* v = Find(key);
   if (!v) return false;
   if (!v->is_object()) {
@@ -126,7 +128,7 @@ bool AuthoredFields::Object(const char* key, const std::function<void(AuthoredFi
   return true;
 }
 
-void AuthoredFields::Objects(const char* key, const std::function<void(AuthoredFields&)>& read) {
+void AuthoredFields::Objects(std::string_view key, const std::function<void(AuthoredFields&)>& read) {
   const Json* v = Find(key);
   if (!v) return;
   if (!v->is_array()) return Wrong(key, "an array");
@@ -142,7 +144,7 @@ void AuthoredFields::Objects(const char* key, const std::function<void(AuthoredF
   }
 }
 
-const Json* AuthoredFields::Raw(const char* key) { return Find(key); }
+const Json* AuthoredFields::Raw(std::string_view key) { return Find(key); }
 
 void AuthoredFields::ReportUnknownKeys() {
   for (const Member& member : members_) {

@@ -25,29 +25,29 @@ class AuthoredFields {
   // object itself.
   AuthoredFields(const nlohmann::json& value, std::string path, const Report& report);
 
-  bool Flag(const char* key, bool fallback);
-  float Number(const char* key, float fallback);
-  int Integer(const char* key, int fallback);
-  std::string Text(const char* key, std::string fallback = {});
+  bool Flag(std::string_view key, bool fallback);
+  float Number(std::string_view key, float fallback);
+  int Integer(std::string_view key, int fallback);
+  std::string Text(std::string_view key, std::string fallback = {});
   // A string that must be there; none (and reported) when it is not.
-  std::optional<std::string> RequiredText(const char* key);
-  Vec2 Pair(const char* key, Vec2 fallback);
-  Color Colour(const char* key, Color fallback);
+  std::optional<std::string> RequiredText(std::string_view key);
+  Vec2 Pair(std::string_view key, Vec2 fallback);
+  Color Colour(std::string_view key, Color fallback);
   // A nested object: `read` is given its fields, and its unknown keys are
   // reported after it. Returns whether the key is there.
-  bool Object(const char* key, const std::function<void(AuthoredFields&)>& read);
+  bool Object(std::string_view key, const std::function<void(AuthoredFields&)>& read);
   // An array of objects, each read as by Object().
-  void Objects(const char* key, const std::function<void(AuthoredFields&)>& read);
+  void Objects(std::string_view key, const std::function<void(AuthoredFields&)>& read);
   // A key the caller reads itself; null when absent.
-  const nlohmann::json* Raw(const char* key);
+  const nlohmann::json* Raw(std::string_view key);
 
   // Reports every key no read asked for.
   void ReportUnknownKeys();
 
  private:
-  const nlohmann::json* Find(const char* key);
-  void Wrong(const char* key, const char* expected);
-  std::string Inside(const std::string& step) const;
+  const nlohmann::json* Find(std::string_view key);
+  void Wrong(std::string_view key, const char* expected);
+  std::string Inside(std::string_view step) const;
 
   const nlohmann::json& value_;
   std::string path_;

@@ -115,13 +115,15 @@ class Loader {
 
   void Entry(const Json& authored, SceneObject& parent) {
     if (!authored.is_object()) return Problem(Place(), "expected an object");
-    if (!authored.contains("count")) {
-      if (!authored.contains("name") || !authored["name"].is_string()) {
+    const auto counted = authored.find("count");
+    if (counted == authored.end()) {
+      const auto name = authored.find("name");
+      if (name == authored.end() || !name->is_string()) {
         return Problem(Place(), "an object needs a \"name\" (or a \"count\")");
       }
-      return Object(authored, parent, authored["name"].get<std::string>(), std::nullopt);
+      return Object(authored, parent, name->get<std::string>(), std::nullopt);
     }
-    const Json& count = authored["count"];
+    const Json& count = *counted;
     if (!count.is_number_unsigned() || count.get<uint64_t>() > 10000) {
       return Problem(Place(), "\"count\" must be a whole number up to 10000");
     }

@@ -49,8 +49,11 @@ class Expander {
 
  private:
   void Object(Json& entry, const std::string& file, size_t depth) {
-    if (!entry.is_object() || !entry.contains("include")) {
-      if (entry.is_object() && entry.contains("children")) Objects(entry["children"], "children", file, depth + 1);
+    if (!entry.is_object()) return;
+    if (!entry.contains("include")) {
+      if (const auto children = entry.find("children"); children != entry.end()) {
+        Objects(*children, "children", file, depth + 1);
+      }
       return;
     }
     const std::string included = Include(entry, file);

@@ -26,6 +26,12 @@ std::optional<int32_t> Int32Of(const nlohmann::json& value) {
 }
 }  // namespace
 
+Preferences::Batch::Batch(Preferences& preferences) : preferences_(preferences) { ++preferences_.batches_; }
+
+Preferences::Batch::~Batch() {
+  if (--preferences_.batches_ == 0 && preferences_.unsaved_) preferences_.Save();
+}
+
 Preferences::Preferences(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
 
 void Preferences::Load() {
@@ -77,19 +83,28 @@ int32_t Preferences::GetInt(const std::string& key, int32_t fallback) const {
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
-  Save();
+  Changed();
 }
 
 void Preferences::SetInt(const std::string& key, int32_t value) {
   values_[key] = value;
-  Save();
+  Changed();
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) Save();
+  if (values_.erase(key) != 0) Changed();
+}
+
+void Preferences::Changed() {
+  if (batches_ > 0) {
+    unsaved_ = true;
+  } else {
+    Save();
+  }
 }
 
 void Preferences::Save() {
+  unsaved_ = false;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& entry : values_) {
     std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/storage/Preferences.h"
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/screens/PanelsController.h"
@@ -50,6 +51,11 @@ TEST(StartUp, AFirstStartCreatesTheFirstRecordAndStartsTheServices) {
   auto& engine = game.engine();
   EXPECT_EQ(engine.preferences.GetString("SelectedLanguage_"), "ru");
   EXPECT_EQ(engine.preferences.GetInt("FirstLoad"), 1);
+  // Both are on disk once the start is over.
+  engine::Preferences stored(dir.File("preferences.json"), engine.log);
+  stored.Load();
+  EXPECT_EQ(stored.GetString("SelectedLanguage_"), "ru");
+  EXPECT_EQ(stored.GetInt("FirstLoad"), 1);
   EXPECT_TRUE(engine.log.Contains("needru"));
   EXPECT_FALSE(SettingsPanel(game).activeSelf());
   EXPECT_EQ(c.phrases[2], game.engine().scene.Get<LanguagesManager1>()->Fields.at("PHRASES2"));
