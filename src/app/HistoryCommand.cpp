@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "app/StartedSession.h"
 #include "game/ledger/Ledger.h"
 #include "game/state/PlayerDataList.h"
 
@@ -58,6 +59,10 @@ int RunHistory(const SessionOptions& options, const HistoryOptions& history, std
     return 2;
   }
   filter.since = history.since;
+  if (auto nothing = NothingToRead(options)) {
+    std::cerr << "zarkbox history: " << *nothing << "\n";
+    return 1;
+  }
   // Opened, not started: the start would make a first record or move files.
   auto session = Session::Open(options);
   if (!session) return 1;

@@ -1,5 +1,6 @@
 #include "app/StartedSession.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -51,6 +52,14 @@ std::optional<SavedState> StartedSession(SessionOptions options, const char* com
   state.session->engine().log.SetEchoToStderr(false);
   state.session->game().Start();
   return state;
+}
+
+std::optional<std::string> NothingToRead(const SessionOptions& options) {
+  std::string folder;
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder, false)) return error;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return "there is no data folder at " + folder + " (nothing was played there)";
+  return std::nullopt;
 }
 
 }  // namespace zark::app

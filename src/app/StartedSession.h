@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/ScratchDataFolder.h"
 #include "app/Session.h"
@@ -19,5 +20,9 @@ struct SavedState {
 // Nothing, with the reason on stderr after "zarkbox COMMAND: ", when the
 // folder cannot be copied or its save does not read.
 std::optional<SavedState> StartedSession(SessionOptions options, const char* command);
+
+// For commands that only read the data folder: why there is nothing to read
+// (no such folder, or one that cannot be used), found without making it.
+std::optional<std::string> NothingToRead(const SessionOptions& options);
 
 }  // namespace zark::app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/StartedSession.h"
 #include "game/ledger/Ledger.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -30,6 +31,10 @@ std::string LineSummary(const std::vector<LedgerPoint>& line) {
 }  // namespace
 
 int RunStats(const SessionOptions& options, std::ostream& out) {
+  if (auto nothing = NothingToRead(options)) {
+    std::cerr << "zarkbox stats: " << *nothing << "\n";
+    return 1;
+  }
   // Opened, not started: the start would make a first record or move files.
   auto session = Session::Open(options);
   if (!session) return 1;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -127,16 +128,21 @@ TEST_P(HistoryRefusals, SayWhatIsWrong) {
   std::string options = GetParam().options;
   if (const auto at = options.find("EMPTY"); at != std::string::npos) options.replace(at, 5, empty.path());
   if (const auto at = options.find("FOLDER"); at != std::string::npos) options.replace(at, 6, folder_->path());
-  const auto run = RunZarkbox("history " + options);
-  EXPECT_EQ(run.exitCode, GetParam().exitCode);
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  for (const char* command : {"history ", "stats "}) {
+    if (std::string(command) == "stats " && GetParam().exitCode == 2) continue;  // its options are history's own
+    const auto run = RunZarkbox(command + options);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << command;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << command << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(empty.path() + "/never")) << "a reading command made the folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     History, HistoryRefusals,
     ::testing::Values(RefusalCase{"an unknown kind", "--data-dir FOLDER --kind chest", 2, "--kind is box, reward"},
                       RefusalCase{"a date of another form", "--data-dir FOLDER --since 31/01/2026", 2, "--since is a date"},
-                      RefusalCase{"a folder without a ledger", "--data-dir EMPTY", 1, "there is no ledger at"}),
+                      RefusalCase{"a folder without a ledger", "--data-dir EMPTY", 1, "there is no ledger at"},
+                      RefusalCase{"a folder that is not there", "--data-dir EMPTY/never", 1, "there is no data folder at"}),
     testing::CaseName());
 
 }  // namespace
