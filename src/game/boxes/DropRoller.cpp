@@ -33,6 +33,7 @@ RollOutcome OutcomeOf(const DroppedItemDB& item) {
 }
 
 void DropRoller::CheckUnlockedChars() {
+  powerPointItemsKnown_ = false;
   for (bool DropRollState::*flag : kLockedFlagOfRarity) s_.*flag = false;
   s_.countLockedZarkers.fill(0);
   for (const auto& c : record_.characterDB_) {
@@ -190,19 +191,30 @@ bool DropRoller::RollItem(bool starPower) {
   return true;
 }
 
+const std::vector<DroppedItemDB>& DropRoller::PowerPointItems() const {
+  if (powerPointItemsKnown_) return powerPointItems_;
+  powerPointItems_.clear();
+  WalkRecords([this](int p, int32_t j, const ZarkerInfo&, const CharacterDB& record) {
+    if (record.earned && record.nowStrength <= kMaxLevel - 1) {
+      powerPointItems_.push_back(DroppedItemDB{
+          .type_ = Type::PowerPoints, .rarity = static_cast<int32_t>(record.rarity_), .index = p, .indexInStructure = j});
+    }
+    return true;
+  });
+  powerPointItemsKnown_ = true;
+  return powerPointItems_;
+}
+
 template <class Sink>
 void DropRoller::EachPowerPointCandidate(Sink&& take) const {
   const auto& history = s_.historyDroppedPowerPoints;
-  WalkRecords([&](int p, int32_t j, const ZarkerInfo&, const CharacterDB& record) {
-    if (!record.earned || record.nowStrength > kMaxLevel - 1) return true;
-    const int32_t r = static_cast<int32_t>(record.rarity_);
+  for (const DroppedItemDB& item : PowerPointItems()) {
     // A character takes power points at most once a box.
     const bool had = !history.empty() && std::any_of(history.begin(), history.end(), [&](const DroppedItemDB& h) {
-      return h.index == p && h.rarity == r;
+      return h.index == item.index && h.rarity == item.rarity;
     });
-    if (had) return true;
-    return take(DroppedItemDB{.type_ = Type::PowerPoints, .rarity = r, .index = p, .indexInStructure = j});
-  });
+    if (!had && !take(item)) return;
+  }
 }
 
 void DropRoller::RollPowerPoints() {

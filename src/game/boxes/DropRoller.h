@@ -21,7 +21,8 @@ class DropRoller {
   DropRoller(DropRollState& state, PlayerData& record, const Catalogue& catalogue, engine::Random& random)
       : s_(state), record_(record), catalogue_(catalogue), random_(random) {}
 
-  // Counts the locked characters per rarity and sets the locked flags.
+  // Counts the locked characters per rarity and sets the locked flags. The
+  // record may have changed since: the power-point candidates are found anew.
   void CheckUnlockedChars();
   // The roll's part of a box's reset: counts, chance table, Lock, lists.
   void ResetForBox();
@@ -54,7 +55,7 @@ class DropRoller {
   // Each calls take(item) for every candidate of its kind, in the roll's
   // order, with the item the roll would append for it, until take returns
   // false. Candidates are counted and then walked to the one drawn, so a
-  // roll keeps no list and allocates nothing.
+  // roll keeps no list and allocates nothing, but for power points.
   template <class Sink>
   void EachCharacterCandidate(int rarity, Sink&& take) const;
   template <class Sink>
@@ -66,6 +67,13 @@ class DropRoller {
   // Candidate k (from 0, below the count) of one of the Each functions.
   template <class Each>
   static DroppedItemDB Nth(Each&& each, int k);
+  // The power-point item of every record that can take power points (earned,
+  // below the top level), in the roll's order. Power points are most rolls'
+  // outcome and the walk over the large records most of their cost, so it is
+  // made once, at the first power-point roll or count since CheckUnlockedChars
+  // (every box's reset calls it): a roll changes no record's earned flag or
+  // level, and a box is rolled with its record unchanged.
+  const std::vector<DroppedItemDB>& PowerPointItems() const;
   void FillSmallOrBig(const BoxRules& rules, std::optional<RollOutcome>& first);
   void FillMega(std::optional<RollOutcome>& first);
   void RollRecorded(std::optional<RollOutcome>& first);
@@ -76,6 +84,8 @@ class DropRoller {
   PlayerData& record_;
   const Catalogue& catalogue_;
   engine::Random& random_;
+  mutable std::vector<DroppedItemDB> powerPointItems_;
+  mutable bool powerPointItemsKnown_ = false;
 };
 
 // The classification of an item as a roll outcome.

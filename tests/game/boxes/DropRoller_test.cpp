@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "game/boxes/DropRoller.h"
@@ -202,6 +205,70 @@ TEST_F(RollTest, ACharacterGetsPowerPointsOnceABoxAndThenTheRollAddsNothing) {
   EXPECT_EQ(state.historyDroppedPowerPoints.size(), 1u);
   EXPECT_EQ(random.ScriptedLeft(), 0u);
 }
+
+// The roll keeps the records that can take power points for a box; a
+// record changed between boxes must be seen by the next box's rolls.
+struct RecordChangeCase {
+  std::string name;
+  std::vector<std::pair<int, int>> levels;   // record position, level (0: not earned)
+  bool rewardUnlock;                         // only the locked flags are checked again, no new box
+  std::vector<std::pair<int, int>> expected;  // record position, group position, in the roll's order
+};
+
+class RollAfterRecordChange : public RollTest, public ::testing::WithParamInterface<RecordChangeCase> {
+ protected:
+  // A power-point roll whatever the draws, candidate k, amount 4.
+  void RollPowerPoints(int k) {
+    state.Lock = true;
+    state.historyDroppedPowerPoints.clear();
+    state.droppedItems.clear();
+    ScriptAB(0, 0);
+    if (k >= 0) {
+      random.ScriptInt(k);
+      random.ScriptInt(4);
+    }
+    roller.DropSystem();
+  }
+};
+
+TEST_P(RollAfterRecordChange, TheNextBoxRollsFromTheChangedRecord) {
+  const auto& c = GetParam();
+  RollPowerPoints(0);  // a first box: only the starting character
+  ASSERT_EQ(state.droppedItems.size(), 1u);
+  EXPECT_EQ(Last().index, 0);
+  for (auto [position, level] : c.levels) {
+    record.characterDB_[position].earned = level > 0;
+    record.characterDB_[position].nowStrength = std::max(level, 1);
+  }
+  if (c.rewardUnlock) {
+    roller.CheckUnlockedChars();
+    state.historyDroppedPowerPoints.clear();  // the first box's power points are not counted again
+  } else {
+    roller.ResetForBox();
+  }
+  EXPECT_EQ(roller.PowerPointCandidates(), static_cast<int>(c.expected.size()));
+  for (size_t k = 0; k < c.expected.size(); ++k) {
+    RollPowerPoints(static_cast<int>(k));
+    ASSERT_EQ(state.droppedItems.size(), 1u) << "candidate " << k;
+    EXPECT_EQ(Last().type_, Type::PowerPoints);
+    EXPECT_EQ(Last().index, c.expected[k].first) << "record position of candidate " << k;
+    EXPECT_EQ(Last().indexInStructure, c.expected[k].second) << "group position of candidate " << k;
+    EXPECT_EQ(Last().rarity, static_cast<int>(record.characterDB_[c.expected[k].first].rarity_));
+  }
+  if (c.expected.empty()) {
+    RollPowerPoints(-1);
+    EXPECT_TRUE(state.droppedItems.empty()) << "no candidate: the roll adds nothing";
+  }
+  EXPECT_EQ(random.ScriptedLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RollAfterRecordChange,
+    ::testing::Values(RecordChangeCase{"a character earned", {{3, 5}}, false, {{0, 0}, {3, 0}}},
+                      RecordChangeCase{"the top level reached", {{0, 11}}, false, {}},
+                      RecordChangeCase{"another record loaded", {{0, 0}, {6, 10}, {12, 2}}, false, {{6, 1}, {12, 1}}},
+                      RecordChangeCase{"a reward unlocked a character", {{7, 3}}, true, {{0, 0}, {7, 0}}}),
+    testing::CaseName());
 
 TEST_F(RollTest, TheFirstStarPowerAndGadgetAreEquippedLaterOnesOnlyOwned) {
   Earn(3, 9);  // r1: two gadgets, two star powers
