@@ -16,6 +16,16 @@ constexpr float kLine = 4.0f;  // the thickness of the line and the marks
 
 std::string WholeNumber(double value) { return std::to_string(std::llround(value)); }
 
+// A drawn part of the chart, placed by its box within the chart.
+std::unique_ptr<SceneObject> PlacedObject(const std::string& name, const ChartBox& box) {
+  auto object = std::make_unique<SceneObject>(name);
+  object->rect.anchor = {0, 0};
+  object->rect.pivot = {0, 0};
+  object->rect.anchoredPosition = {box.x, box.y};
+  object->rect.size = {box.w, box.h};
+  return object;
+}
+
 }  // namespace
 
 void Chart::Bind(Binder& binder) { binder.Field("fontSize", fontSize); }
@@ -45,11 +55,7 @@ SceneObject& Chart::Begin() {
 }
 
 SceneObject& Chart::Box(SceneObject& drawn, const std::string& name, const ChartBox& box, const Color& color) {
-  auto object = std::make_unique<SceneObject>(name);
-  object->rect.anchor = {0, 0};
-  object->rect.pivot = {0, 0};
-  object->rect.anchoredPosition = {box.x, box.y};
-  object->rect.size = {box.w, box.h};
+  auto object = PlacedObject(name, box);
   Image image;
   image.color = color;
   object->image = image;
@@ -58,11 +64,7 @@ SceneObject& Chart::Box(SceneObject& drawn, const std::string& name, const Chart
 
 SceneObject& Chart::Label(SceneObject& drawn, const std::string& name, const ChartBox& box, const std::string& text,
                           float size, const Color& color, const std::string& alignment) {
-  auto object = std::make_unique<SceneObject>(name);
-  object->rect.anchor = {0, 0};
-  object->rect.pivot = {0, 0};
-  object->rect.anchoredPosition = {box.x, box.y};
-  object->rect.size = {box.w, box.h};
+  auto object = PlacedObject(name, box);
   Text label;
   label.text = text;
   label.color = color;
