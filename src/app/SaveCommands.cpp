@@ -9,6 +9,7 @@
 
 #include "app/SaveTrial.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/core/UtcTime.h"
 #include "engine/storage/Files.h"
 #include "game/startup/Controller.h"
 #include "game/startup/SaveTransfer.h"
@@ -23,11 +24,7 @@ namespace {
 std::string FileTime(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return "?";
-  std::tm utc{};
-  gmtime_r(&info.st_mtime, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%SZ", &utc);
-  return text;
+  return engine::FormatUtc(info.st_mtime, "%Y-%m-%d %H:%M:%SZ");
 }
 
 // One line of `save list`: what a save file holds.

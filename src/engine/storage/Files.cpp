@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/UtcTime.h"
+
 namespace zark::engine {
 
 namespace fs = std::filesystem;
@@ -123,12 +125,7 @@ void RemoveStaleTempFiles(const std::string& folder) {
 }
 
 std::string FreeSiblingName(const std::string& path, const std::string& tag) {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
-  std::string base = path + "." + tag + "-" + stamp;
+  std::string base = path + "." + tag + "-" + FormatUtc(std::time(nullptr), "%Y%m%d-%H%M%S");
   std::string name = base;
   for (int n = 2; fs::exists(name); ++n) name = base + "-" + std::to_string(n);
   return name;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/UtcTime.h"
 #include "engine/storage/Files.h"
 #include "game/ledger/LedgerSchema.h"
 
@@ -73,14 +74,7 @@ void Ledger::Close() {
   db_ = nullptr;
 }
 
-std::string Ledger::UtcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string Ledger::UtcNow() { return engine::FormatUtc(std::time(nullptr), "%Y-%m-%dT%H:%M:%SZ"); }
 
 bool Ledger::Open(const std::string& path, LogLine log, Clock clock) {
   Close();

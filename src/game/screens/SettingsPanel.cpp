@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
+#include "engine/core/UtcTime.h"
 #include "engine/storage/Files.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/ConfirmationDialog.h"
@@ -38,14 +39,7 @@ void SetGroupVolume(engine::SceneObject* group, float volume) {
 }
 
 // The time now (UTC) as a name that sorts by time: save-20261224-081500.lox.
-std::string TimestampedName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char name[40];
-  std::strftime(name, sizeof name, "save-%Y%m%d-%H%M%S.lox", &utc);
-  return name;
-}
+std::string TimestampedName() { return engine::FormatUtc(std::time(nullptr), "save-%Y%m%d-%H%M%S.lox"); }
 
 // The export most recently written into `folder`, or empty.
 std::string NewestSave(const std::string& folder) {
