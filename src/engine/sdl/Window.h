@@ -46,10 +46,11 @@ class Window {
   const std::string& rendererNote() const { return rendererNote_; }
   // The video driver in use; "offscreen" when there is no display.
   static std::string DriverName();
+  // Whether that driver shows windows on a display (not "offscreen" or "dummy").
+  static bool OnADisplay();
 
  private:
   Window() = default;
-  static bool OnADisplay();
   // The usable area of every display.
   static std::vector<ScreenArea> UsableAreas();
   SDL_Window* window_ = nullptr;
