@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/sdl/Window.h"
+
 namespace zark::app {
 
 namespace {
@@ -25,15 +27,24 @@ bool DisplayAvailable() {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
 #endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool onADisplay = engine::sdl::Window::OnADisplay();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return driver != "offscreen" && driver != "dummy";
+  return onADisplay;
 }
 
 int PlayInWindow(SessionOptions options) {
   if (!options.window) options.window = engine::sdl::WindowOptions{};
   auto session = Session::Open(options);
   if (!session) return 1;
+  // SDL falls back to drawing in memory when the display it found a moment
+  // ago does not answer: a game nobody can see, spinning a core. It stops
+  // before the record is touched.
+  if (!options.window->offscreen && !engine::sdl::Window::OnADisplay()) {
+    const std::string why = "no window could be opened on the display (SDL chose its \"" +
+                            engine::sdl::Window::DriverName() + "\" video driver); the game stops";
+    session->engine().log.Warn(why);
+    return 1;
+  }
   session->Start();
   engine::sdl::WindowBackend& window = *session->window();
   Uint64 frequency = SDL_GetPerformanceFrequency();

@@ -25,7 +25,8 @@ struct WindowOptions {
 };
 
 // The game's window and its renderer: resizable, high-DPI aware, switching
-// between a window and the desktop's full screen.
+// between a window and the desktop's full screen (asked of the window
+// manager, or, where there is none, by covering the display).
 class Window {
  public:
   // Opens the window, or gives the reason it cannot be opened.
@@ -46,15 +47,17 @@ class Window {
   const std::string& rendererNote() const { return rendererNote_; }
   // The video driver in use; "offscreen" when there is no display.
   static std::string DriverName();
+  // Whether that driver shows windows on a display (not "offscreen" or "dummy").
+  static bool OnADisplay();
 
  private:
   Window() = default;
-  static bool OnADisplay();
   // The usable area of every display.
   static std::vector<ScreenArea> UsableAreas();
   SDL_Window* window_ = nullptr;
   std::string placeFile_;
   WindowPlace windowed_;  // the place before going full screen
+  bool covering_ = false;  // full screen made by covering the display: no window manager to ask
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererNote_;
 };

@@ -38,9 +38,12 @@ void HeistSafeOnClickAnim::OnPointerUp() {
 
 void HeistSafeOnClickAnim::Tap() {
   if (!gameObject || !minigames_) return;
+  // Outside a run the safe pays nothing: taps there would raise the score
+  // the double reward pays again.
+  MinigameRun& run = minigames_->collectFromSafe;
+  if (!run.nowPlaying) return;
   engine::SceneObject* holder = gameObject->parent();
   if (holder && holder->particles) holder->particles->Play(engine().time());
-  MinigameRun& run = minigames_->collectFromSafe;
   run.points += 1;
   SetText(run.nowReward, std::to_string(static_cast<int64_t>(run.points) * MinigamesContoller::kSafeGems));
   engine().PlaySound(minigames_->minigame2Click);

@@ -10,7 +10,7 @@ namespace zark {
 class MinigamesContoller;
 
 // The safe of the safe-tapping minigame: it gives a little under a press,
-// and every tap counts (also outside a run) and throws sparks from its holder.
+// and every tap of a run counts and throws sparks from its holder.
 class HeistSafeOnClickAnim : public engine::Component {
  public:
   static constexpr float kPressedScale = 0.95f;

@@ -20,6 +20,13 @@ struct MinigameMessage {
   static inline const Part label{{0, 1, 1}, Widget::Text, "message"};
 };
 
+// The result screen's titles: the praise of a run that won gems, and the
+// words for one that won nothing.
+struct MinigameResult {
+  static inline const Part praise{{0, 0}, Widget::Text, "title"};
+  static inline const Part nothingWon{{0, 2}, Widget::Text, "title of a run without gems"};
+};
+
 // The star screen's first child: the star every spawned star is a copy of.
 struct StarScreen {
   static inline const Part star{{0}, Widget::Image | Widget::Button | Widget::Animation, "star template",

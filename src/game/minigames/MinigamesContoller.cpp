@@ -4,8 +4,10 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/ledger/Ledger.h"
 #include "game/minigames/MinigameParts.h"
 #include "game/minigames/MinigameTime.h"
+#include "game/state/LedgerItems.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
 
@@ -24,9 +26,9 @@ constexpr int kStarRunPastLongest = 46;
 constexpr int kSafeRunShortest = 15;
 constexpr int kSafeRunPastLongest = 21;
 
-// Where a star may land, from the centre of its screen; upper ends excluded.
-constexpr int kStarLeftmost = -1000;
-constexpr int kStarPastRightmost = 1000;
+// How high a star may land, from the centre of its screen (upper end
+// excluded): above it sit the clock, the score and the time bar. Across, a
+// star may go as far as it stays whole on the screen.
 constexpr int kStarLowest = -400;
 constexpr int kStarPastHighest = 300;
 constexpr float kShortestStarWait = 0.3f;
@@ -34,6 +36,13 @@ constexpr float kLongestStarWait = 0.5f;
 constexpr float kCollectedStarSeconds = 0.25f;  // the collect clip, then the star goes
 
 constexpr int kSecondsPerMinute = 60;
+
+// A time of a minute or more stands out in the boost dialog; dark, as the
+// dialog is light.
+constexpr const char* kLongCooldownColour = "#B3261E";
+
+// The ledger's subjects of the runs' gems, by minigame.
+constexpr const char* kLedgerSubjects[] = {"star minigame", "safe minigame"};
 
 }  // namespace
 
@@ -53,7 +62,8 @@ void MinigamesContoller::Bind(engine::Binder& binder) {
     binder.Field(prefix + "nowReward", r.run.nowReward, Widget::Text);
     binder.Field(prefix + "timeToFailSlider", r.run.timeToFailSlider, Widget::Image);
   }
-  binder.Field("minigamesResult", minigamesResult, {Widget::None, {MinigameMessage::label}});
+  binder.Field("minigamesResult", minigamesResult,
+               {Widget::None, {MinigameMessage::label, MinigameResult::praise, MinigameResult::nothingWon}});
   binder.Field("minigamesPanel", minigamesPanel, engine::Bound);
   binder.Field("minigamesContent", minigamesContent,
                {Widget::None, {}, {MinigameHubButton::badge, MinigameHubButton::badgeTime}});
@@ -79,9 +89,25 @@ std::string MinigamesContoller::Phrase(size_t index) const {
   return catalogue->phrases[index];
 }
 
+MinigameRun* MinigamesContoller::CurrentRun() {
+  return bettercollect.nowPlaying ? &bettercollect : collectFromSafe.nowPlaying ? &collectFromSafe : nullptr;
+}
+
+int32_t* MinigamesContoller::CooldownOf(int idMinigame) {
+  PlayerData& p = playerDataList->playerData.at(0);
+  return idMinigame == 0 ? &p.cooldownMinigame0 : idMinigame == 1 ? &p.cooldownMinigame1 : nullptr;
+}
+
 void MinigamesContoller::InitializeMinigame(int idMinigame) {
   engine().PlaySound(click);
   nowMinigame = idMinigame;
+  // One run at a time: a run left for the hub goes on, and asking for any
+  // minigame brings its screen back instead of starting a second clock.
+  if (MinigameRun* run = CurrentRun()) {
+    SetShown(run->memoryPanel, true);
+    SetShown(minigamesPanel, false);
+    return;
+  }
   // Also refused before the first probe has answered: the flag starts false.
   if (!isConnected || !isConnected()) {
     if (showNotification) showNotification(7);
@@ -89,11 +115,10 @@ void MinigamesContoller::InitializeMinigame(int idMinigame) {
   }
   if (cacheRewarded) cacheRewarded();
   if (cacheInterstitial) cacheInterstitial();
-  PlayerData& p = playerDataList->playerData.at(0);
-  if (idMinigame != 0 && idMinigame != 1) return;
-  const int32_t cooldown = idMinigame == 0 ? p.cooldownMinigame0 : p.cooldownMinigame1;
-  if (cooldown > 0) {
-    ShowBoostDialog(cooldown);
+  const int32_t* cooldown = CooldownOf(idMinigame);
+  if (!cooldown) return;
+  if (*cooldown > 0) {
+    ShowBoostDialog(*cooldown);
     return;
   }
   if (idMinigame == 0) {
@@ -114,13 +139,20 @@ void MinigamesContoller::BeginRun(MinigameRun& run) {
 
 void MinigamesContoller::ShowBoostDialog(int32_t cooldown) {
   SetShown(watchAdsPanel, true);
-  // A minute or more is the news of the dialog: it stands out in yellow.
+  // A minute or more is the news of the dialog: it stands out.
   const bool highlighted = cooldown >= kSecondsPerMinute;
   const std::string time = MinigameTime(cooldown);
+  const std::string opening = highlighted ? std::string(" <color=") + kLongCooldownColour + ">" : " ";
   SetText(engine::ChildAt(watchAdsPanel, parts::MinigameMessage::label),
-          Phrase(kCooldownPhrase) + (highlighted ? " <color=yellow>" : " ") + time + (highlighted ? "</color> " : " ") +
-              Phrase(kAdOfferPhrase));
+          Phrase(kCooldownPhrase) + opening + time + (highlighted ? "</color> " : " ") + Phrase(kAdOfferPhrase));
   if (cacheRewarded) cacheRewarded();
+}
+
+void MinigamesContoller::CloseBoostDialogWhenReady() {
+  if (!watchAdsPanel || !watchAdsPanel->activeSelf() || !playerDataList || playerDataList->playerData.empty()) return;
+  // Its time is written once; past the cooldown it would only be wrong.
+  const int32_t* cooldown = CooldownOf(nowMinigame);
+  if (cooldown && *cooldown <= 0) SetShown(watchAdsPanel, false);
 }
 
 void MinigamesContoller::InitializeADS() {
@@ -149,7 +181,8 @@ engine::Sequence MinigamesContoller::SpawnStar(float seconds) {
   engine::SceneObject* screen = bettercollect.memoryPanel;
   engine::SceneObject* original = engine::ChildAt(screen, parts::StarScreen::star);
   if (!screen || !original) co_return;
-  const float x = static_cast<float>(engine().random.Range(kStarLeftmost, kStarPastRightmost));
+  const int across = static_cast<int>((screen->rect.size.x - original->rect.size.x) / 2);
+  const float x = static_cast<float>(engine().random.Range(-across, across + 1));
   const float y = static_cast<float>(engine().random.Range(kStarLowest, kStarPastHighest));
   // The stars sit together right after the template, oldest first and under
   // the clock, the score and the way back; their names are numbers.
@@ -202,7 +235,7 @@ void MinigamesContoller::RemoveCollectedStars() {
 
 engine::Sequence MinigamesContoller::memoryMinigameTimer() {
   co_await engine::Wait{1.0f};
-  MinigameRun* run = bettercollect.nowPlaying ? &bettercollect : collectFromSafe.nowPlaying ? &collectFromSafe : nullptr;
+  MinigameRun* run = CurrentRun();
   if (!run) {
     StopAllCoroutines();
     CompletedJob();
@@ -242,17 +275,27 @@ void MinigamesContoller::CompletedJob() {
 
 void MinigamesContoller::PayRun(MinigameRun& run, int32_t id, int32_t gemsPerPoint, int32_t cooldownSeconds,
                                 int32_t& cooldown) {
+  using parts::MinigameResult;
   run.nowPlaying = false;
   if (runEnded) runEnded(id);
   const int64_t gems = static_cast<int64_t>(run.points) * gemsPerPoint;
   SetShown(minigamesResult, true);
+  // A run that won nothing is not praised.
+  SetShown(engine::ChildAt(minigamesResult, MinigameResult::praise), gems > 0);
+  SetShown(engine::ChildAt(minigamesResult, MinigameResult::nothingWon), gems == 0);
   SetText(engine::ChildAt(minigamesResult, parts::MinigameMessage::label),
           Phrase(kGemsWonPhrase) + " " + std::to_string(gems));
-  SaturatingAdd(playerDataList->playerData.at(0).gems, gems);
+  PlayerData& p = playerDataList->playerData.at(0);
+  const RecordPurse before = RecordPurse::Of(p);
+  SaturatingAdd(p.gems, gems);
+  if (p.gems != before.gems) {
+    playerDataList->ledger().Append(PurseChange(LedgerKind::Reward, kLedgerSubjects[id], before, p));
+  }
   cooldown = cooldownSeconds;
 }
 
 void MinigamesContoller::UpdateMinigamePanel() {
+  CloseBoostDialogWhenReady();
   if (!minigamesPanel || !minigamesPanel->activeSelf() || !playerDataList || playerDataList->playerData.empty()) return;
   const PlayerData& p = playerDataList->playerData.at(0);
   const int32_t cooldowns[] = {p.cooldownMinigame0, p.cooldownMinigame1};

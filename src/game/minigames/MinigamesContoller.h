@@ -64,7 +64,8 @@ class MinigamesContoller : public engine::Component {
   void Bind(engine::Binder& binder) override;
   void Start() override;
 
-  // The hub's buttons, with 0 or 1.
+  // The hub's buttons, with 0 or 1. While a run goes on, any of them
+  // returns to that run.
   void InitializeMinigame(int idMinigame);
   // The boost dialog's ad button.
   void InitializeADS();
@@ -73,7 +74,8 @@ class MinigamesContoller : public engine::Component {
 
   void StartPrimogemsMinigame();
   void StartSafeMinigame();
-  // The hub's badges from the record's cooldowns, while the hub is shown.
+  // Once a second: closes the boost dialog once its minigame is ready, and
+  // writes the hub's badges from the record's cooldowns while the hub is shown.
   void UpdateMinigamePanel();
   void CompletedJob();
 
@@ -84,11 +86,16 @@ class MinigamesContoller : public engine::Component {
   engine::Sequence SpawnStar(float seconds);
 
  private:
+  // The run going on, if any.
+  MinigameRun* CurrentRun();
+  // The record's cooldown of minigame `idMinigame`; nullptr for another id.
+  int32_t* CooldownOf(int idMinigame);
   // Starts `run` on its screen: hides the hub.
   void BeginRun(MinigameRun& run);
+  void CloseBoostDialogWhenReady();
   void ShowBoostDialog(int32_t cooldown);
   std::string Phrase(size_t index) const;
-  // Pays a finished run and writes the result screen.
+  // Pays a finished run, files it in the ledger and writes the result screen.
   void PayRun(MinigameRun& run, int32_t id, int32_t gemsPerPoint, int32_t cooldownSeconds, int32_t& cooldown);
   engine::Sequence DestroyLater(engine::ObjectRef star);
   void RemoveCollectedStars();

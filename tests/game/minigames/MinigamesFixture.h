@@ -90,6 +90,7 @@ class Minigames : public ::testing::Test {
   }
   static std::string TextOf(engine::SceneObject* object) { return object->text->text; }
   std::string DialogText() { return TextOf(engine::ChildAt(minigames().watchAdsPanel, parts::MinigameMessage::label)); }
+  engine::SceneObject* ResultTitle(const engine::Part& title) { return engine::ChildAt(minigames().minigamesResult, title); }
   std::string ResultText() { return TextOf(engine::ChildAt(minigames().minigamesResult, parts::MinigameMessage::label)); }
   std::string Notification() { return TextOf(panels().NotificationText); }
   std::string Phrase(size_t i) { return controller().phrases.at(i); }

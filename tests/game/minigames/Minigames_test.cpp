@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "MinigamesFixture.h"
+#include "game/ledger/Ledger.h"
 #include "game/minigames/MinigameTime.h"
+#include "game/state/PlayerDataList.h"
 #include "support/CaseName.h"
 
 namespace zark {
@@ -30,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerText,
                                            TimeCase{"NegativeIsZero", -1, "0:00"}),
                          zark::testing::CaseName());
 
-// The boost dialog: the cooldown between the two phrases, in yellow from a minute on.
+// The boost dialog: the cooldown between the two phrases, in dark red from a minute on.
 struct DialogCase {
   const char* name;
   int minigame;
@@ -57,8 +60,8 @@ TEST_P(BoostDialog, TellsTheTimeLeftAndStartsNoRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoostDialog,
-                         ::testing::Values(DialogCase{"SafeAtSevenAndAHalfMinutes", 1, 450, " <color=yellow>7:30</color> "},
-                                           DialogCase{"StarsAtExactlyAMinute", 0, 60, " <color=yellow>1:00</color> "},
+                         ::testing::Values(DialogCase{"SafeAtSevenAndAHalfMinutes", 1, 450, " <color=#B3261E>7:30</color> "},
+                                           DialogCase{"StarsAtExactlyAMinute", 0, 60, " <color=#B3261E>1:00</color> "},
                                            DialogCase{"StarsAt59Seconds", 0, 59, " 0:59 "},
                                            DialogCase{"SafeAt42Seconds", 1, 42, " 0:42 "},
                                            DialogCase{"StarsAtOneSecond", 0, 1, " 0:01 "}),
@@ -88,6 +91,8 @@ TEST_P(Payout, PaysThePointsAndRests) {
   EXPECT_EQ(controller().lastMinigameID, c.minigame);
   EXPECT_TRUE(minigames().minigamesResult->activeSelf());
   EXPECT_EQ(ResultText(), Phrase(13) + " " + std::to_string(c.gems));
+  EXPECT_EQ(ResultTitle(parts::MinigameResult::praise)->activeSelf(), c.gems > 0) << "only a run that won is praised";
+  EXPECT_EQ(ResultTitle(parts::MinigameResult::nothingWon)->activeSelf(), c.gems == 0);
   EXPECT_TRUE(controller().adButtonMinigame->activeSelf());
   // The score stays for the double reward until the next run starts.
   EXPECT_EQ(Run(c.minigame).points, c.points);
@@ -263,7 +268,7 @@ TEST_P(StarPlace, IsTheDrawnPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StarPlace,
-                         ::testing::Values(PlaceCase{"LowerLeft", -1000, -400}, PlaceCase{"UpperRight", 999, 299},
+                         ::testing::Values(PlaceCase{"LowerLeft", -885, -400}, PlaceCase{"UpperRight", 885, 299},
                                            PlaceCase{"Centre", 0, 0}),
                          zark::testing::CaseName());
 
@@ -293,16 +298,28 @@ TEST_F(Minigames, ManyRunsKeepTheStarsBounded) {
   EXPECT_GE(Stars().size(), size_t{MinigamesContoller::kMostStarsOnScreen} / 2) << "stars left over do stay";
 }
 
-TEST_F(Minigames, SafeTapsCountAlsoOutsideARun) {
-  ASSERT_FALSE(Run(1).nowPlaying);
-  Run(1).memoryPanel->SetActive(true);
+// Only taps of a run count: not before the first run, nor on the result
+// screen after it, where they would raise what the double reward pays.
+TEST_F(Minigames, SafeTapsCountOnlyDuringARun) {
   engine::SceneObject& safe = Safe();
+  Run(1).memoryPanel->SetActive(true);
   engine().scene.Click(safe);
-  engine().scene.Click(safe);
-  EXPECT_EQ(Run(1).points, 2);
-  EXPECT_EQ(TextOf(Run(1).nowReward), "12");
+  EXPECT_EQ(Run(1).points, 0) << "before any run";
+  EXPECT_TRUE(Sounds().empty());
+
+  Begin(1);
+  Score(1, 5);
+  EXPECT_EQ(TextOf(Run(1).nowReward), "30");
   EXPECT_TRUE(safe.parent()->particles->playing) << "each tap throws sparks";
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"sound/minigame/tap.wav", "sound/minigame/tap.wav"}));
+  const std::vector<std::string> sounds = Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound/minigame/tap.wav"), 5);
+  FinishRun(1);
+  ASSERT_TRUE(minigames().minigamesResult->activeSelf());
+  const int32_t gemsAfterRun = record().gems;
+  for (int tap = 0; tap < 100; ++tap) engine().scene.Click(safe);
+  EXPECT_EQ(Run(1).points, 5) << "the double reward pays the run's 30 gems, no more";
+  EXPECT_EQ(TextOf(Run(1).nowReward), "30");
+  EXPECT_EQ(record().gems, gemsAfterRun);
 }
 
 TEST_F(Minigames, TheSafeGivesUnderAPressAndComesBack) {
@@ -385,6 +402,122 @@ TEST_F(Minigames, TheBoostButtonAsksForTheLastAskedMinigamesPlacement) {
   minigames().InitializeMinigame(0);
   minigames().InitializeADS();
   EXPECT_EQ(asked, (std::vector<std::string>{"BoostMinigame1", "BoostMinigame0"}));
+}
+
+// One run at a time: leaving a run for the hub and asking for either
+// minigame brings that run back, with its points and its one clock.
+struct ReturnCase {
+  const char* name;
+  int running;
+  int asked;
+};
+
+class OneRunAtATime : public Minigames, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(OneRunAtATime, AskingDuringARunReturnsToIt) {
+  const ReturnCase& c = GetParam();
+  const int other = 1 - c.running;
+  engine().random.ScriptInt(c.running == 0 ? 40 : 20);
+  const int32_t gemsBefore = record().gems;
+  Frames(0.5);  // the run's seconds fall between the cooldown clock's
+  Begin(c.running);
+  Score(c.running, 3);
+  panels().ChangePanel("BackToPlayerMinigames");
+  ASSERT_TRUE(minigames().minigamesPanel->activeSelf());
+  const int32_t left = Run(c.running).timeToFail;
+
+  minigames().InitializeMinigame(c.asked);
+  EXPECT_TRUE(Run(c.running).memoryPanel->activeSelf());
+  EXPECT_FALSE(minigames().minigamesPanel->activeSelf());
+  EXPECT_FALSE(Run(other).nowPlaying);
+  EXPECT_FALSE(Run(other).memoryPanel->activeSelf());
+  EXPECT_EQ(Run(c.running).points, 3) << "the run's points are kept";
+  Frames(2.0);
+  EXPECT_EQ(Run(c.running).timeToFail, left - 2) << "one clock, a second a second";
+
+  FinishRun(c.running);
+  const int32_t perPoint = c.running == 0 ? MinigamesContoller::kStarGems : MinigamesContoller::kSafeGems;
+  EXPECT_EQ(record().gems - gemsBefore, 3 * perPoint);
+  EXPECT_LE(Cooldown(other), 0) << "the other minigame never ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneRunAtATime,
+                         ::testing::Values(ReturnCase{"StarsAgain", 0, 0}, ReturnCase{"SafeDuringStars", 0, 1},
+                                           ReturnCase{"SafeAgain", 1, 1}, ReturnCase{"StarsDuringSafe", 1, 0}),
+                         zark::testing::CaseName());
+
+// The boost dialog tells a time that is written once: when the cooldown
+// ends (the boost ad sets it to a second), the dialog goes.
+TEST_F(Minigames, TheBoostDialogClosesWhenItsMinigameIsReady) {
+  panels().ChangePanel("OpenMinigamesPanel");
+  Connect();
+  Cooldown(0) = 3;
+  Cooldown(1) = 404;
+  minigames().InitializeMinigame(1);
+  ASSERT_TRUE(minigames().watchAdsPanel->activeSelf());
+  Frames(4.0);
+  EXPECT_TRUE(minigames().watchAdsPanel->activeSelf()) << "the other minigame's cooldown ended, not this one's";
+  Cooldown(1) = 1;  // what the boost ad pays
+  Frames(1.05);
+  EXPECT_FALSE(minigames().watchAdsPanel->activeSelf());
+  Connect();
+  minigames().InitializeMinigame(1);
+  EXPECT_TRUE(Run(1).nowPlaying);
+}
+
+// Every gem a run pays is in the ledger, under its minigame; a run that won
+// nothing files nothing.
+struct LedgerCase {
+  const char* name;
+  int minigame;
+  int points;
+  const char* subject;  // nullptr: nothing filed
+  int64_t gems;
+};
+
+class RunLedger : public Minigames, public ::testing::WithParamInterface<LedgerCase> {};
+
+TEST_P(RunLedger, FilesTheGemsOfTheRun) {
+  const LedgerCase& c = GetParam();
+  Connect();
+  const int32_t gemsBefore = record().gems;
+  Begin(c.minigame);
+  Score(c.minigame, c.points);
+  FinishRun(c.minigame);
+  const std::vector<LedgerEntry> entries = game_.game().playerDataList().ledger().Read();
+  if (!c.subject) {
+    EXPECT_TRUE(entries.empty());
+    return;
+  }
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].kind, LedgerKind::Reward);
+  EXPECT_EQ(entries[0].subject, c.subject);
+  EXPECT_EQ(entries[0].gems, c.gems);
+  EXPECT_EQ(entries[0].gems, record().gems - gemsBefore);
+  EXPECT_EQ(entries[0].coins, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunLedger,
+                         ::testing::Values(LedgerCase{"FourStars", 0, 4, "star minigame", 20},
+                                           LedgerCase{"FiveSafeTaps", 1, 5, "safe minigame", 30},
+                                           LedgerCase{"NothingWon", 0, 0, nullptr, 0}),
+                         zark::testing::CaseName());
+
+// However they are drawn, the stars land whole on their screen.
+TEST_F(Minigames, StarsLandWholeOnTheScreen) {
+  Connect();
+  engine().random.ScriptInt(45);
+  Begin(0);
+  FinishRun(0);  // stars of the whole run, the oldest moved to new places
+  const engine::SceneObject& screen = *minigames().bettercollect.memoryPanel;
+  const auto stars = Stars();
+  ASSERT_GE(stars.size(), size_t{MinigamesContoller::kMostStarsOnScreen});
+  for (const auto& star : stars) {
+    const engine::Vec2 at = star->rect.anchoredPosition;
+    const engine::Vec2 half{star->rect.size.x / 2, star->rect.size.y / 2};
+    EXPECT_LE(std::fabs(at.x) + half.x, screen.rect.size.x / 2) << "star " << star->name << " at x " << at.x;
+    EXPECT_LE(std::fabs(at.y) + half.y, screen.rect.size.y / 2) << "star " << star->name << " at y " << at.y;
+  }
 }
 
 }  // namespace
