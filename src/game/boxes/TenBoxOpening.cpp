@@ -60,6 +60,7 @@ void TenBoxOpening::Bind(engine::Binder& b) {
   b.Handler("OpenTen", &TenBoxOpening::OpenTen);
   b.Handler("ShowBox", &TenBoxOpening::ShowBox);
   b.Handler("BackToAll", &TenBoxOpening::BackToAll);
+  b.Handler("Leave", &TenBoxOpening::Leave);
 }
 
 void TenBoxOpening::Awake() {
@@ -162,6 +163,12 @@ void TenBoxOpening::ShowBox(engine::SceneObject* box) {
 }
 
 void TenBoxOpening::BackToAll() { SetShown(BoxView, false); }
+
+void TenBoxOpening::Leave() {
+  SetShown(BoxView, false);
+  SetShown(TenSummary, false);
+  caseDropManager->NextDrop();
+}
 
 void TenBoxOpening::FillCards(engine::SceneObject* row, const std::vector<DroppedItemDB>& items) {
   const engine::SceneObject* original = caseDropManager->cards.empty() ? nullptr : caseDropManager->cards[0].get();

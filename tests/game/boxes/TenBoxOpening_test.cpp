@@ -270,6 +270,35 @@ TEST(TenBoxSummary, ShowsEverythingBestFirstAndEachBoxAsItsOwnSummaryShowedIt) {
   EXPECT_FALSE(played.Shown("Canvas/DropCasePanel"));
 }
 
+// Left by a tap, the ten are gone from the box panel: the boxes, reveals
+// and rewards that follow are shown on it without them over their views.
+TEST(TenBoxSummary, IsGoneFromTheBoxPanelOnceLeft) {
+  Played played;
+  played.record().gems = 300;
+  played.OpenTen("big");
+  played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/Boxes/3"));
+  ASSERT_TRUE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/BoxView"));
+  played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary"));
+  ASSERT_FALSE(played.Shown("Canvas/DropCasePanel"));
+
+  played.boxes->DefaultCaseDrop();
+  ASSERT_TRUE(played.Shown("Canvas/DropCasePanel"));
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary"));
+  played.boxes->NextDrop();
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary")) << "during the reveal";
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  for (int tap = 0; tap < 20 && played.Shown("Canvas/DropCasePanel"); ++tap) {
+    played.game.engine().Advance(4.7);
+    played.boxes->NextDrop();
+  }
+  ASSERT_FALSE(played.Shown("Canvas/DropCasePanel"));
+  // Open 10 again: the ten show afresh.
+  played.OpenTen("small");
+  EXPECT_TRUE(played.Shown("Canvas/DropCasePanel/TenSummary"));
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+}
+
 // The "Open 10" buttons of the main screen and the shop against the gems.
 struct PayCase {
   const char* name;
