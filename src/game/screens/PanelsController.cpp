@@ -217,7 +217,17 @@ void PanelsController::ShowMessage(const std::string& text) {
   if (!NotificationText || !NotificationText->text) return;
   NotificationText->text->text = text;
   NotificationText->SetActive(true);
-  if (NotificationText->animation) engine().animator.PlayDefault(*NotificationText);
+  if (!NotificationText->animation) return;
+  engine().animator.PlayDefault(*NotificationText);
+  StartCoroutine(HideWhenFaded(NotificationText));
+}
+
+// A newer notification plays the animation again and so keeps the line.
+engine::Sequence PanelsController::HideWhenFaded(engine::ObjectRef line) {
+  do {
+    co_await engine::NextFrame{};
+  } while (line && line->activeSelf() && engine().animator.IsPlaying(*line));
+  if (line) line->SetActive(false);
 }
 
 // Both sequences hold their object by reference and end when it is gone.
