@@ -107,7 +107,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
   binder.Field("ProfilePanel", ProfilePanel,
                {Widget::None, {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
-                               ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
+                               ProfileStatistics::boxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
   binder.Field("inProfilePanel", inProfilePanel, engine::Bound);
   binder.Field("inIconsSelectPanel", inIconsSelectPanel, engine::Bound);
   binder.Field("inChangeNick", inChangeNick, {Widget::None, {NicknamePanel::input}});

@@ -109,7 +109,7 @@ TEST_F(Screens, TheProfileShowsItsStatisticsAndOnlyItsMainView) {
   panels().ChangePanel("OpenProfile");
   auto value = [&](size_t row) { return panels().ProfilePanel->GetChild(0)->GetChild(row)->GetChild(1)->text->text; };
   EXPECT_EQ(value(3), "321");
-  EXPECT_EQ(value(4), "4");
+  EXPECT_EQ(value(4), "15") << "every box opened";
   EXPECT_EQ(value(5), "5");
   EXPECT_EQ(value(6), "6");
   EXPECT_TRUE(panels().inProfilePanel->activeSelf());
