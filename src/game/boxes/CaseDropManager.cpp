@@ -38,7 +38,8 @@ void CaseDropManager::Bind(engine::Binder& b) {
           {Widget::None,
            {SummaryCard::coins, SummaryCard::coinCount, SummaryCard::powerPoints, SummaryCard::powerPointsCharacter,
             SummaryCard::powerPointsCount, SummaryCard::item, SummaryCard::itemCharacter, SummaryCard::itemIcon,
-            SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName}});
+            SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName,
+            SummaryCard::characterNew}});
   b.Field("ZarkerDropped", ZarkerDropped, engine::Bound);
   b.Field("GadgetOrStarPowerBackground", GadgetOrStarPowerBackground, engine::Bound);
   b.Field("BackgroundPowerPoint", BackgroundPowerPoint, engine::Bound);

@@ -105,6 +105,7 @@ enum class ScreenText : size_t {
   TenHint,
   TenBox,
   TenBoxHint,
+  NewCharacter,
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
@@ -117,7 +118,7 @@ inline constexpr const char* kScreenTextKeys[] = {
     "CONFIRM_GEM_SPEND", "SAVE_EXPORTED", "SAVE_EXPORT_FAILED", "SAVE_IMPORTED", "SAVE_IMPORT_REFUSED",
     "SAVE_IMPORT_NONE", "SAVE_NOT_WRITTEN", "SAVE_RESET_QUESTION", "SAVE_RESET_DONE",
     "OPEN_TEN",       "OPEN_TEN_NEED",  "TEN_TITLE_SMALL",    "TEN_TITLE_BIG",       "TEN_TITLE_MEGA",  "TEN_HINT",
-    "TEN_BOX",        "TEN_BOX_HINT",
+    "TEN_BOX",        "TEN_BOX_HINT",   "UI_NEW_CHARACTER",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }

@@ -8,6 +8,7 @@
 #include "game/boxes/BoxRules.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/TenBoxOpening.h"
+#include "game/boxes/SummaryCard.h"
 #include "game/boxes/TenBoxParts.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/ConfirmationDialog.h"
@@ -268,6 +269,38 @@ TEST(TenBoxSummary, ShowsEverythingBestFirstAndEachBoxAsItsOwnSummaryShowedIt) {
   }
   played.boxes->NextDrop();
   EXPECT_FALSE(played.Shown("Canvas/DropCasePanel"));
+}
+
+// The ten skip each character's reveal: its cards, among all ten and in its
+// own box's, say it is new, and no card of another kind does.
+TEST(TenBoxSummary, MarksEachNewCharacterOnItsCards) {
+  Played played;
+  played.HoldHalfTheCollection();
+  played.record().gems = 800;
+  played.OpenTen("mega");
+  const std::string mark = played.Text(ScreenText::NewCharacter);
+  ASSERT_FALSE(mark.empty());
+  int marked = 0;
+  auto check = [&](engine::SceneObject* row, const std::string& where) {
+    for (engine::SceneObject* card : ShownCards(row)) {
+      const bool character = engine::ChildAt(card, parts::SummaryCard::character)->activeSelf();
+      engine::SceneObject* label = engine::ChildAt(card, parts::SummaryCard::characterNew);
+      ASSERT_NE(label, nullptr) << where;
+      EXPECT_EQ(label->activeInHierarchy(), character) << where << " card " << card->name;
+      if (!character) continue;
+      EXPECT_EQ(label->text->text, mark) << where;
+      ++marked;
+    }
+  };
+  check(played.Find("Canvas/DropCasePanel/TenSummary/Scroll/Items"), "all ten");
+  ASSERT_GT(marked, 0) << "the case is meant to roll a character";
+  const int amongAll = marked;
+  marked = 0;
+  for (int box = 0; box < TenBoxOpening::kBoxes; ++box) {
+    played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/Boxes/" + std::to_string(box)));
+    check(played.Find("Canvas/DropCasePanel/TenSummary/BoxView/Cards"), "box " + std::to_string(box));
+  }
+  EXPECT_EQ(marked, amongAll) << "each character once among all ten and once in its box";
 }
 
 // Left by a tap, the ten are gone from the box panel: the boxes, reveals
