@@ -160,7 +160,8 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
     return false;
   }
   // A box a track gave costs the player nothing to confirm.
-  if (!MaySpendGems(controller->confirmGemSpend, gemPrice - giftedGems_, [this, kind] { OpenAgain(kind); })) {
+  if (!MaySpendGems(controller->confirmGemSpend, gemPrice - giftedGems_, BoxPurchase(kind, 1),
+                    [this, kind] { OpenAgain(kind); })) {
     return false;
   }
   SetShown(panelsController ? panelsController->MainPanel : nullptr, false);

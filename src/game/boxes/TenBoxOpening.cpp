@@ -9,7 +9,6 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxLedger.h"
 #include "game/boxes/BoxRules.h"
-#include "game/characters/GemSpendCheck.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/CombinedSummary.h"
 #include "game/boxes/SummaryCardFill.h"
@@ -121,7 +120,7 @@ void TenBoxOpening::OpenTen(const std::string& name) {
     return;
   }
   // Asked once for all ten: the boxes opened inside the agreed retry go unasked.
-  if (!MaySpendGems(controller->confirmGemSpend, static_cast<int32_t>(PriceOfTen(*kind)),
+  if (!MaySpendGems(controller->confirmGemSpend, static_cast<int32_t>(PriceOfTen(*kind)), BoxPurchase(*kind, kBoxes),
                     [this, name] { OpenTen(name); })) {
     return;
   }

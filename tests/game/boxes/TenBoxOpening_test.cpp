@@ -123,6 +123,7 @@ struct TenCase {
   bool halfCollection;
   int boxesSinceAd;    // countOpenedBoxes before the ten
   float passProgress;  // a backlog of pass levels is absorbed one per refresh
+  const char* question;  // the gem question for all ten, if asked
 };
 
 void PrintTo(const TenCase& c, std::ostream* os) { *os << c.name; }
@@ -174,19 +175,19 @@ TEST_P(OpenTen, GivesTheRecordTheLedgerAndTheAdsOfTenSingleOpenings) {
   const int32_t price = RulesOf(c.kind).gemPrice;
   EXPECT_EQ(atOnce.questions, price * TenBoxOpening::kBoxes >= kGemsToConfirm ? 1 : 0);
   EXPECT_EQ(singles.questions, price >= kGemsToConfirm ? TenBoxOpening::kBoxes : 0);
-  if (atOnce.questions > 0) {
-    EXPECT_NE(atOnce.lastQuestion.find(std::to_string(price * TenBoxOpening::kBoxes)), std::string::npos)
-        << atOnce.lastQuestion;
-  }
+  EXPECT_EQ(atOnce.lastQuestion, c.question);
   EXPECT_TRUE(atOnce.boxes->zarkersNowDroppedIDS.empty());
   EXPECT_TRUE(atOnce.game.engine().scene.Get<PlayerDataList>()->unrevealed.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenTen,
-                         ::testing::Values(TenCase{"SmallBoxesFreshRecord", BoxType::SmallBox, false, 0, 0.0f},
-                                           TenCase{"BigBoxesHalfCollectionAdDueMidway", BoxType::BigBox, true, 5, 0.3f},
-                                           TenCase{"MegaBoxesHalfCollectionAdDueFirst", BoxType::MegaBox, true, 9, 0.0f},
-                                           TenCase{"BigBoxesWithABacklogOfPassLevels", BoxType::BigBox, false, 1, 12.5f}),
+                         ::testing::Values(TenCase{"SmallBoxesFreshRecord", BoxType::SmallBox, false, 0, 0.0f, ""},
+                                           TenCase{"BigBoxesHalfCollectionAdDueMidway", BoxType::BigBox, true, 5, 0.3f,
+                                                   "Spend 300 gems on 10 big boxes?"},
+                                           TenCase{"MegaBoxesHalfCollectionAdDueFirst", BoxType::MegaBox, true, 9, 0.0f,
+                                                   "Spend 800 gems on 10 mega boxes?"},
+                                           TenCase{"BigBoxesWithABacklogOfPassLevels", BoxType::BigBox, false, 1, 12.5f,
+                                                   "Spend 300 gems on 10 big boxes?"}),
                          testing::CaseName());
 
 // The view of a summary card a ledger item shows: coins, power points, an
