@@ -45,6 +45,7 @@ void CaseDropManager::Bind(engine::Binder& b) {
   b.Field("BackgroundPowerPoint", BackgroundPowerPoint, engine::Bound);
   b.Field("GemsBackGround", GemsBackGround, engine::Bound);
   b.Field("lastZarkerAnim", lastZarkerAnim, engine::Bound);
+  b.Field("TapPrompt", TapPrompt, engine::Bound);
   b.Field("Animation", Animation, engine::Bound);
   b.Field("DescriptionPanel", DescriptionPanel, engine::Bound);
   b.Field("DroppedColor", DroppedColor);
@@ -212,7 +213,7 @@ void CaseDropManager::OpenAgain(BoxType kind) {
 
 void CaseDropManager::ShowOpeningScene(bool checkRange) {
   for (engine::SceneObject* picture : BackgroundCase) SetShown(picture, false);
-  canClick = true;
+  AllowTap(true);
   SetText(CountItem, std::to_string(static_cast<int>(droppedItems.size()) - 1));
   if (!Backgrounds.empty() && Backgrounds[0]) {
     Backgrounds[0]->SetActive(true);
@@ -254,7 +255,7 @@ void CaseDropManager::RevealReward(const DroppedItemDB& item) {
   }
   SetShown(DropCasePanel, true);
   droppedItems.push_back(item);
-  canClick = true;
+  AllowTap(true);
   skipCards = true;
   NextDrop();
 }

@@ -159,9 +159,14 @@ void TenBoxOpening::ShowBox(engine::SceneObject* box) {
   SetText(BoxHint, controller->Text(KeyOf(ScreenText::TenBoxHint)));
   FillCards(BoxCards, opened_[static_cast<size_t>(*index)]);
   SetShown(BoxView, true);
+  // Its own hint says where a tap goes from here.
+  SetShown(caseDropManager->TapPrompt, false);
 }
 
-void TenBoxOpening::BackToAll() { SetShown(BoxView, false); }
+void TenBoxOpening::BackToAll() {
+  SetShown(BoxView, false);
+  SetShown(caseDropManager->TapPrompt, true);
+}
 
 void TenBoxOpening::Leave() {
   SetShown(BoxView, false);
