@@ -73,6 +73,24 @@ TEST_F(TenBoxesWindow, TheButtonsTheSummaryAndEachBoxAreTappedWhereTheyAreDrawn)
   EXPECT_TRUE(Shown("Canvas/MainPanel"));
 }
 
+// Once left, the ten lie over nothing: a later box's panel takes the taps
+// where the ten's boxes were, and goes on with its own reveal.
+TEST_F(TenBoxesWindow, ALaterBoxIsTappedThroughWithoutTheTenOverIt) {
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/MainPanel/Boxes/SmallBox/OpenTen")));
+  Draw();
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/DropCasePanel/TenSummary")));
+  Draw();
+  ASSERT_TRUE(Shown("Canvas/MainPanel"));
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/MainPanel/Boxes/SmallBox")));
+  Draw();
+  ASSERT_TRUE(Shown("Canvas/DropCasePanel"));
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary"));
+  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/DropCasePanel"))) << "the box panel is covered";
+  Draw();
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  EXPECT_TRUE(Shown("Canvas/DropCasePanel/Backgrounds/4")) << "the box's coins revealed";
+}
+
 // Enter, Space and Esc: from one box's summary back to all ten first, then
 // (Enter, Space) on out of the box panel.
 struct KeysCase {
