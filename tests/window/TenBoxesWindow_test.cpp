@@ -73,21 +73,24 @@ TEST_F(TenBoxesWindow, TheButtonsTheSummaryAndEachBoxAreTappedWhereTheyAreDrawn)
   EXPECT_TRUE(Shown("Canvas/MainPanel"));
 }
 
-// Once left, the ten lie over nothing: a later box's panel takes the taps
-// where the ten's boxes were, and goes on with its own reveal.
+// Once left, the ten lie over nothing: a tap on a later box's panel where
+// the ten's fourth box was goes on with that box's own reveal.
 TEST_F(TenBoxesWindow, ALaterBoxIsTappedThroughWithoutTheTenOverIt) {
-  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/MainPanel/Boxes/SmallBox/OpenTen")));
-  Draw();
-  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/DropCasePanel/TenSummary")));
-  Draw();
+  auto tap = [this](const std::string& path) {
+    const bool reached = game_.window().Tap(*Find(path));
+    Draw();
+    return reached;
+  };
+  ASSERT_TRUE(tap("Canvas/MainPanel/Boxes/SmallBox/OpenTen"));
+  const engine::sdl::FRect fourth = game_.window().layout().Find(Find("Canvas/DropCasePanel/TenSummary/Boxes/3"))->rect;
+  ASSERT_TRUE(tap("Canvas/DropCasePanel/TenSummary"));
   ASSERT_TRUE(Shown("Canvas/MainPanel"));
-  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/MainPanel/Boxes/SmallBox")));
-  Draw();
+  ASSERT_TRUE(tap("Canvas/MainPanel/Boxes/SmallBox"));
   ASSERT_TRUE(Shown("Canvas/DropCasePanel"));
   EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary"));
-  ASSERT_TRUE(game_.window().Tap(*Find("Canvas/DropCasePanel"))) << "the box panel is covered";
+  game_.window().TapAt(fourth.x + fourth.w / 2, fourth.y + fourth.h / 2);
   Draw();
-  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary/BoxView")) << "the ten's box took the tap";
   EXPECT_TRUE(Shown("Canvas/DropCasePanel/Backgrounds/4")) << "the box's coins revealed";
 }
 
