@@ -73,6 +73,27 @@ TEST_F(TenBoxesWindow, TheButtonsTheSummaryAndEachBoxAreTappedWhereTheyAreDrawn)
   EXPECT_TRUE(Shown("Canvas/MainPanel"));
 }
 
+// Once left, the ten lie over nothing: a tap on a later box's panel where
+// the ten's fourth box was goes on with that box's own reveal.
+TEST_F(TenBoxesWindow, ALaterBoxIsTappedThroughWithoutTheTenOverIt) {
+  auto tap = [this](const std::string& path) {
+    const bool reached = game_.window().Tap(*Find(path));
+    Draw();
+    return reached;
+  };
+  ASSERT_TRUE(tap("Canvas/MainPanel/Boxes/SmallBox/OpenTen"));
+  const engine::sdl::FRect fourth = game_.window().layout().Find(Find("Canvas/DropCasePanel/TenSummary/Boxes/3"))->rect;
+  ASSERT_TRUE(tap("Canvas/DropCasePanel/TenSummary"));
+  ASSERT_TRUE(Shown("Canvas/MainPanel"));
+  ASSERT_TRUE(tap("Canvas/MainPanel/Boxes/SmallBox"));
+  ASSERT_TRUE(Shown("Canvas/DropCasePanel"));
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary"));
+  game_.window().TapAt(fourth.x + fourth.w / 2, fourth.y + fourth.h / 2);
+  Draw();
+  EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary/BoxView")) << "the ten's box took the tap";
+  EXPECT_TRUE(Shown("Canvas/DropCasePanel/Backgrounds/4")) << "the box's coins revealed";
+}
+
 // Enter, Space and Esc: from one box's summary back to all ten first, then
 // (Enter, Space) on out of the box panel.
 struct KeysCase {

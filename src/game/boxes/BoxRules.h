@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/boxes/DropRollState.h"
+#include "game/characters/GemSpendCheck.h"
 
 namespace zark {
 
@@ -42,6 +43,13 @@ inline constexpr std::array<BoxRules, 3> kBoxRules = {{
 }};
 
 constexpr const BoxRules& RulesOf(BoxType kind) { return kBoxRules[static_cast<size_t>(kind)]; }
+
+// `count` boxes of `kind`, as the gem question names them.
+inline GemPurchase BoxPurchase(BoxType kind, int count) {
+  constexpr GemPurchase::What kWhat[] = {GemPurchase::What::SmallBoxes, GemPurchase::What::BigBoxes,
+                                         GemPurchase::What::MegaBoxes};
+  return {kWhat[static_cast<size_t>(kind)], count, {}};
+}
 
 // Small and big boxes: before each slot, while the box still has its base
 // size, a draw in [0, kExtraSlotDraws) below kExtraSlotBelow adds one slot.

@@ -38,12 +38,14 @@ void CaseDropManager::Bind(engine::Binder& b) {
           {Widget::None,
            {SummaryCard::coins, SummaryCard::coinCount, SummaryCard::powerPoints, SummaryCard::powerPointsCharacter,
             SummaryCard::powerPointsCount, SummaryCard::item, SummaryCard::itemCharacter, SummaryCard::itemIcon,
-            SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName}});
+            SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName,
+            SummaryCard::characterNew}});
   b.Field("ZarkerDropped", ZarkerDropped, engine::Bound);
   b.Field("GadgetOrStarPowerBackground", GadgetOrStarPowerBackground, engine::Bound);
   b.Field("BackgroundPowerPoint", BackgroundPowerPoint, engine::Bound);
   b.Field("GemsBackGround", GemsBackGround, engine::Bound);
   b.Field("lastZarkerAnim", lastZarkerAnim, engine::Bound);
+  b.Field("TapPrompt", TapPrompt, engine::Bound);
   b.Field("Animation", Animation, engine::Bound);
   b.Field("DescriptionPanel", DescriptionPanel, engine::Bound);
   b.Field("DroppedColor", DroppedColor);
@@ -159,7 +161,8 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
     return false;
   }
   // A box a track gave costs the player nothing to confirm.
-  if (!MaySpendGems(controller->confirmGemSpend, gemPrice - giftedGems_, [this, kind] { OpenAgain(kind); })) {
+  if (!MaySpendGems(controller->confirmGemSpend, gemPrice - giftedGems_, BoxPurchase(kind, 1),
+                    [this, kind] { OpenAgain(kind); })) {
     return false;
   }
   SetShown(panelsController ? panelsController->MainPanel : nullptr, false);
@@ -210,7 +213,7 @@ void CaseDropManager::OpenAgain(BoxType kind) {
 
 void CaseDropManager::ShowOpeningScene(bool checkRange) {
   for (engine::SceneObject* picture : BackgroundCase) SetShown(picture, false);
-  canClick = true;
+  AllowTap(true);
   SetText(CountItem, std::to_string(static_cast<int>(droppedItems.size()) - 1));
   if (!Backgrounds.empty() && Backgrounds[0]) {
     Backgrounds[0]->SetActive(true);
@@ -252,7 +255,7 @@ void CaseDropManager::RevealReward(const DroppedItemDB& item) {
   }
   SetShown(DropCasePanel, true);
   droppedItems.push_back(item);
-  canClick = true;
+  AllowTap(true);
   skipCards = true;
   NextDrop();
 }

@@ -42,6 +42,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
   std::vector<engine::ObjectRef> BackgroundPowerPoint;
   std::vector<engine::ObjectRef> GemsBackGround;
   engine::ObjectRef lastZarkerAnim;
+  engine::ObjectRef TapPrompt;  // shown whenever a tap would go on
   engine::ObjectRef Animation;
   engine::ObjectRef DescriptionPanel;
 
@@ -144,6 +145,8 @@ class CaseDropManager : public engine::Component, public DropRollState {
   // The box of `kind` bought again, once the player agreed to its price.
   void OpenAgain(BoxType kind);
   void PlaySource(const engine::SceneObject* source);
+  // Sets canClick, and says so to the player.
+  void AllowTap(bool allowed);
 
   bool skipping_ = false;  // revealing at once: no sounds
 

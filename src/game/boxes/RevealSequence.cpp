@@ -59,7 +59,7 @@ void CaseDropManager::NextDrop() {
 }
 
 void CaseDropManager::RevealFirst() {
-  canClick = false;
+  AllowTap(false);
   for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
   SetShown(lastZarkerAnim, false);
   engine::SceneObject* counter = CountItem ? CountItem->parent() : nullptr;
@@ -88,7 +88,7 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   if (!entry || item.indexInStructure < 0 || item.indexInStructure >= static_cast<int>(p.characterDB_.size())) {
     engine().log.Write("Reveal: no character at group " + std::to_string(item.rarity) + " index " +
                        std::to_string(item.index));
-    canClick = true;
+    AllowTap(true);
     return;
   }
   const auto r = static_cast<size_t>(item.rarity);
@@ -154,7 +154,7 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
   SetShown(DescriptionPanel, true);
   PlayClip(DescriptionPanel, "DescriptionPanelAnim");
   co_await engine::Wait{RevealSeconds(kDescriptionSeconds)};
-  canClick = true;
+  AllowTap(true);
 }
 
 engine::Sequence CaseDropManager::ColorBackground() {
@@ -199,7 +199,7 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   if (!entry || id < 0 || static_cast<size_t>(id) >= count) {
     engine().log.Write("Reveal: no item " + std::to_string(id) + " for group " + std::to_string(item.rarity) +
                        " index " + std::to_string(item.indexInStructure));
-    canClick = true;
+    AllowTap(true);
     return;
   }
   const Picture& icon = starPower ? entry->starPower[id].icoStarPower : entry->gadgets[id].icoGadget;
@@ -216,7 +216,7 @@ void CaseDropManager::RevealItem(const DroppedItemDB& item, bool starPower) {
   const size_t caption = starPower ? 7 : 6;
   SetText(At(view, 6), caption < controller->phrases.size() ? controller->phrases[caption] : "");
   ShowCard(item);
-  canClick = true;
+  AllowTap(true);
   PlaySource(GadgetOrSpDrop);
 }
 
@@ -225,7 +225,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   PlayerData& p = record();
   if (!entry || item.index < 0 || item.index >= static_cast<int>(p.characterDB_.size())) {
     engine().log.Write("Reveal: no character for power points at record " + std::to_string(item.index));
-    canClick = true;
+    AllowTap(true);
     return;
   }
   PlayClip(DropCasePanel, "BackgroundPowerPoint");
@@ -248,7 +248,7 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
     SetImageColor(engine::ChildAt(slider, kSliderFill), c.nowPowerPoints >= needed ? canUpgraded : cantUpgraded);
   }
   SetText(At(view, 4), std::to_string(c.nowPowerPoints) + "/" + std::to_string(needed));
-  canClick = true;
+  AllowTap(true);
   switch (engine().random.Range(0, 3)) {
     case 0: PlaySource(PowerSound1); break;
     case 1: PlaySource(PowerSound2); break;
@@ -265,7 +265,7 @@ void CaseDropManager::RevealCoins(const DroppedItemDB& item) {
   ShowCard(item);
   SetText(At(CoinsBackground, 3), controller->Text(KeyOf(ScreenText::Coins)));
   GrantItem(record(), item);
-  canClick = true;
+  AllowTap(true);
   PlaySource(coinsDropped);
 }
 
@@ -278,7 +278,7 @@ void CaseDropManager::RevealGems(const DroppedItemDB& item) {
   GrantItem(record(), item);
   if (valuesManager) valuesManager->UpdateValues();
   SetText(At(GemsBackGround, 4), "x " + std::to_string(item.countGems));
-  canClick = true;
+  AllowTap(true);
   PlaySource(GemsDrop);
   // No summary card, though the card index still moves on.
 }
@@ -307,7 +307,12 @@ void CaseDropManager::RevealRestAtOnce() {
   StopAllCoroutines();
   if (Animation) engine().animator.Stop(*Animation);
   SetShown(Animation, false);
-  canClick = true;
+  AllowTap(true);
+}
+
+void CaseDropManager::AllowTap(bool allowed) {
+  canClick = allowed;
+  SetShown(TapPrompt, allowed);
 }
 
 void CaseDropManager::PlaySource(const engine::SceneObject* source) {

@@ -21,6 +21,9 @@ struct SummaryCard {
   static inline const Part character{{3}, Widget::None, "character view"};
   static inline const Part characterPicture{{3, 0, 0, 0}, Widget::Image, "character picture"};
   static inline const Part characterName{{3, 0, 1, 0}, Widget::Text, "character name"};
+  // A box's character is always one the player did not have: the card says so,
+  // which matters most where the ten boxes skip its reveal.
+  static inline const Part characterNew{{3, 1, 0}, Widget::Text, "new character mark"};
 };
 
 }  // namespace zark::parts

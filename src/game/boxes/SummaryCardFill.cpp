@@ -5,6 +5,8 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/SummaryCard.h"
 #include "game/catalogue/Addressing.h"
+#include "game/localisation/TextKeys.h"
+#include "game/startup/Controller.h"
 
 namespace zark {
 
@@ -20,8 +22,9 @@ void ShowView(engine::SceneObject* card, const engine::Part& view) {
 
 }  // namespace
 
-void FillSummaryCard(engine::SceneObject* card, const DroppedItemDB& item, const Catalogue& catalogue) {
+void FillSummaryCard(engine::SceneObject* card, const DroppedItemDB& item, Controller& controller) {
   using engine::ChildAt;
+  const Catalogue& catalogue = controller;
   switch (item.type_) {
     case Type::Zarker: {
       const ZarkerInfo* entry = FindEntry(catalogue, item.rarity, item.index);
@@ -29,6 +32,7 @@ void FillSummaryCard(engine::SceneObject* card, const DroppedItemDB& item, const
       ShowView(card, Card::character);
       engine::SetSprite(ChildAt(card, Card::characterPicture), entry->smallIco);
       engine::SetText(ChildAt(card, Card::characterName), entry->name);
+      engine::SetText(ChildAt(card, Card::characterNew), controller.Text(KeyOf(ScreenText::NewCharacter)));
       return;
     }
     case Type::Gadget:

@@ -9,7 +9,6 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/BoxLedger.h"
 #include "game/boxes/BoxRules.h"
-#include "game/characters/GemSpendCheck.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/CombinedSummary.h"
 #include "game/boxes/SummaryCardFill.h"
@@ -60,6 +59,7 @@ void TenBoxOpening::Bind(engine::Binder& b) {
   b.Handler("OpenTen", &TenBoxOpening::OpenTen);
   b.Handler("ShowBox", &TenBoxOpening::ShowBox);
   b.Handler("BackToAll", &TenBoxOpening::BackToAll);
+  b.Handler("Leave", &TenBoxOpening::Leave);
 }
 
 void TenBoxOpening::Awake() {
@@ -120,7 +120,7 @@ void TenBoxOpening::OpenTen(const std::string& name) {
     return;
   }
   // Asked once for all ten: the boxes opened inside the agreed retry go unasked.
-  if (!MaySpendGems(controller->confirmGemSpend, static_cast<int32_t>(PriceOfTen(*kind)),
+  if (!MaySpendGems(controller->confirmGemSpend, static_cast<int32_t>(PriceOfTen(*kind)), BoxPurchase(*kind, kBoxes),
                     [this, name] { OpenTen(name); })) {
     return;
   }
@@ -159,9 +159,20 @@ void TenBoxOpening::ShowBox(engine::SceneObject* box) {
   SetText(BoxHint, controller->Text(KeyOf(ScreenText::TenBoxHint)));
   FillCards(BoxCards, opened_[static_cast<size_t>(*index)]);
   SetShown(BoxView, true);
+  // Its own hint says where a tap goes from here.
+  SetShown(caseDropManager->TapPrompt, false);
 }
 
-void TenBoxOpening::BackToAll() { SetShown(BoxView, false); }
+void TenBoxOpening::BackToAll() {
+  SetShown(BoxView, false);
+  SetShown(caseDropManager->TapPrompt, true);
+}
+
+void TenBoxOpening::Leave() {
+  SetShown(BoxView, false);
+  SetShown(TenSummary, false);
+  caseDropManager->NextDrop();
+}
 
 void TenBoxOpening::FillCards(engine::SceneObject* row, const std::vector<DroppedItemDB>& items) {
   const engine::SceneObject* original = caseDropManager->cards.empty() ? nullptr : caseDropManager->cards[0].get();

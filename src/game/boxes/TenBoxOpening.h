@@ -40,7 +40,7 @@ class TenBoxOpening : public engine::Component {
   std::vector<engine::ObjectRef> bigPrice;
   std::vector<engine::ObjectRef> megaPrice;
 
-  // Over the box panel; a tap on it closes the panel.
+  // Over the box panel; a tap on it leaves it and closes the panel.
   engine::ObjectRef TenSummary;
   engine::ObjectRef Title;
   engine::ObjectRef Hint;
@@ -65,6 +65,9 @@ class TenBoxOpening : public engine::Component {
   // `box` is an entry of Boxes, named by its index.
   void ShowBox(engine::SceneObject* box);
   void BackToAll();
+  // Off the ten and out of the box panel: the boxes that follow are
+  // revealed on a panel without them.
+  void Leave();
   // Whether the player can pay for ten boxes of `kind`.
   bool CanPayForTen(BoxType kind) const;
   // The buttons as the gems now allow.

@@ -261,7 +261,8 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
       return;
     }
     if (skin->typeMoney_ == typeMoney::gems &&
-        !MaySpendGems(confirmGemSpend, skin->cost, [this, again = engine::ObjectRef(card)] { ChangeSkin(again); })) {
+        !MaySpendGems(confirmGemSpend, skin->cost, {GemPurchase::What::Skin, 1, skin->name},
+                      [this, again = engine::ObjectRef(card)] { ChangeSkin(again); })) {
       return;  // asked first; bought once agreed
     }
     *balance -= skin->cost;

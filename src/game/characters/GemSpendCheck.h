@@ -2,17 +2,27 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zark {
+
+// What gems are spent on, for the question asked first to name it.
+struct GemPurchase {
+  enum class What { SmallBoxes, BigBoxes, MegaBoxes, Skin, Pass, PassWithLevels, Coins };
+  What what;
+  int64_t count = 1;  // boxes, the pass's levels, or coins
+  std::string name;   // a skin's
+};
 
 // Asked before gems are spent: true when the purchase may go on now; false
 // when the player is asked first, and `retry` (the same purchase again) runs
 // once the player agrees, when the check lets it through. An unset check
 // lets every purchase through.
-using GemSpendCheck = std::function<bool(int32_t gems, std::function<void()> retry)>;
+using GemSpendCheck = std::function<bool(int32_t gems, const GemPurchase& purchase, std::function<void()> retry)>;
 
-inline bool MaySpendGems(const GemSpendCheck& check, int32_t gems, std::function<void()> retry) {
-  return !check || check(gems, std::move(retry));
+inline bool MaySpendGems(const GemSpendCheck& check, int32_t gems, const GemPurchase& purchase,
+                         std::function<void()> retry) {
+  return !check || check(gems, purchase, std::move(retry));
 }
 
 }  // namespace zark

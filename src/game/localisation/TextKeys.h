@@ -89,6 +89,16 @@ enum class ScreenText : size_t {
   OddsForecastGems,
   OddsForecastComplete,
   ConfirmGemSpend,
+  ConfirmOnSmallBox,
+  ConfirmOnSmallBoxes,
+  ConfirmOnBigBox,
+  ConfirmOnBigBoxes,
+  ConfirmOnMegaBox,
+  ConfirmOnMegaBoxes,
+  ConfirmOnSkin,
+  ConfirmOnPass,
+  ConfirmOnPassWithLevels,
+  ConfirmOnCoins,
   SaveExported,
   SaveExportFailed,
   SaveImported,
@@ -105,6 +115,7 @@ enum class ScreenText : size_t {
   TenHint,
   TenBox,
   TenBoxHint,
+  NewCharacter,
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
@@ -114,10 +125,12 @@ inline constexpr const char* kScreenTextKeys[] = {
     "STRENGTH",       "LEVEL",          "REWARD_SMALL_BOX",   "REWARD_BIG_BOX",
     "ODDS_FORECAST_HEADER", "ODDS_FORECAST_EXPECTED", "ODDS_FORECAST_HALF", "ODDS_FORECAST_NINETY",
     "ODDS_FORECAST_GEMS", "ODDS_FORECAST_COMPLETE",
-    "CONFIRM_GEM_SPEND", "SAVE_EXPORTED", "SAVE_EXPORT_FAILED", "SAVE_IMPORTED", "SAVE_IMPORT_REFUSED",
+    "CONFIRM_GEM_SPEND", "CONFIRM_ON_SMALL_BOX", "CONFIRM_ON_SMALL_BOXES", "CONFIRM_ON_BIG_BOX", "CONFIRM_ON_BIG_BOXES",
+    "CONFIRM_ON_MEGA_BOX", "CONFIRM_ON_MEGA_BOXES", "CONFIRM_ON_SKIN", "CONFIRM_ON_PASS", "CONFIRM_ON_PASS_WITH_LEVELS",
+    "CONFIRM_ON_COINS", "SAVE_EXPORTED", "SAVE_EXPORT_FAILED", "SAVE_IMPORTED", "SAVE_IMPORT_REFUSED",
     "SAVE_IMPORT_NONE", "SAVE_NOT_WRITTEN", "SAVE_RESET_QUESTION", "SAVE_RESET_DONE",
     "OPEN_TEN",       "OPEN_TEN_NEED",  "TEN_TITLE_SMALL",    "TEN_TITLE_BIG",       "TEN_TITLE_MEGA",  "TEN_HINT",
-    "TEN_BOX",        "TEN_BOX_HINT",
+    "TEN_BOX",        "TEN_BOX_HINT",   "UI_NEW_CHARACTER",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }

@@ -1,5 +1,7 @@
 #include "game/screens/ConfirmationDialog.h"
 
+#include <iterator>
+
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
@@ -9,6 +11,31 @@
 #include "game/startup/Controller.h"
 
 namespace zark {
+
+namespace {
+
+// Puts `value` where `text` says `mark`.
+void FillIn(std::string& text, const std::string& mark, const std::string& value) {
+  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+}
+
+// One box or many of a kind, then the rest, in GemPurchase::What's order.
+struct PurchaseWords {
+  ScreenText one;
+  ScreenText many;
+};
+constexpr PurchaseWords kPurchaseWords[] = {
+    {ScreenText::ConfirmOnSmallBox, ScreenText::ConfirmOnSmallBoxes},
+    {ScreenText::ConfirmOnBigBox, ScreenText::ConfirmOnBigBoxes},
+    {ScreenText::ConfirmOnMegaBox, ScreenText::ConfirmOnMegaBoxes},
+    {ScreenText::ConfirmOnSkin, ScreenText::ConfirmOnSkin},
+    {ScreenText::ConfirmOnPass, ScreenText::ConfirmOnPass},
+    {ScreenText::ConfirmOnPassWithLevels, ScreenText::ConfirmOnPassWithLevels},
+    {ScreenText::ConfirmOnCoins, ScreenText::ConfirmOnCoins},
+};
+static_assert(std::size(kPurchaseWords) == static_cast<size_t>(GemPurchase::What::Coins) + 1, "words for every purchase");
+
+}  // namespace
 
 void ConfirmationDialog::Bind(engine::Binder& binder) {
   using engine::Widget;
@@ -21,7 +48,9 @@ void ConfirmationDialog::Bind(engine::Binder& binder) {
 }
 
 void ConfirmationDialog::Awake() {
-  GemSpendCheck check = [this](int32_t gems, std::function<void()> retry) { return MaySpend(gems, std::move(retry)); };
+  GemSpendCheck check = [this](int32_t gems, const GemPurchase& purchase, std::function<void()> retry) {
+    return MaySpend(gems, purchase, std::move(retry));
+  };
   if (controller) controller->confirmGemSpend = check;
   if (descriptionCharacterManager) descriptionCharacterManager->confirmGemSpend = check;
 }
@@ -32,11 +61,18 @@ void ConfirmationDialog::Ask(const std::string& text, std::function<void()> yes)
   SetShown(confirmationPanel, true);
 }
 
-bool ConfirmationDialog::MaySpend(int32_t gems, std::function<void()> retry) {
+bool ConfirmationDialog::MaySpend(int32_t gems, const GemPurchase& purchase, std::function<void()> retry) {
   if (agreed_ || gems < kGemsToConfirm || !SwitchOn(engine().preferences, SettingSwitch::ConfirmGemSpends)) return true;
-  std::string text = controller ? controller->Text(KeyOf(ScreenText::ConfirmGemSpend)) : std::string();
-  const std::string mark = "{gems}";
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(gems));
+  std::string text;
+  if (controller) {
+    const PurchaseWords& words = kPurchaseWords[static_cast<size_t>(purchase.what)];
+    std::string what = controller->Text(KeyOf(purchase.count == 1 ? words.one : words.many));
+    FillIn(what, "{count}", std::to_string(purchase.count));
+    FillIn(what, "{name}", purchase.name);
+    text = controller->Text(KeyOf(ScreenText::ConfirmGemSpend));
+    FillIn(text, "{gems}", std::to_string(gems));
+    FillIn(text, "{what}", what);
+  }
   Ask(text, [this, retry = std::move(retry)] {
     agreed_ = true;
     retry();

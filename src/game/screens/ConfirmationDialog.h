@@ -6,6 +6,7 @@
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/characters/GemSpendCheck.h"
 
 namespace zark {
 
@@ -27,8 +28,9 @@ class ConfirmationDialog : public engine::Component {
 
   // Shows `text`; `yes` runs if the player agrees.
   void Ask(const std::string& text, std::function<void()> yes);
-  // The gem check (see GemSpendCheck): asks before `gems` of kGemsToConfirm or more.
-  bool MaySpend(int32_t gems, std::function<void()> retry);
+  // The gem check (see GemSpendCheck): asks before `gems` of kGemsToConfirm
+  // or more, naming what they buy.
+  bool MaySpend(int32_t gems, const GemPurchase& purchase, std::function<void()> retry);
 
   // The dialog's buttons.
   void Confirm();

@@ -53,7 +53,7 @@ struct ProfileStatistics {
   static inline const Part trophies{{0, 1, 1}, Widget::Text, "trophies"};
   static inline const Part charactersFound{{0, 2, 1}, Widget::Text, "characters found"};
   static inline const Part bestTrophies{{0, 3, 1}, Widget::Text, "best trophies"};
-  static inline const Part smallBoxes{{0, 4, 1}, Widget::Text, "small boxes opened"};
+  static inline const Part boxes{{0, 4, 1}, Widget::Text, "boxes opened"};
   static inline const Part bigBoxes{{0, 5, 1}, Widget::Text, "big boxes opened"};
   static inline const Part megaBoxes{{0, 6, 1}, Widget::Text, "mega boxes opened"};
 };

@@ -107,7 +107,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
   binder.Field("ProfilePanel", ProfilePanel,
                {Widget::None, {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
-                               ProfileStatistics::smallBoxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
+                               ProfileStatistics::boxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
   binder.Field("inProfilePanel", inProfilePanel, engine::Bound);
   binder.Field("inIconsSelectPanel", inIconsSelectPanel, engine::Bound);
   binder.Field("inChangeNick", inChangeNick, {Widget::None, {NicknamePanel::input}});
@@ -217,7 +217,17 @@ void PanelsController::ShowMessage(const std::string& text) {
   if (!NotificationText || !NotificationText->text) return;
   NotificationText->text->text = text;
   NotificationText->SetActive(true);
-  if (NotificationText->animation) engine().animator.PlayDefault(*NotificationText);
+  if (!NotificationText->animation) return;
+  engine().animator.PlayDefault(*NotificationText);
+  StartCoroutine(HideWhenFaded(NotificationText));
+}
+
+// A newer notification plays the animation again and so keeps the line.
+engine::Sequence PanelsController::HideWhenFaded(engine::ObjectRef line) {
+  do {
+    co_await engine::NextFrame{};
+  } while (line && line->activeSelf() && engine().animator.IsPlaying(*line));
+  if (line) line->SetActive(false);
 }
 
 // Both sequences hold their object by reference and end when it is gone.

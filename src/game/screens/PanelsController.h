@@ -210,6 +210,9 @@ class PanelsController : public engine::Component {
   void ShowSettingsToggles();
 
   void ApplyProbeResult(const engine::HttpResponse& response);
+  // Hides the notification line once its animation has faded it out: still
+  // shown, it would lie over the screen and take the taps meant for it.
+  engine::Sequence HideWhenFaded(engine::ObjectRef line);
 
   std::unique_ptr<engine::HttpClient> http_;
   bool probing_ = false;  // a probe is in flight

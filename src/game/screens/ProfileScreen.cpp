@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,7 +12,8 @@
 namespace zark {
 
 // The statistics the record keeps: trophies now and at best, the characters
-// found of all there are, and the boxes opened.
+// found of all there are, and the boxes opened: all of them (the free ones,
+// the bought ones and those the tracks gave), then the big and the mega.
 void PanelsController::WriteProfileStatistics() {
   const PlayerData& p = controller->record();
   using Rows = parts::ProfileStatistics;
@@ -20,7 +22,7 @@ void PanelsController::WriteProfileStatistics() {
       {Rows::trophies, std::to_string(p.trophy)},
       {Rows::charactersFound, std::to_string(found) + " / " + std::to_string(p.characterDB_.size())},
       {Rows::bestTrophies, std::to_string(p.maxTrophy)},
-      {Rows::smallBoxes, std::to_string(p.openedSmallCases)},
+      {Rows::boxes, std::to_string(int64_t{p.openedSmallCases} + p.openedBigCases + p.openedMegaCases)},
       {Rows::bigBoxes, std::to_string(p.openedBigCases)},
       {Rows::megaBoxes, std::to_string(p.openedMegaCases)}};
   for (const auto& [row, value] : values) SetText(engine::ChildAt(ProfilePanel, row), value);

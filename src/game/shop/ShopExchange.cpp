@@ -73,7 +73,7 @@ void ShopExchange::BuyCoins(engine::SceneObject* button) {
   Controller* hub = valuesManager->panelsController->controller;
   if (p.gems < offer->needGems) {
     valuesManager->panelsController->ShowNotification(kNotEnoughGems);
-  } else if (hub && !MaySpendGems(hub->confirmGemSpend, offer->needGems,
+  } else if (hub && !MaySpendGems(hub->confirmGemSpend, offer->needGems, {GemPurchase::What::Coins, offer->receiveCoins, {}},
                                   [this, again = engine::ObjectRef(button)] { BuyCoins(again); })) {
     return;  // asked first; bought once agreed
   } else {

@@ -94,7 +94,9 @@ void Controller::ZarkPassBuy(const std::string& type) {
     engine().log.Write("ZarkPassBuy: no purchase \"" + type + "\"");
   } else if (p.gems < price) {
     if (rewardScreens.showNotification) rewardScreens.showNotification(kNotEnoughGems);
-  } else if (!MaySpendGems(confirmGemSpend, price, [this, type] { ZarkPassBuy(type); })) {
+  } else if (!MaySpendGems(confirmGemSpend, price,
+                           {advanced ? GemPurchase::What::PassWithLevels : GemPurchase::What::Pass, kAdvancedLevels, {}},
+                           [this, type] { ZarkPassBuy(type); })) {
     return;  // asked first; bought (and shown) once agreed
   } else {
     const RecordPurse before = RecordPurse::Of(p);

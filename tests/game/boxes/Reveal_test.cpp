@@ -169,6 +169,35 @@ TEST_F(RevealTest, ACharacterHoldsTapsUntilItsEntranceEndsAndIsUnlockedAtReveal)
   EXPECT_TRUE(boxes->canClick);
 }
 
+// The prompt to tap is up exactly while a tap goes on: on the opening scene,
+// after each item (a character once its entrance is over) and on the
+// summary; never during an entrance.
+TEST_F(RevealTest, ThePanelAsksForATapWhileATapGoesOn) {
+  engine::SceneObject* prompt = boxes->TapPrompt;
+  ASSERT_NE(prompt, nullptr);
+  QueueReward(CharacterItem(1), false);
+  EXPECT_FALSE(prompt->activeInHierarchy()) << "during the entrance";
+  game.engine().Advance(4.7);
+  EXPECT_TRUE(prompt->activeInHierarchy()) << "after the entrance";
+  boxes->NextDrop();
+  ASSERT_FALSE(Shown(boxes->DropCasePanel));
+
+  record().gems = 100;
+  boxes->BigCaseDrop();
+  EXPECT_TRUE(prompt->activeInHierarchy()) << "on the opening scene";
+  for (int tap = 0; tap < 20 && !Shown(boxes->Backgrounds[2]); ++tap) {
+    boxes->NextDrop();
+    if (!boxes->canClick) {
+      EXPECT_FALSE(prompt->activeInHierarchy()) << "tap " << tap;
+      game.engine().Advance(4.7);
+    }
+    EXPECT_TRUE(prompt->activeInHierarchy()) << "tap " << tap;
+  }
+  ASSERT_TRUE(Shown(boxes->Backgrounds[2]));
+  EXPECT_TRUE(prompt->activeInHierarchy()) << "on the summary";
+  EXPECT_EQ(prompt->GetChild(0)->text->text, controller().Text("UI_TAP_TO_CONTINUE"));
+}
+
 // The rarity line ("Rare: 3 of 5") of characters revealed with no box opened
 // first, so nothing was counted for a roll: it counts what the record holds.
 struct RarityLineCase {

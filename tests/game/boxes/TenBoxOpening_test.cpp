@@ -8,6 +8,7 @@
 #include "game/boxes/BoxRules.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/TenBoxOpening.h"
+#include "game/boxes/SummaryCard.h"
 #include "game/boxes/TenBoxParts.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/ConfirmationDialog.h"
@@ -122,6 +123,7 @@ struct TenCase {
   bool halfCollection;
   int boxesSinceAd;    // countOpenedBoxes before the ten
   float passProgress;  // a backlog of pass levels is absorbed one per refresh
+  const char* question;  // the gem question for all ten, if asked
 };
 
 void PrintTo(const TenCase& c, std::ostream* os) { *os << c.name; }
@@ -173,19 +175,19 @@ TEST_P(OpenTen, GivesTheRecordTheLedgerAndTheAdsOfTenSingleOpenings) {
   const int32_t price = RulesOf(c.kind).gemPrice;
   EXPECT_EQ(atOnce.questions, price * TenBoxOpening::kBoxes >= kGemsToConfirm ? 1 : 0);
   EXPECT_EQ(singles.questions, price >= kGemsToConfirm ? TenBoxOpening::kBoxes : 0);
-  if (atOnce.questions > 0) {
-    EXPECT_NE(atOnce.lastQuestion.find(std::to_string(price * TenBoxOpening::kBoxes)), std::string::npos)
-        << atOnce.lastQuestion;
-  }
+  EXPECT_EQ(atOnce.lastQuestion, c.question);
   EXPECT_TRUE(atOnce.boxes->zarkersNowDroppedIDS.empty());
   EXPECT_TRUE(atOnce.game.engine().scene.Get<PlayerDataList>()->unrevealed.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenTen,
-                         ::testing::Values(TenCase{"SmallBoxesFreshRecord", BoxType::SmallBox, false, 0, 0.0f},
-                                           TenCase{"BigBoxesHalfCollectionAdDueMidway", BoxType::BigBox, true, 5, 0.3f},
-                                           TenCase{"MegaBoxesHalfCollectionAdDueFirst", BoxType::MegaBox, true, 9, 0.0f},
-                                           TenCase{"BigBoxesWithABacklogOfPassLevels", BoxType::BigBox, false, 1, 12.5f}),
+                         ::testing::Values(TenCase{"SmallBoxesFreshRecord", BoxType::SmallBox, false, 0, 0.0f, ""},
+                                           TenCase{"BigBoxesHalfCollectionAdDueMidway", BoxType::BigBox, true, 5, 0.3f,
+                                                   "Spend 300 gems on 10 big boxes?"},
+                                           TenCase{"MegaBoxesHalfCollectionAdDueFirst", BoxType::MegaBox, true, 9, 0.0f,
+                                                   "Spend 800 gems on 10 mega boxes?"},
+                                           TenCase{"BigBoxesWithABacklogOfPassLevels", BoxType::BigBox, false, 1, 12.5f,
+                                                   "Spend 300 gems on 10 big boxes?"}),
                          testing::CaseName());
 
 // The view of a summary card a ledger item shows: coins, power points, an
@@ -268,6 +270,67 @@ TEST(TenBoxSummary, ShowsEverythingBestFirstAndEachBoxAsItsOwnSummaryShowedIt) {
   }
   played.boxes->NextDrop();
   EXPECT_FALSE(played.Shown("Canvas/DropCasePanel"));
+}
+
+// The ten skip each character's reveal: its cards, among all ten and in its
+// own box's, say it is new, and no card of another kind does.
+TEST(TenBoxSummary, MarksEachNewCharacterOnItsCards) {
+  Played played;
+  played.HoldHalfTheCollection();
+  played.record().gems = 800;
+  played.OpenTen("mega");
+  const std::string mark = played.Text(ScreenText::NewCharacter);
+  ASSERT_FALSE(mark.empty());
+  int marked = 0;
+  auto check = [&](engine::SceneObject* row, const std::string& where) {
+    for (engine::SceneObject* card : ShownCards(row)) {
+      const bool character = engine::ChildAt(card, parts::SummaryCard::character)->activeSelf();
+      engine::SceneObject* label = engine::ChildAt(card, parts::SummaryCard::characterNew);
+      ASSERT_NE(label, nullptr) << where;
+      EXPECT_EQ(label->activeInHierarchy(), character) << where << " card " << card->name;
+      if (!character) continue;
+      EXPECT_EQ(label->text->text, mark) << where;
+      ++marked;
+    }
+  };
+  check(played.Find("Canvas/DropCasePanel/TenSummary/Scroll/Items"), "all ten");
+  ASSERT_GT(marked, 0) << "the case is meant to roll a character";
+  const int amongAll = marked;
+  marked = 0;
+  for (int box = 0; box < TenBoxOpening::kBoxes; ++box) {
+    played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/Boxes/" + std::to_string(box)));
+    check(played.Find("Canvas/DropCasePanel/TenSummary/BoxView/Cards"), "box " + std::to_string(box));
+  }
+  EXPECT_EQ(marked, amongAll) << "each character once among all ten and once in its box";
+}
+
+// Left by a tap, the ten are gone from the box panel: the boxes, reveals
+// and rewards that follow are shown on it without them over their views.
+TEST(TenBoxSummary, IsGoneFromTheBoxPanelOnceLeft) {
+  Played played;
+  played.record().gems = 300;
+  played.OpenTen("big");
+  played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/Boxes/3"));
+  ASSERT_TRUE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/BoxView"));
+  played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary"));
+  ASSERT_FALSE(played.Shown("Canvas/DropCasePanel"));
+
+  played.boxes->DefaultCaseDrop();
+  ASSERT_TRUE(played.Shown("Canvas/DropCasePanel"));
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary"));
+  played.boxes->NextDrop();
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary")) << "during the reveal";
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
+  for (int tap = 0; tap < 20 && played.Shown("Canvas/DropCasePanel"); ++tap) {
+    played.game.engine().Advance(4.7);
+    played.boxes->NextDrop();
+  }
+  ASSERT_FALSE(played.Shown("Canvas/DropCasePanel"));
+  // Open 10 again: the ten show afresh.
+  played.OpenTen("small");
+  EXPECT_TRUE(played.Shown("Canvas/DropCasePanel/TenSummary"));
+  EXPECT_FALSE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
 }
 
 // The "Open 10" buttons of the main screen and the shop against the gems.

@@ -190,5 +190,54 @@ TEST_F(Hud, TheLabelsShowTheRecord) {
   EXPECT_EQ(TextOf(hud().trophy), "89");
 }
 
+// Each currency of the main screen says what it counts and, tapped, opens
+// the shop where more of it is bought.
+struct CounterCase {
+  const char* name;
+  engine::ObjectRef ValuesManager::*value;
+  const char* captionKey;
+};
+void PrintTo(const CounterCase& c, std::ostream* os) { *os << c.name; }
+
+class Counters : public Hud, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(Counters, SayWhatTheyCountAndOpenTheShop) {
+  const CounterCase& c = GetParam();
+  engine::SceneObject* counter = (hud().*c.value)->parent();
+  ASSERT_NE(counter, nullptr);
+  engine::SceneObject* caption = counter->FindChild("Caption");
+  ASSERT_TRUE(caption && caption->text);
+  EXPECT_EQ(TextOf(caption), game_.game().controller().Text(c.captionKey));
+  EXPECT_FALSE(TextOf(caption).empty());
+  ASSERT_TRUE(counter->button) << "a tap on the counter does nothing";
+  game_.engine().scene.Click(*counter);
+  EXPECT_TRUE(game_.engine().scene.Find("Canvas/ShopPanel")->activeSelf());
+  EXPECT_FALSE(game_.engine().scene.Find("Canvas/MainPanel")->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Currencies, Counters,
+                         ::testing::Values(CounterCase{"Coins", &ValuesManager::coins, "UI_HUD_COINS"},
+                                           CounterCase{"Gems", &ValuesManager::gems, "UI_HUD_GEMS"},
+                                           CounterCase{"StarPoints", &ValuesManager::starPoins, "UI_HUD_STAR_POINTS"}),
+                         testing::CaseName());
+
+// The character's level, rank and trophies each carry a caption.
+TEST_F(Hud, TheCharactersNumbersAreCaptioned) {
+  struct Caption {
+    engine::SceneObject* shown;
+    const char* key;
+  };
+  engine::SceneObject* rank = hud().rankSprite->parent();
+  const Caption captions[] = {{hud().strength->parent()->FindChild("Caption"), "UI_HUD_LEVEL"},
+                              {rank->FindChild("Caption"), "UI_HUD_RANK"},
+                              {rank->FindChild("TrophiesCaption"), "UI_HUD_TROPHIES"}};
+  for (const Caption& c : captions) {
+    ASSERT_NE(c.shown, nullptr) << c.key;
+    EXPECT_TRUE(c.shown->activeInHierarchy()) << c.key;
+    ASSERT_EQ(c.shown->childCount(), 1u) << c.key;
+    EXPECT_EQ(TextOf(c.shown->GetChild(0)), game_.game().controller().Text(c.key));
+  }
+}
+
 }  // namespace
 }  // namespace zark

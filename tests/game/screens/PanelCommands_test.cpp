@@ -82,6 +82,24 @@ TEST_F(Screens, ANotificationShowsItsTextAndPlaysItsAnimation) {
   EXPECT_TRUE(engine().log.Contains("ShowNotification: no notification 9"));
 }
 
+// Faded out, the line is hidden, so it no longer lies over the buttons
+// under it; a later notification gets its whole time, whatever an earlier
+// one had left.
+TEST_F(Screens, ANotificationIsHiddenOnceItHasFaded) {
+  engine::SceneObject& line = *panels().NotificationText;
+  panels().ShowNotification(1);
+  Frames(2.0);
+  EXPECT_TRUE(line.activeSelf()) << "still being read";
+  panels().ShowNotification(2);
+  Frames(1.5);
+  EXPECT_TRUE(line.activeSelf()) << "the second notification cut short";
+  Frames(1.5);
+  EXPECT_FALSE(line.activeSelf()) << "faded but still over the screen";
+  panels().ShowNotification(2);
+  Frames(0.1);
+  EXPECT_TRUE(line.activeSelf()) << "shown again";
+}
+
 TEST_F(Screens, TheProfileShowsItsStatisticsAndOnlyItsMainView) {
   record().maxTrophy = 321;
   record().openedSmallCases = 4;
@@ -91,7 +109,7 @@ TEST_F(Screens, TheProfileShowsItsStatisticsAndOnlyItsMainView) {
   panels().ChangePanel("OpenProfile");
   auto value = [&](size_t row) { return panels().ProfilePanel->GetChild(0)->GetChild(row)->GetChild(1)->text->text; };
   EXPECT_EQ(value(3), "321");
-  EXPECT_EQ(value(4), "4");
+  EXPECT_EQ(value(4), "15") << "every box opened";
   EXPECT_EQ(value(5), "5");
   EXPECT_EQ(value(6), "6");
   EXPECT_TRUE(panels().inProfilePanel->activeSelf());

@@ -234,7 +234,8 @@ struct ProfileRowsCase {
   int32_t trophies;
   int32_t bestTrophies;
   size_t found;  // characters earned, from the start of the record
-  int32_t boxes;
+  int32_t small, big, mega;
+  const char* boxes;  // every box opened, of all three kinds
 };
 
 class ProfileRows : public Screens, public ::testing::WithParamInterface<ProfileRowsCase> {
@@ -249,23 +250,25 @@ TEST_P(ProfileRows, ShowTheRecordsTrophiesCharactersAndBoxes) {
   for (size_t i = 0; i < characters.size(); ++i) characters[i].earned = i < c.found;
   record().trophy = c.trophies;
   record().maxTrophy = c.bestTrophies;
-  record().openedSmallCases = c.boxes;
-  record().openedBigCases = c.boxes + 1;
-  record().openedMegaCases = c.boxes + 2;
+  record().openedSmallCases = c.small;
+  record().openedBigCases = c.big;
+  record().openedMegaCases = c.mega;
   panels().ChangePanel("OpenProfile");
   using Rows = parts::ProfileStatistics;
   EXPECT_EQ(Row(Rows::trophies), std::to_string(c.trophies));
   EXPECT_EQ(Row(Rows::charactersFound), std::to_string(c.found) + " / " + std::to_string(characters.size()));
   EXPECT_EQ(Row(Rows::bestTrophies), std::to_string(c.bestTrophies));
-  EXPECT_EQ(Row(Rows::smallBoxes), std::to_string(c.boxes));
-  EXPECT_EQ(Row(Rows::bigBoxes), std::to_string(c.boxes + 1));
-  EXPECT_EQ(Row(Rows::megaBoxes), std::to_string(c.boxes + 2));
+  EXPECT_EQ(Row(Rows::boxes), c.boxes);
+  EXPECT_EQ(Row(Rows::bigBoxes), std::to_string(c.big));
+  EXPECT_EQ(Row(Rows::megaBoxes), std::to_string(c.mega));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ProfileRows,
-                         ::testing::Values(ProfileRowsCase{"NothingYet", 0, 0, 0, 0},
-                                           ProfileRowsCase{"BelowTheBest", 120, 480, 1, 3},
-                                           ProfileRowsCase{"SeveralFound", 700, 700, 5, 40}),
+                         ::testing::Values(ProfileRowsCase{"NothingYet", 0, 0, 0, 0, 0, 0, "0"},
+                                           ProfileRowsCase{"BelowTheBest", 120, 480, 1, 3, 4, 5, "12"},
+                                           ProfileRowsCase{"OnlyBoxesBoughtWithGems", 700, 700, 5, 0, 40, 2, "42"},
+                                           ProfileRowsCase{"CountersAtTheirLimit", 1, 1, 1, INT32_MAX, INT32_MAX, 1,
+                                                           "4294967295"}),
                          zark::testing::CaseName());
 
 TEST_F(Screens, ProfileEditsChangeTheRecordAndReturnToTheProfile) {

@@ -160,8 +160,8 @@ TEST_P(GemQuestion, AsksFromEightyGemsWhileTheSettingIsOn) {
   EXPECT_EQ(Asking(), c.asked);
   if (c.asked) {
     EXPECT_EQ(record(), before) << "nothing is bought before the player agrees";
-    EXPECT_NE(dialog().question->text->text.find(std::to_string(c.price)), std::string::npos)
-        << dialog().question->text->text;
+    const std::string& skin = controller().zarkersDatabase[0].zarkerInfo_[0].skins.at(1).name;
+    EXPECT_EQ(dialog().question->text->text, "Spend " + std::to_string(c.price) + " gems on the skin " + skin + "?");
     dialog().Confirm();
   }
   EXPECT_FALSE(Asking());
@@ -192,6 +192,7 @@ struct SpendCase {
   std::string name;
   void (*buy)(engine::Engine&, Controller&);
   int32_t price;
+  const char* question;  // in English, when asked
 };
 
 void Mega(engine::Engine& e, Controller&) { e.scene.Get<CaseDropManager>()->MegaCaseDrop(); }
@@ -213,17 +214,19 @@ TEST_P(GemSpend, IsAskedAtEightyOrMoreAndChargedOnceAgreed) {
   ASSERT_EQ(Asking(), asked);
   if (asked) {
     EXPECT_EQ(RecordToJson(record()), RecordToJson(before)) << "nothing is bought before the player agrees";
+    EXPECT_EQ(dialog().question->text->text, c.question) << "names what the gems buy";
     dialog().Confirm();
   }
   EXPECT_EQ(record().gems, 5000 - c.price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spends, GemSpend,
-                         ::testing::Values(SpendCase{"mega box", &Mega, 80},
-                                           SpendCase{"big box", &Big, 30},
-                                           SpendCase{"pass", &Pass, 1690},
-                                           SpendCase{"pass with levels", &PassWithLevels, 2490},
-                                           SpendCase{"coins for 90 gems", &Coins, 90}),
+                         ::testing::Values(SpendCase{"mega box", &Mega, 80, "Spend 80 gems on a mega box?"},
+                                           SpendCase{"big box", &Big, 30, ""},
+                                           SpendCase{"pass", &Pass, 1690, "Spend 1690 gems on the Zark pass?"},
+                                           SpendCase{"pass with levels", &PassWithLevels, 2490,
+                                                     "Spend 2490 gems on the Zark pass and 6 levels?"},
+                                           SpendCase{"coins for 90 gems", &Coins, 90, "Spend 90 gems on 1450 coins?"}),
                          testing::CaseName());
 
 TEST_F(GemSpends, AMegaBoxATrackGivesIsNotAsked) {
