@@ -5,6 +5,7 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/ads/AdPayout.h"
 #include "game/ads/AdScreen.h"
+#include "game/ads/AdTexts.h"
 #include "game/ads/HouseAds.h"
 #include "game/minigames/MinigamesContoller.h"
 #include "game/startup/Controller.h"
@@ -53,6 +54,11 @@ void Controller::ManageADS(const std::string& type) {
   std::string request = type;
   if (request == "x2Minigame") request += std::to_string(lastMinigameID);
   platform::AdNetwork& ads = platform->ads;
+  // Without a key no ad will ever be ready: the player is told so, not to wait.
+  if (!ads.initialized()) {
+    if (showMessage) showMessage(Text(adtexts::kOff));
+    return;
+  }
   if (ads.IsLoaded(platform::REWARDED_VIDEO)) {
     ads.Show(platform::REWARDED_VIDEO);
   } else if (ads.IsLoaded(platform::INTERSTITIAL)) {
