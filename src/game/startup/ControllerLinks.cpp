@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
+#include "engine/sequence/Sequence.h"
 #include "engine/settings/TimeoutSetting.h"
 #include "game/links/LeaderboardScreen.h"
 #include "game/startup/Controller.h"
@@ -38,6 +39,13 @@ constexpr const char* kTrophyBoardSetting = "leaderboardTrophies";
 constexpr const char* kMegaBoxBoardSetting = "leaderboardMegaBoxes";
 constexpr size_t kBoardIdLength = 18;
 constexpr double kLongestReportSeconds = 60.0;
+
+// Writes the scores kept since the last write, once a second at most.
+engine::Sequence KeepScores(engine::Component& owner, platform::GamesServices& services) {
+  co_await engine::Wait{static_cast<float>(platform::GamesServices::kKeepEverySeconds)};
+  services.Tick();
+  owner.StartCoroutine(KeepScores(owner, services));
+}
 
 }  // namespace
 
@@ -87,7 +95,9 @@ void Controller::InitPlayServices() {
       engine::TimeoutSetting(settings, "leaderboardTimeoutSeconds", config.timeoutSeconds, kLongestReportSeconds, engine().log);
   config.connectTimeoutSeconds = std::min(config.connectTimeoutSeconds, config.timeoutSeconds);
   config.log = [this](const std::string& line) { engine().log.Write(line); };
+  config.clock = [this] { return engine().time(); };
   services.Initialize(std::move(config), engine().mainThread);
+  StartCoroutine(KeepScores(*this, services));
   services.Activate();
   if (leaderboardScreen) {
     leaderboardScreen->trophyBoard = settings.GetOr(kTrophyBoardSetting, "");
