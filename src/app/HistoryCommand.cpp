@@ -8,13 +8,23 @@
 
 #include "app/StartedSession.h"
 #include "game/ledger/Ledger.h"
+#include "game/localisation/LanguagesManager1.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark::app {
 
 namespace {
 
-nlohmann::json Json(const LedgerEntry& entry) {
+// What an entry is about, as the player reads it: a battle is filed by its
+// type's language key, shown in the player's language; anything else (a
+// battle filed by its name, as the game once did) as filed.
+std::string NameOf(const LedgerEntry& entry, const LanguagesManager1& language) {
+  if (entry.kind != LedgerKind::Battle) return entry.subject;
+  auto text = language.Fields.find(entry.subject);
+  return text == language.Fields.end() ? entry.subject : text->second;
+}
+
+nlohmann::json Json(const LedgerEntry& entry, const std::string& name) {
   nlohmann::json items = nlohmann::json::array();
   for (const auto& item : entry.items) {
     items.push_back({{"type", item.type}, {"rarity", item.rarity}, {"character", item.character}, {"amount", item.amount}});
@@ -24,6 +34,7 @@ nlohmann::json Json(const LedgerEntry& entry) {
   return {{"kind", LedgerKindName(entry.kind)},
           {"time", entry.time},
           {"subject", entry.subject},
+          {"name", name},
           {"gems", entry.gems},
           {"coins", entry.coins},
           {"trophies", entry.trophies},
@@ -31,9 +42,9 @@ nlohmann::json Json(const LedgerEntry& entry) {
           {"odds", odds}};
 }
 
-void PrintText(const LedgerEntry& entry, std::ostream& out) {
+void PrintText(const LedgerEntry& entry, const std::string& name, std::ostream& out) {
   out << fmt::format("{}  {:<8}  {:<16}  gems {:+}  coins {:+}  trophies {:+}\n", entry.time, LedgerKindName(entry.kind),
-                     entry.subject, entry.gems, entry.coins, entry.trophies);
+                     name, entry.gems, entry.coins, entry.trophies);
   for (const auto& item : entry.items) {
     out << fmt::format("    {} x{}", item.type, item.amount);
     if (item.character >= 0) out << fmt::format("  (rarity {}, character {})", item.rarity, item.character);
@@ -72,13 +83,16 @@ int RunHistory(const SessionOptions& options, const HistoryOptions& history, std
     return 1;
   }
   const auto entries = ledger.Read(filter);
+  // The player's language, as the game would start in it.
+  LanguagesManager1& language = *session->engine().scene.Get<LanguagesManager1>();
+  language.TextToDownload();
   if (history.json) {
     nlohmann::json all = nlohmann::json::array();
-    for (const auto& entry : entries) all.push_back(Json(entry));
+    for (const auto& entry : entries) all.push_back(Json(entry, NameOf(entry, language)));
     out << all.dump(2) << "\n";
     return 0;
   }
-  for (const auto& entry : entries) PrintText(entry, out);
+  for (const auto& entry : entries) PrintText(entry, NameOf(entry, language), out);
   if (entries.empty()) out << "zarkbox history: no entries\n";
   return 0;
 }

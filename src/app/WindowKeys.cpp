@@ -18,6 +18,7 @@ bool LeavesAPanel(const engine::ButtonCall& call) {
   if (call.component == "BoxOddsPanel") return call.method == "CloseOdds";
   if (call.component == "TenBoxOpening") return call.method == "BackToAll";
   if (call.component == "StatisticsPanel") return call.method == "CloseStatistics";
+  if (call.component == "LeaderboardScreen") return call.method == "CloseLeaderboards";
   return call.component == "PanelsController" && call.method == "ChangePanel" &&
          (call.arg.find("Close") != std::string::npos || call.arg.find("Back") != std::string::npos);
 }

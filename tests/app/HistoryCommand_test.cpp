@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Files.h"
+#include "game/localisation/LanguageFile.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -53,6 +55,30 @@ TEST_F(History, JsonReadsBackAsTheEventsInTheOrderTheyHappened) {
   EXPECT_EQ(Kinds(entries), (std::vector<std::string>{"box mega", "purchase pass with levels", "box big"}));
   EXPECT_EQ(entries[0].at("gems"), -80);
   EXPECT_EQ(entries[2].at("gems"), -30);
+}
+
+// A battle reads in the player's language now, whichever it was played in.
+TEST(HistoryNames, ABattleReadsInThePlayersLanguage) {
+  TempDir folder;
+  testing::WriteText(folder.path() + "/preferences.json", R"({"FirstLoad": 1, "SelectedLanguage_": "ru"})");
+  const auto played = RunZarkbox("script --seed 3 --data-dir " + folder.path(), "call BattleManager.Battle\nwait 10\n");
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  for (const char* language : {"fr", "en"}) {
+    testing::WriteText(folder.path() + "/preferences.json",
+                       std::string(R"({"FirstLoad": 1, "SelectedLanguage_": ")") + language + "\"}");
+    const auto run = RunZarkbox("history --json --kind battle --data-dir " + folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto entries = nlohmann::json::parse(run.out);
+    ASSERT_EQ(entries.size(), 1u);
+    const auto file = engine::ReadFile(std::string(ZARKBOX_TEST_CONTENT_DIR) + "/Languages/" + language + ".txt", 1u << 22);
+    ASSERT_TRUE(file.bytes);
+    const auto fields = ParseLanguageText(*file.bytes).fields;
+    const auto name = fields.find(entries[0].at("subject").get<std::string>());
+    ASSERT_NE(name, fields.end()) << entries[0].at("subject");
+    EXPECT_EQ(entries[0].at("name"), name->second) << language;
+    const auto text = RunZarkbox("history --kind battle --data-dir " + folder.path());
+    EXPECT_NE(text.out.find(name->second), std::string::npos) << text.out;
+  }
 }
 
 // The odds filed with a box are a whole distribution: the outcomes of one

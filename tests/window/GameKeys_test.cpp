@@ -93,8 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
         LevelsCase{"TheStatisticsOverTheProfile",
                    {{"PanelsController.ChangePanel", "OpenProfile"}, {"StatisticsPanel.OpenStatistics", ""}},
                    "Canvas/StatisticsPanel",
-                   "Canvas/ProfilePanel"}),
+                   "Canvas/ProfilePanel"},
+        LevelsCase{"TheLeaderboardsOverTheBonuses",
+                   {{"PanelsController.ChangePanel", "OpenBonuses"}, {"Controller.CheckLeaderBoardScore", ""}},
+                   "Canvas/LeaderboardPanel",
+                   "Canvas/bonusesPanel"}),
     testing::CaseName());
+
+// Opened from the gear menu, the boards close to the menu they came from.
+TEST_F(GameKeys, EscapeClosesTheLeaderboardsOverTheGearMenu) {
+  Open("PanelsController", "ChangePanel", "OpenSettingsMenu");
+  Open("Controller", "CheckLeaderBoardScore", "");
+  ASSERT_TRUE(Shown("Canvas/LeaderboardPanel"));
+  game_.window().PressKey(SDLK_ESCAPE);
+  EXPECT_FALSE(Shown("Canvas/LeaderboardPanel"));
+  EXPECT_TRUE(Shown("Canvas/settingsMenu"));
+}
 
 TEST_F(GameKeys, EscapeClosesTheOddsSheetOverTheMainScreen) {
   Open("BoxOddsPanel", "ShowOdds", "small");

@@ -146,6 +146,17 @@ Signal Lose() {
   return s;
 }
 
+// The match search: a scanner's sweep upwards, then two pings as players
+// are found; short, since the lobby may fill within a quarter second.
+Signal Search() {
+  Signal s;
+  MixIn(s, Whoosh(0.45, 350, 2800, 29, 3), 0, 0.35f);
+  MixIn(s, Glide(NoteHz(69), NoteHz(76), 0.16, 2, true), 0.02, 0.35f);
+  MixIn(s, Bell(NoteHz(83), 0.3, 0.7), 0.2, 0.5f);
+  MixIn(s, Bell(NoteHz(88), 0.4, 0.7), 0.34, 0.45f);
+  return s;
+}
+
 Signal AfterMatch() {
   Signal s;
   MixIn(s, Whoosh(0.45, 3000, 300, 21, 2), 0, 0.6f);
@@ -191,6 +202,7 @@ const std::map<std::string, std::function<Signal()>>& EffectRecipes() {
         {"sound/battle/win.wav", Win},
         {"sound/battle/lose.wav", Lose},
         {"sound/battle/after_match.wav", AfterMatch},
+        {"sound/battle/search.wav", Search},
         {"sound/minigame/tap.wav", Tap},
         {"sound/minigame/success.wav", Success},
     };

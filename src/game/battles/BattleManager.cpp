@@ -215,7 +215,9 @@ engine::Sequence BattleManager::battleCooldown(float seconds) {
   } else if (type->maxPlayers == kSurvivalPlayers) {
     SettleSurvivalBattle(*type, player, *character);
   }
-  controller->playerDataList->ledger().Append(PurseChange(LedgerKind::Battle, type->nameBattleType, before, player));
+  // Filed by the type's key: its name changes with the language.
+  controller->playerDataList->ledger().Append(
+      PurseChange(LedgerKind::Battle, BattleTypeKey(static_cast<size_t>(player.selectedBattleType)), before, player));
   valuesManager->UpdatePlayerValues();
   valuesManager->UpdateValues();
   SetShown(battleSimulationPanel, false);

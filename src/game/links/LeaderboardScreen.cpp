@@ -19,7 +19,7 @@ void LeaderboardScreen::Bind(engine::Binder& binder) {
   const auto column = [](const Part& at) {
     std::vector<Part> need;
     for (const Part& p : {LeaderboardColumn::heading, LeaderboardColumn::best, LeaderboardColumn::bestDate,
-                          LeaderboardColumn::recent}) {
+                          LeaderboardColumn::scores}) {
       std::vector<size_t> path = at.at;
       path.insert(path.end(), p.at.begin(), p.at.end());
       need.emplace_back(path, p.widgets, at.role + ": " + p.role);
@@ -33,15 +33,15 @@ void LeaderboardScreen::Bind(engine::Binder& binder) {
   binder.Handler("CloseLeaderboards", &LeaderboardScreen::CloseLeaderboards);
 }
 
-// Every row of a recent list holds a score and a date.
+// Every row of a score list holds a score and a date.
 std::vector<std::string> LeaderboardScreen::SceneProblems() const {
   std::vector<std::string> problems;
   const engine::SceneObject* screen = panel.get();
   for (const engine::Part& at : {LeaderboardPanel::trophies, LeaderboardPanel::megaBoxes}) {
-    const engine::SceneObject* recent = engine::ChildAt(engine::ChildAt(screen, at), LeaderboardColumn::recent);
-    if (!recent) continue;
-    if (recent->childCount() == 0) problems.push_back(recent->Path() + ": the recent list has no row");
-    for (const auto& row : recent->children()) {
+    const engine::SceneObject* list = engine::ChildAt(engine::ChildAt(screen, at), LeaderboardColumn::scores);
+    if (!list) continue;
+    if (list->childCount() == 0) problems.push_back(list->Path() + ": the score list has no row");
+    for (const auto& row : list->children()) {
       for (const engine::Part& p : {LeaderboardRow::score, LeaderboardRow::date}) {
         const engine::SceneObject* label = engine::ChildAt(row.get(), p);
         if (!label || !label->text) problems.push_back(row->Path() + ": has no " + p.role + " label");
@@ -63,30 +63,29 @@ std::string LeaderboardScreen::DateOf(int64_t unixSeconds) {
 void LeaderboardScreen::ShowLeaderboards(const platform::GamesServices& services) {
   engine::SceneObject* screen = panel;
   FillColumn(engine::ChildAt(screen, LeaderboardPanel::trophies), leaderboardtexts::kTrophies,
-             services.Reports(trophyBoard), services, trophyBoard);
+             services.Reports(trophyBoard));
   FillColumn(engine::ChildAt(screen, LeaderboardPanel::megaBoxes), leaderboardtexts::kMegaBoxes,
-             services.Reports(megaBoxBoard), services, megaBoxBoard);
+             services.Reports(megaBoxBoard));
   SetShown(screen, true);
 }
 
+// `scores` best first.
 void LeaderboardScreen::FillColumn(engine::SceneObject* column, const char* headingKey,
-                                   const std::vector<platform::ScoreReport>& reports,
-                                   const platform::GamesServices& services, const std::string& board) {
+                                   const std::vector<platform::ScoreReport>& scores) {
   SetText(engine::ChildAt(column, LeaderboardColumn::heading), Text(headingKey));
-  const auto best = services.Best(board);
+  const bool any = !scores.empty();
   SetText(engine::ChildAt(column, LeaderboardColumn::best),
-          best ? Text(leaderboardtexts::kBest) + " " + std::to_string(best->score) : Text(leaderboardtexts::kNone));
-  SetText(engine::ChildAt(column, LeaderboardColumn::bestDate), best ? DateOf(best->unixSeconds) : "");
-  engine::SceneObject* recent = engine::ChildAt(column, LeaderboardColumn::recent);
-  if (!recent) return;
-  for (size_t i = 0; i < recent->childCount(); ++i) {
-    engine::SceneObject* row = recent->GetChild(i);
-    const bool used = i < reports.size();
+          any ? Text(leaderboardtexts::kBest) + " " + std::to_string(scores.front().score) : Text(leaderboardtexts::kNone));
+  SetText(engine::ChildAt(column, LeaderboardColumn::bestDate), any ? DateOf(scores.front().unixSeconds) : "");
+  engine::SceneObject* list = engine::ChildAt(column, LeaderboardColumn::scores);
+  if (!list) return;
+  for (size_t i = 0; i < list->childCount(); ++i) {
+    engine::SceneObject* row = list->GetChild(i);
+    const bool used = i < scores.size();
     SetShown(row, used);
     if (!used) continue;
-    const platform::ScoreReport& report = reports[reports.size() - 1 - i];  // newest first
-    SetText(engine::ChildAt(row, LeaderboardRow::score), std::to_string(report.score));
-    SetText(engine::ChildAt(row, LeaderboardRow::date), DateOf(report.unixSeconds));
+    SetText(engine::ChildAt(row, LeaderboardRow::score), std::to_string(scores[i].score));
+    SetText(engine::ChildAt(row, LeaderboardRow::date), DateOf(scores[i].unixSeconds));
   }
 }
 

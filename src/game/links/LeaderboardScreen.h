@@ -11,8 +11,8 @@
 namespace zark {
 
 // The games services' leaderboard screen: for each of the two boards
-// (total trophies, opened mega boxes) the player's best score and the most
-// recent reports, newest first, each with its date.
+// (total trophies, opened mega boxes) the player's best score and the best
+// scores kept, best first, each with the date it was first reached.
 class LeaderboardScreen : public engine::Component, public platform::LeaderboardHost {
  public:
   // Authored references.
@@ -33,8 +33,7 @@ class LeaderboardScreen : public engine::Component, public platform::Leaderboard
 
  private:
   void FillColumn(engine::SceneObject* column, const char* headingKey,
-                  const std::vector<platform::ScoreReport>& reports, const platform::GamesServices& services,
-                  const std::string& board);
+                  const std::vector<platform::ScoreReport>& scores);
   std::string Text(const std::string& key) const { return text ? text(key) : key; }
 };
 

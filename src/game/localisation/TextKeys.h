@@ -36,6 +36,10 @@ void VisitCharacterTexts(CatalogueT& c, Visit&& visit) {
   }
 }
 
+// The language key of battle type `index`: also the type's stable name,
+// which the ledger files.
+inline std::string BattleTypeKey(size_t index) { return "BATTLETYPE" + std::to_string(index); }
+
 // Walks every translated text of the catalogue with its language key, in
 // the order a language load reads them: phrases, rarity names, character
 // types and rarities, notifications, battle types, the characters' texts,

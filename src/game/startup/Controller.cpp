@@ -180,6 +180,7 @@ void Controller::ConnectMinigames() {
 }
 
 void Controller::OnApplicationPause(bool paused) {
+  if (paused && platform) platform->gamesServices.Flush();
   if (!paused) TellAboutSaves();
 }
 

@@ -222,6 +222,9 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   void PayAdReward(int shownAdType);
   // Opens the page of a link setting; a missing or unusable address is logged by name.
   void OpenPage(const char* setting);
+  // Runs `pay` on the record and files what it changed of the currencies,
+  // if anything, as a reward of `subject`.
+  void PayReward(const std::string& subject, const std::function<void(PlayerData&)>& pay);
 
   std::unique_ptr<AdEventRelay> adEvents_;
 };

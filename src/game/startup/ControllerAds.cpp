@@ -5,6 +5,7 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/ads/AdPayout.h"
 #include "game/ads/AdScreen.h"
+#include "game/ads/AdTexts.h"
 #include "game/ads/HouseAds.h"
 #include "game/minigames/MinigamesContoller.h"
 #include "game/startup/Controller.h"
@@ -53,6 +54,11 @@ void Controller::ManageADS(const std::string& type) {
   std::string request = type;
   if (request == "x2Minigame") request += std::to_string(lastMinigameID);
   platform::AdNetwork& ads = platform->ads;
+  // Without a key no ad will ever be ready: the player is told so, not to wait.
+  if (!ads.initialized()) {
+    if (showMessage) showMessage(Text(adtexts::kOff));
+    return;
+  }
   if (ads.IsLoaded(platform::REWARDED_VIDEO)) {
     ads.Show(platform::REWARDED_VIDEO);
   } else if (ads.IsLoaded(platform::INTERSTITIAL)) {
@@ -68,7 +74,8 @@ void Controller::ManageADS(const std::string& type) {
 void Controller::PayAdReward(int shownAdType) {
   MinigameScores scores;
   if (minigamesContoller) scores = {minigamesContoller->bettercollect.points, minigamesContoller->collectFromSafe.points};
-  if (typeDonate) PayAdRequest(*typeDonate, record(), scores);
+  // Filed by the request string, the button's stable name for the reward.
+  if (typeDonate) PayReward("ad " + *typeDonate, [&](PlayerData& p) { PayAdRequest(*typeDonate, p, scores); });
   SetShown(adButtonMinigame, false);
   typeDonate.reset();
   if (updateValues) updateValues();

@@ -7,10 +7,12 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
+#include "engine/sequence/Sequence.h"
 #include "engine/settings/TimeoutSetting.h"
 #include "game/links/LeaderboardScreen.h"
 #include "game/startup/Controller.h"
 #include "game/startup/ControllerParts.h"
+#include "game/state/LedgerItems.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
 #include "platform/Platform.h"
@@ -39,6 +41,13 @@ constexpr const char* kMegaBoxBoardSetting = "leaderboardMegaBoxes";
 constexpr size_t kBoardIdLength = 18;
 constexpr double kLongestReportSeconds = 60.0;
 
+// Writes the scores kept since the last write, once a second at most.
+engine::Sequence KeepScores(engine::Component& owner, platform::GamesServices& services) {
+  co_await engine::Wait{static_cast<float>(platform::GamesServices::kKeepEverySeconds)};
+  services.Tick();
+  owner.StartCoroutine(KeepScores(owner, services));
+}
+
 }  // namespace
 
 void Controller::OpenPage(const char* setting) {
@@ -57,7 +66,7 @@ void Controller::Links(const std::string& type) {
       PlayerData& p = record();
       if (!p.rateUsRewardReceived) {
         p.rateUsRewardReceived = true;
-        SaturatingAdd(p.gems, kRateUsGems);
+        PayReward("rating", [](PlayerData& r) { SaturatingAdd(r.gems, kRateUsGems); });
         if (updateValues) updateValues();
       }
     }
@@ -71,10 +80,22 @@ void Controller::RewardReceive(const std::string& type) {
   PlayerData& p = record();
   if (type != "VK" || p.vkRewardReceived) return;
   p.vkRewardReceived = true;
-  SaturatingAdd(p.gems, kCommunityGems);
+  PayReward("community page", [](PlayerData& r) { SaturatingAdd(r.gems, kCommunityGems); });
   OpenPage("linkVK");
   SetShown(engine::ChildAt(vkBTN.get(), parts::CommunityButton::tick), true);
   if (updateValues) updateValues();
+}
+
+void Controller::PayReward(const std::string& subject, const std::function<void(PlayerData&)>& pay) {
+  PlayerData& p = record();
+  const RecordPurse before = RecordPurse::Of(p);
+  const int64_t starPoints = p.starPoints;
+  pay(p);
+  LedgerEntry entry = PurseChange(LedgerKind::Reward, subject, before, p);
+  // Star points have no column of their own: they go in as an item.
+  if (p.starPoints != starPoints) entry.items.push_back({"star points", 0, -1, p.starPoints - starPoints});
+  if (entry.gems == 0 && entry.coins == 0 && entry.items.empty()) return;
+  playerDataList->ledger().Append(std::move(entry));
 }
 
 void Controller::InitPlayServices() {
@@ -87,7 +108,9 @@ void Controller::InitPlayServices() {
       engine::TimeoutSetting(settings, "leaderboardTimeoutSeconds", config.timeoutSeconds, kLongestReportSeconds, engine().log);
   config.connectTimeoutSeconds = std::min(config.connectTimeoutSeconds, config.timeoutSeconds);
   config.log = [this](const std::string& line) { engine().log.Write(line); };
+  config.clock = [this] { return engine().time(); };
   services.Initialize(std::move(config), engine().mainThread);
+  StartCoroutine(KeepScores(*this, services));
   services.Activate();
   if (leaderboardScreen) {
     leaderboardScreen->trophyBoard = settings.GetOr(kTrophyBoardSetting, "");

@@ -403,9 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Json& panel) { ObjectAt(panel["children"], "Trophies/Best").erase("text"); },
                       "Canvas/LeaderboardPanel: LeaderboardScreen.panel child 2/1 (total-trophies column: best score) needs a "
                       "text"},
-        BrokenBinding{"RecentRowWithoutItsDate", "LeaderboardPanel.json",
-                      [](Json& panel) { ObjectAt(panel["children"], "MegaBoxes/Recent/2/Date").erase("text"); },
-                      "Canvas/LeaderboardPanel/MegaBoxes/Recent/2: has no date of the report label"}),
+        BrokenBinding{"ScoreRowWithoutItsDate", "LeaderboardPanel.json",
+                      [](Json& panel) { ObjectAt(panel["children"], "MegaBoxes/Scores/2/Date").erase("text"); },
+                      "Canvas/LeaderboardPanel/MegaBoxes/Scores/2: has no date of the report label"}),
     zark::testing::CaseName());
 
 // "Open 10": its buttons on the main screen and in the shop, and the ten

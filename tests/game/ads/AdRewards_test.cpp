@@ -5,9 +5,14 @@
 #include <string>
 #include <thread>
 
+#include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/ads/AdScreen.h"
+#include "game/ads/AdTexts.h"
+#include "game/localisation/LanguagesManager1.h"
+#include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "support/CaseName.h"
 #include "support/TestGame.h"
 
 namespace zark {
@@ -103,6 +108,72 @@ TEST_F(AdRewards, EventsFromTheNetworksThreadWhileFramesRunLoseAndDoubleNoPayout
   EXPECT_EQ(game.record().coins, coinsOwed);
   EXPECT_EQ(LogCount("Video shown") + LogCount("Interstitial opened"), shown);
 }
+
+// A fresh install with only the settings it ships: the house ads load, show
+// and pay, and both leaderboards keep the player's scores.
+TEST(FreshInstall, ShowsHouseAdsThatPayAndFillsBothLeaderboards) {
+  TempDir dir;
+  auto session = app::Session::Open({dir.path(), ZARKBOX_TEST_CONTENT_DIR, 1, std::nullopt});
+  ASSERT_NE(session, nullptr);
+  session->engine().log.SetEchoToStderr(false);
+  session->engine().settings.Set("probeUrl", "");  // off the network
+  Game& game = session->game();
+  game.Start();
+  session->engine().Advance(session->engine().settings.GetNumber("adLoadDelaySeconds", 0.0) + 0.1);
+  game.record().gems = 0;
+  game.controller().ManageADS("Gems");
+  session->engine().Advance(platform::AdNetwork::kRewardedVideoSeconds + 0.1);
+  EXPECT_EQ(game.record().gems, 800);
+
+  game.record().trophy = 12;
+  game.record().openedMegaCases = 2;
+  game.controller().CheckLeaderBoardScore();
+  for (const char* board : {"Trophies", "MegaBoxes"}) {
+    const engine::SceneObject* best = session->engine().scene.Find(std::string("Canvas/LeaderboardPanel/") + board + "/Best");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->text->text, game.controller().Text("UI_LEADERBOARD_BEST") + (board == std::string("Trophies") ? " 12" : " 2"));
+  }
+}
+
+struct NoAdCase {
+  const char* name;
+  std::string appKey;
+  const char* fillRate;
+  bool networkOff;  // else: on, with no ad ready
+};
+
+class NoAd : public ::testing::TestWithParam<NoAdCase> {};
+
+// A request that can show nothing says why, in the player's language: no
+// ad network set up, or no ad ready yet.
+TEST_P(NoAd, TheRequestSaysWhyInThePlayersLanguage) {
+  TempDir dir;
+  TestGame game(dir.path());
+  game.engine().preferences.SetString(LanguagesManager1::kLanguageKey, "ru");
+  game.engine().settings.Set("adAppKey", GetParam().appKey);
+  game.engine().settings.Set("adInterstitialFillRate", GetParam().fillRate);
+  game.engine().settings.Set("adRewardedVideoFillRate", GetParam().fillRate);
+  game.Start();
+  game.engine().Advance(engine::Engine::kFrameSeconds);
+  game.record().gems = 0;
+  Controller& controller = game.game().controller();
+  const auto pending = controller.typeDonate;
+  controller.ManageADS("Gems");
+  const std::string off = controller.Text(adtexts::kOff);
+  const std::string notReady = controller.notifications.at(8);
+  ASSERT_FALSE(off.empty());
+  ASSERT_NE(off, notReady);
+  const engine::SceneObject* line = game.engine().scene.Get<PanelsController>()->NotificationText;
+  ASSERT_TRUE(line && line->activeSelf());
+  EXPECT_EQ(line->text->text, GetParam().networkOff ? off : notReady);
+  EXPECT_EQ(game.record().gems, 0);
+  EXPECT_EQ(controller.typeDonate, pending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoAd,
+                         ::testing::Values(NoAdCase{"NoKey", "", "1", true},
+                                           NoAdCase{"NoAdReady", std::string(48, 'a'), "0", false}),
+                         zark::testing::CaseName());
 
 }  // namespace
 }  // namespace zark

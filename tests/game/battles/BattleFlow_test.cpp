@@ -310,6 +310,23 @@ TEST_F(Battles, CancellingTheSearchReturnsToTheMainScreenAndNoBattleFollows) {
   EXPECT_TRUE(Sounds().empty());
 }
 
+// The search starts with a sound that no other source of the scene plays.
+TEST_F(Battles, TheSearchPlaysASoundOfItsOwn) {
+  record().selectedBattleType = kTeamType;
+  Sounds();
+  Tap("Canvas/MainPanel/PlayButton");
+  const std::vector<std::string> played = Sounds();
+  ASSERT_EQ(played.size(), 1u);
+  std::vector<const engine::SceneObject*> sharing;
+  const auto visit = [&](const auto& self, const engine::SceneObject& o) -> void {
+    if (o.audio && o.audio->clip == played[0]) sharing.push_back(&o);
+    for (const auto& child : o.children()) self(self, *child);
+  };
+  visit(visit, engine().scene.root());
+  ASSERT_EQ(sharing.size(), 1u) << played[0];
+  EXPECT_EQ(sharing[0]->name, "SearchMatch");
+}
+
 TEST_F(Battles, CancellingStopsAPendingJingle) {
   ASSERT_TRUE(PlayUntilResults(kTeamType));
   Sounds();

@@ -7,6 +7,8 @@
 #include "game/boxes/BoxOdds.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/ledger/Ledger.h"
+#include "game/localisation/LanguagesManager1.h"
+#include "game/minigames/MinigamesContoller.h"
 #include "game/shop/ShopExchange.h"
 #include "game/startup/Controller.h"
 #include "game/state/LedgerItems.h"
@@ -90,6 +92,19 @@ void BuyCoins(LedgerEvents& t) {
   engine::SceneObject button("0");
   t.engine().scene.Get<ShopExchange>()->BuyCoins(&button);
 }
+// The network's report that the video pending for `request` was watched to its end.
+void AdWatched(LedgerEvents& t, const char* request) {
+  t.controller().typeDonate = request;
+  t.controller().onRewardedVideoFinished(1.0, "reward");
+}
+void AdForGems(LedgerEvents& t) { AdWatched(t, "Gems"); }
+void AdForCoins(LedgerEvents& t) { AdWatched(t, "Coins"); }
+void AdDoublingTheSafe(LedgerEvents& t) {
+  t.controller().minigamesContoller->collectFromSafe.points = 7;
+  AdWatched(t, "x2Minigame1");
+}
+void RateTheGame(LedgerEvents& t) { t.Call("Controller", "Links", "RateUs"); }
+void VisitTheCommunity(LedgerEvents& t) { t.Call("Controller", "RewardReceive", "VK"); }
 void BuyPass(LedgerEvents& t) {
   t.Call("Controller", "ZarkPassBuy", "ZarkPassAdvanced");
   t.Call("ConfirmationDialog", "Confirm");
@@ -121,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"a battle settled", Battle, LedgerKind::Battle, ""},
                       EventCase{"gems bought with coins", BuyGems, LedgerKind::Exchange, "coins for gems"},
                       EventCase{"coins bought with gems", BuyCoins, LedgerKind::Exchange, "gems for coins"},
-                      EventCase{"the pass bought with its levels", BuyPass, LedgerKind::Purchase, "pass with levels"}),
+                      EventCase{"the pass bought with its levels", BuyPass, LedgerKind::Purchase, "pass with levels"},
+                      EventCase{"an ad watched for gems", AdForGems, LedgerKind::Reward, "ad Gems"},
+                      EventCase{"an ad watched for coins", AdForCoins, LedgerKind::Reward, "ad Coins"},
+                      EventCase{"an ad doubling the safe's gems", AdDoublingTheSafe, LedgerKind::Reward, "ad x2Minigame1"},
+                      EventCase{"the rating reward", RateTheGame, LedgerKind::Reward, "rating"},
+                      EventCase{"the community reward", VisitTheCommunity, LedgerKind::Reward, "community page"}),
     testing::CaseName());
 
 // A box files every item it holds and the exact odds for the collection it
@@ -151,6 +171,50 @@ TEST_F(LedgerEvents, ADamagedLedgerIsSetAsideAndTheGamePlaysOn) {
   const auto entries = Entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].gems, record().gems - gems);
+}
+
+// A battle type is filed under one name whatever the language it was
+// played in, and not under the name on the screen.
+TEST_F(LedgerEvents, ABattleTypeIsFiledTheSameInEveryLanguage) {
+  std::vector<std::string> shown;
+  for (const char* language : {"en", "ru", "fr"}) {
+    engine().preferences.SetString(LanguagesManager1::kLanguageKey, language);
+    Call("Controller", "LoadLanguage");
+    shown.push_back(controller().battlesTypes_.at(0).nameBattleType);
+    Battle(*this);
+    Tap("Canvas/BattleResultsPanel/Continue");
+  }
+  const auto entries = Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  for (const auto& entry : entries) {
+    EXPECT_EQ(entry.subject, entries[0].subject);
+    for (const auto& name : shown) EXPECT_NE(entry.subject, name);
+  }
+}
+
+// Star points have no column: what an ad pays in them is an item.
+TEST_F(LedgerEvents, StarPointsFromAnAdAreFiledAsAnItem) {
+  const int32_t starPoints = record().starPoints;
+  AdWatched(*this, "StarPoints");
+  const auto entries = Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].subject, "ad StarPoints");
+  EXPECT_EQ(entries[0].gems, 0);
+  EXPECT_EQ(entries[0].items, (std::vector<LedgerItem>{{"star points", 0, -1, record().starPoints - starPoints}}));
+  EXPECT_GT(record().starPoints, starPoints);
+}
+
+// A reward that moves no currency files nothing: a boost, a reward taken
+// already, a request that pays nothing.
+TEST_F(LedgerEvents, ARewardThatMovesNoCurrencyFilesNothing) {
+  RateTheGame(*this);
+  VisitTheCommunity(*this);
+  const size_t filed = Entries().size();
+  RateTheGame(*this);
+  VisitTheCommunity(*this);
+  AdWatched(*this, "BoostMinigame0");
+  AdWatched(*this, "Diamonds");
+  EXPECT_EQ(Entries().size(), filed);
 }
 
 TEST_F(LedgerEvents, NothingRefusedIsFiled) {

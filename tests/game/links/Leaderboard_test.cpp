@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/http/LoopbackServer.h"
@@ -54,16 +61,29 @@ TEST(Leaderboards, TheButtonWithNoTrophiesAndNoMegaBoxReportsBothZerosLocallyAnd
     ASSERT_EQ(reports.size(), 1u) << board;
     EXPECT_EQ(reports[0].score, 0) << board;
   }
-  // Each report travels on its own; they may arrive in either order.
-  std::vector<std::string> received = server.targets();
-  std::sort(received.begin(), received.end());
-  EXPECT_EQ(received, (std::vector<std::string>{std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=0",
-                                                std::string("/scores?leaderboard=") + kTrophyBoard + "&score=0"}));
+  g.game.engine().Advance(engine::Engine::kFrameSeconds);  // one after the other
+  EXPECT_EQ(server.targets(), (std::vector<std::string>{std::string("/scores?leaderboard=") + kTrophyBoard + "&score=0",
+                                                       std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=0"}));
   EXPECT_TRUE(g.Label("")->activeSelf());
   EXPECT_EQ(g.Label("Trophies/Best")->text->text, "Best: 0");
   EXPECT_EQ(g.Label("MegaBoxes/Best")->text->text, "Best: 0");
-  EXPECT_EQ(g.Label("MegaBoxes/Recent/0/Score")->text->text, "0");
-  EXPECT_FALSE(g.Label("MegaBoxes/Recent/1")->activeSelf());
+  EXPECT_EQ(g.Label("MegaBoxes/Scores/0/Score")->text->text, "0");
+  EXPECT_FALSE(g.Label("MegaBoxes/Scores/1")->activeSelf());
+}
+
+// The gear menu's entry and the bonuses card both report and open the boards.
+TEST(Leaderboards, BothButtonsOpenTheBoards) {
+  for (const char* menu : {"OpenSettingsMenu", "OpenBonuses"}) {
+    TempDir dir;
+    Game g(dir.path(), "");
+    g.game.engine().scene.Invoke("PanelsController", "ChangePanel", {menu, nullptr});
+    g.game.record().trophy = 77;
+    const std::string button = menu == std::string("OpenBonuses") ? "Canvas/bonusesPanel/Leaderboards"
+                                                                  : "Canvas/settingsMenu/Slide/Leaderboards";
+    g.game.engine().scene.Click(*g.game.engine().scene.Find(button));
+    EXPECT_TRUE(g.Label("")->activeSelf()) << menu;
+    EXPECT_EQ(g.Label("Trophies/Best")->text->text, "Best: 77") << menu;
+  }
 }
 
 // A report the server refuses is only logged; it is kept on the device all the same.
@@ -77,9 +97,9 @@ TEST(Leaderboards, AFailedReportIsLoggedAndKeptLocally) {
   EXPECT_EQ(g.services().Best(kMegaBoxBoard)->score, 3);
 }
 
-// Every report stays, across restarts: the screen shows the best one and
-// the latest first.
-TEST(Leaderboards, ReportsAreKeptAcrossRestartsAndListedNewestFirst) {
+// The scores stay across restarts: the screen shows the best one and the
+// kept ones best first.
+TEST(Leaderboards, ScoresAreKeptAcrossRestartsAndListedBestFirst) {
   TempDir dir;
   {
     Game g(dir.path(), "");
@@ -90,10 +110,10 @@ TEST(Leaderboards, ReportsAreKeptAcrossRestartsAndListedNewestFirst) {
   g.Press(170, 5);
   EXPECT_EQ(g.services().Reports(kTrophyBoard).size(), 2u);
   EXPECT_EQ(g.Label("Trophies/Best")->text->text, "Best: 300");
-  EXPECT_EQ(g.Label("Trophies/Recent/0/Score")->text->text, "170");
-  EXPECT_EQ(g.Label("Trophies/Recent/1/Score")->text->text, "300");
+  EXPECT_EQ(g.Label("Trophies/Scores/0/Score")->text->text, "300");
+  EXPECT_EQ(g.Label("Trophies/Scores/1/Score")->text->text, "170");
   EXPECT_EQ(g.Label("MegaBoxes/Best")->text->text, "Best: 5");
-  EXPECT_FALSE(g.Label("Trophies/Recent/0/Date")->text->text.empty());
+  EXPECT_FALSE(g.Label("Trophies/Scores/0/Date")->text->text.empty());
 }
 
 struct AddressCase {
@@ -118,6 +138,131 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportAddress,
                          ::testing::Values(AddressCase{"PlainHttpElsewhere", "http://scores.example/post?key=secret"},
                                            AddressCase{"NotAWebAddress", "ftp://scores.example/?key=secret"}),
                          zark::testing::CaseName());
+
+// The threads of this process.
+long Threads() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A peer that answers only when let go: many presses meanwhile start no
+// more than the one request on its way, and of the reports waiting behind
+// it only the newest of each board is sent.
+TEST(Leaderboards, ReportsToASlowPeerGoOneAtATimeAndOnlyTheNewestOfEachBoardWaits) {
+  TempDir dir;
+  std::atomic<bool> letGo{false};
+  LoopbackServer server([&](const std::string&) {
+    for (int i = 0; i < 2000 && !letGo; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return LoopbackServer::Reply{200, "ok"};
+  });
+  Game g(dir.path(), server.Url("/scores"));
+  const long threads = Threads();
+  for (int press = 1; press <= 200; ++press) {
+    g.game.record().trophy = press;
+    g.game.record().openedMegaCases = press / 10;
+    g.controller().PushLeaderboard();
+  }
+  EXPECT_LE(Threads() - threads, 1);
+  letGo = true;
+  for (int frame = 0; frame < 4; ++frame) g.game.engine().Advance(engine::Engine::kFrameSeconds);
+  const std::string trophies = std::string("/scores?leaderboard=") + kTrophyBoard + "&score=";
+  EXPECT_EQ(server.targets(), (std::vector<std::string>{trophies + "1",
+                                                       std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=20",
+                                                       trophies + "200"}));
+  EXPECT_EQ(g.services().Best(kTrophyBoard)->score, 200);
+}
+
+// However often the player presses, the kept scores reach the disk once a
+// second at most, and the last of them within the next second.
+TEST(Leaderboards, TheKeptScoresAreWrittenOnceASecondAtMost) {
+  TempDir dir;
+  Game g(dir.path(), "");
+  const std::string file = dir.path() + "/leaderboards.json";
+  std::string before = Contents(file);
+  int writes = 0;
+  constexpr int kFrames = 300;  // five seconds of frames, a press on each
+  for (int press = 1; press <= kFrames; ++press) {
+    g.Press(press, 0);  // every press a new best: each write changes the file
+    const std::string now = Contents(file);
+    writes += now != before;
+    before = now;
+  }
+  const int seconds = static_cast<int>(kFrames * engine::Engine::kFrameSeconds + 0.5);
+  EXPECT_GE(writes, seconds - 1);
+  EXPECT_LE(writes, seconds + 1);
+  EXPECT_EQ(Contents(file).find("\"score\": " + std::to_string(kFrames)), std::string::npos) << "not yet";
+  g.game.engine().Advance(platform::GamesServices::kKeepEverySeconds);
+  EXPECT_NE(Contents(file).find("\"score\": " + std::to_string(kFrames)), std::string::npos);
+}
+
+// Only the best scores of a board are kept, each once with the time it was
+// first reached: the file stays small however long the player plays.
+TEST(Leaderboards, OnlyTheBestScoresAreKeptEachOnceWithTheTimeFirstReached) {
+  TempDir dir;
+  {
+    Game g(dir.path(), "");
+    platform::GamesServices& services = g.services();
+    for (int round = 0; round < 3; ++round) {
+      for (int score = 0; score < 400; ++score) {
+        services.ReportScore((score * 37) % 400, kTrophyBoard);
+      }
+    }
+    services.ReportScore(5, kMegaBoxBoard);
+    g.game.game().Quit();
+  }
+  Game g(dir.path(), "");
+  const auto kept = g.services().Reports(kTrophyBoard);
+  ASSERT_EQ(kept.size(), platform::GamesServices::kKeptScores);
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].score, 399 - static_cast<int64_t>(i));
+  EXPECT_EQ(g.services().Best(kMegaBoxBoard)->score, 5);
+  EXPECT_LT(std::filesystem::file_size(dir.path() + "/leaderboards.json"), 2000u);
+  // A score reported again keeps its first date.
+  const int64_t first = kept[0].unixSeconds;
+  g.services().ReportScore(399, kTrophyBoard);
+  EXPECT_EQ(g.services().Best(kTrophyBoard)->unixSeconds, first);
+}
+
+struct BadStoreCase {
+  const char* name;
+  std::string bytes;
+};
+
+class BadStore : public ::testing::TestWithParam<BadStoreCase> {};
+
+// A file of kept scores that does not read is set aside whole, never
+// written over; the boards start again beside it.
+TEST_P(BadStore, IsSetAsideAndNeverOverwritten) {
+  TempDir dir;
+  const std::string file = dir.path() + "/leaderboards.json";
+  std::ofstream(file, std::ios::binary) << GetParam().bytes;
+  Game g(dir.path(), "");
+  g.Press(40, 1);
+  g.game.game().Quit();
+  EXPECT_TRUE(g.game.engine().log.Contains("leaderboards.json"));
+  EXPECT_TRUE(g.game.engine().log.Contains("are set aside as"));
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().starts_with("leaderboards.json.unreadable")) {
+      ++aside;
+      EXPECT_EQ(Contents(entry.path().string()), GetParam().bytes);
+    }
+  }
+  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(g.services().Best(kTrophyBoard)->score, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadStore,
+    ::testing::Values(BadStoreCase{"NotJson", "[{\"leaderboard\": \"CgkIzarkbox0trophy\", \"score\": 9"},
+                      BadStoreCase{"NotAList", "{\"leaderboard\": \"CgkIzarkbox0trophy\"}"},
+                      BadStoreCase{"LargerThanAnyKeptScores", "[" + std::string(4u << 20, ' ') + "]"}),
+    zark::testing::CaseName());
 
 TEST(Leaderboards, ABoardIdThatIsNotEighteenCharactersIsNamedAndNotReported) {
   TempDir dir;
