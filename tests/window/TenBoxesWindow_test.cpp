@@ -85,6 +85,10 @@ TEST_F(TenBoxesWindow, ALaterBoxIsTappedThroughWithoutTheTenOverIt) {
   const engine::sdl::FRect fourth = game_.window().layout().Find(Find("Canvas/DropCasePanel/TenSummary/Boxes/3"))->rect;
   ASSERT_TRUE(tap("Canvas/DropCasePanel/TenSummary"));
   ASSERT_TRUE(Shown("Canvas/MainPanel"));
+  // Ten boxes bring the house ad; the player closes it first.
+  if (Shown("Canvas/AdScreen")) {
+    ASSERT_TRUE(tap("Canvas/AdScreen/Close"));
+  }
   ASSERT_TRUE(tap("Canvas/MainPanel/Boxes/SmallBox"));
   ASSERT_TRUE(Shown("Canvas/DropCasePanel"));
   EXPECT_FALSE(Shown("Canvas/DropCasePanel/TenSummary"));
