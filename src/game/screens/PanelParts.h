@@ -47,6 +47,10 @@ struct FreePassCard {
 struct BoughtPassLane {
   static inline const Part finalRewardName{{Part::kLast, 3}, Widget::Text, "final reward's name"};
 };
+// The purchase dialog's advanced offer.
+struct PassPurchaseDialog {
+  static inline const Part advanced{{1, 2}, Widget::Button, "advanced offer"};
+};
 
 // The profile panel's statistics, one row each, the value beside its caption.
 struct ProfileStatistics {

@@ -86,7 +86,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("ZarkPass", ZarkPass, engine::Bound);
   binder.Field("zarkPassSlider", zarkPassSlider, {Widget::Slider, {PassLevelsBar::levelLabel}});
   binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
-  binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
+  binder.Field("zarkPassBuyPan", zarkPassBuyPan, {Widget::None, {PassPurchaseDialog::advanced}});
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
   binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
   binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
