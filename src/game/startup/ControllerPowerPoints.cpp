@@ -3,6 +3,7 @@
 #include "game/characters/ZarkerType.h"
 #include "game/startup/Controller.h"
 #include "game/startup/RewardLanes.h"
+#include "game/startup/RewardLedger.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -57,6 +58,7 @@ void Controller::ApplyPowerPoints(engine::SceneObject* card) {
   } else {
     MarkClaimed(nowZarkPass ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, nowTrophyRoadID);
   }
+  playerDataList->ledger().Append(RewardLedgerEntry(*reward, track, item));
   if (reveal.revealNow) reveal.revealNow(item);
 }
 

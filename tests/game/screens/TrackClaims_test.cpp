@@ -5,6 +5,7 @@
 #include "ScreensFixture.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
+#include "game/ledger/Ledger.h"
 #include "game/hud/HudParts.h"
 #include "game/screens/ConfirmationDialog.h"
 #include "game/screens/PanelParts.h"
@@ -222,6 +223,38 @@ TEST_P(PowerPointsLeft, LeaveTheRewardWaitingAndTheBadgeAsItWas) {
   Reach(lane, stage);
   Press(lane, stage);
   EXPECT_TRUE(panels().panelSelectCharacterPowerPoints->activeSelf());
+}
+
+TEST_P(PowerPointsLeft, AreFiledOnceWhenGivenAndNeverWhenLeft) {
+  const Lane lane = GetParam().lane;
+  const int32_t stage = FirstOfKind(lane, TypeValues::PowerPoints);
+  ASSERT_GE(stage, 0);
+  auto rewardsFiled = [this] {
+    std::vector<LedgerEntry> filed;
+    for (const LedgerEntry& e : game_.game().playerDataList().ledger().Read()) {
+      if (e.kind == LedgerKind::Reward) filed.push_back(e);
+    }
+    return filed;
+  };
+  for (int leave = 0; leave < 2; ++leave) {
+    Reach(lane, stage);
+    Press(lane, stage);
+    ASSERT_TRUE(panels().panelSelectCharacterPowerPoints->activeSelf());
+    panels().ChangePanel("CloseSelectingPowerPoints");
+  }
+  EXPECT_TRUE(rewardsFiled().empty());
+
+  Reach(lane, stage);
+  Press(lane, stage);
+  Frames(0.2);
+  ASSERT_TRUE(Listed(0));
+  engine().scene.Click(*engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)->FindChild("0"));
+  FinishReveal();
+  const auto filed = rewardsFiled();
+  ASSERT_EQ(filed.size(), 1u);
+  const CharacterDB& chosen = record().characterDB_[0];
+  const LedgerItem given{"power points", static_cast<int32_t>(chosen.rarity_), chosen.indexInStructure, Rewards(lane)[static_cast<size_t>(stage)].count};
+  EXPECT_EQ(filed[0].items, std::vector<LedgerItem>{given});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PowerPointsLeft,
