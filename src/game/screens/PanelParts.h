@@ -121,10 +121,12 @@ inline std::vector<Part> FilledCharacterCardParts() {
           Card::rankIcon, Card::trophyCount};
 }
 
-// The power-point allocation panel: the amount in its header; its content
-// holds the card template (a character card) and the list of cards.
+// The power-point allocation panel: the amount in its header, and the word
+// shown when no character can take them; its content holds the card template
+// (a character card) and the list of cards.
 struct AllocationPanel {
   static inline const Part amount{{0, 2}, Widget::Text, "power-point amount"};
+  static inline const Part noneCanTake{{3}, Widget::Text, "word that no character can take them"};
 };
 struct AllocationContent {
   static inline const Part cardTemplate{{0}, Widget::Image | Widget::Button, "card template"};

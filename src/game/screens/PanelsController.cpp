@@ -101,7 +101,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("skinsPanel", skinsPanel, engine::Bound);
   binder.Field("skinsScroll", skinsScroll,
                {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
-  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount}});
+  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount, AllocationPanel::noneCanTake}});
   binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, {Widget::None, AllocationContent::Parts()});
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
