@@ -47,9 +47,10 @@ struct FreePassCard {
 struct BoughtPassLane {
   static inline const Part finalRewardName{{Part::kLast, 3}, Widget::Text, "final reward's name"};
 };
-// The purchase dialog's advanced offer.
+// The purchase dialog's advanced offer, and the word in its place once it is no longer sold.
 struct PassPurchaseDialog {
   static inline const Part advanced{{1, 2}, Widget::Button, "advanced offer"};
+  static inline const Part advancedGone{{1, 4}, Widget::Text, "word that the advanced offer is gone"};
 };
 
 // The profile panel's statistics, one row each, the value beside its caption.
@@ -126,7 +127,8 @@ inline std::vector<Part> FilledCharacterCardParts() {
 // (a character card) and the list of cards.
 struct AllocationPanel {
   static inline const Part amount{{0, 2}, Widget::Text, "power-point amount"};
-  static inline const Part noneCanTake{{3}, Widget::Text, "word that no character can take them"};
+  static inline const Part noneCanTake{{3}, Widget::None, "word that no character can take them"};
+  static inline const Part noneCanTakeText{{3, 0}, Widget::Text, "text of that word"};
 };
 struct AllocationContent {
   static inline const Part cardTemplate{{0}, Widget::Image | Widget::Button, "card template"};

@@ -4,6 +4,7 @@
 
 #include "ScreensFixture.h"
 #include "game/screens/ConfirmationDialog.h"
+#include "game/screens/PanelParts.h"
 #include "game/state/PlayerDataList.h"
 #include "support/CaseName.h"
 
@@ -81,6 +82,9 @@ TEST_F(Purchase, TheAdvancedOfferShowsOnlyWhileSixLevelsRemain) {
     engine::SceneObject* advanced = engine().scene.Find("Canvas/ZarkPass/zarkPassBuyPan/Dialog/Advanced");
     ASSERT_NE(advanced, nullptr);
     EXPECT_EQ(advanced->activeSelf(), level + 6 <= 73) << "level " << level;
+    // In its place, the player is told why.
+    EXPECT_EQ(engine::ChildAt(panels().zarkPassBuyPan.get(), parts::PassPurchaseDialog::advancedGone)->activeSelf(),
+              !advanced->activeSelf());
   }
 }
 

@@ -70,8 +70,9 @@ TEST_P(WhoIsListed, ShowsACardForEveryEarnedCharacterBelowTheTopLevel) {
   engine::SceneObject* none = engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTake);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->activeSelf(), listed.empty());
-  EXPECT_EQ(none->text->text, controller().Text("UI_GIVE_POWER_POINTS_NONE"));
-  EXPECT_FALSE(none->text->text.empty());
+  const std::string& word = engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTakeText)->text->text;
+  EXPECT_EQ(word, controller().Text("UI_GIVE_POWER_POINTS_NONE"));
+  EXPECT_FALSE(word.empty());
   for (size_t i = 0; i < record().characterDB_.size(); ++i) {
     const bool expected = std::find(listed.begin(), listed.end(), i) != listed.end();
     EXPECT_EQ(Listed(i), expected) << "record position " << i;
