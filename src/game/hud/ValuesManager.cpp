@@ -13,7 +13,6 @@
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
-#include "game/state/SaturatingAdd.h"
 
 namespace zark {
 
@@ -137,10 +136,7 @@ void ValuesManager::StepPass() {
   PlayerData& p = controller->record();
   int& level = p.nowZarkPassLVL;
   if (level < kLastPassLevel) {
-    if (std::floor(static_cast<double>(p.nowZarkPassProgress)) > level) {
-      ++level;
-      SaturatingAdd(p.zarkPassCanReceiveCount, p.buyedZarkPass ? 2 : 1);  // one reward per open lane
-    }
+    if (std::floor(static_cast<double>(p.nowZarkPassProgress)) > level) ++level;
     SetSliderValue(zarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
   } else {
     SetSliderValue(zarkPassSlider, 1.0f);
@@ -148,9 +144,11 @@ void ValuesManager::StepPass() {
   SetText(zarkPassLVL, std::to_string(level < kLastPassLevel ? level + 1 : level));
 }
 
+// The badge counts the rewards that can be claimed now, and the record keeps
+// that same number.
 void ValuesManager::ShowPassButton() {
+  const int32_t waiting = controller->record().zarkPassCanReceiveCount = controller->ZarkPassRewardsWaiting();
   if (!zarkPass) return;
-  int waiting = controller->record().zarkPassCanReceiveCount;
   bool canReceive = waiting >= 1;
   SetSprite(zarkPass, canReceive ? zarkPassCanReceive : zarkPassCantReceive);
   SetImageColor(engine::ChildAt(zarkPass, parts::PassButton::tint), canReceive ? zarkPassCanReceive_Color : zarkPassCantReceive_Color);

@@ -47,6 +47,11 @@ struct FreePassCard {
 struct BoughtPassLane {
   static inline const Part finalRewardName{{Part::kLast, 3}, Widget::Text, "final reward's name"};
 };
+// The purchase dialog's advanced offer, and the word in its place once it is no longer sold.
+struct PassPurchaseDialog {
+  static inline const Part advanced{{1, 2}, Widget::Button, "advanced offer"};
+  static inline const Part advancedGone{{1, 4}, Widget::Text, "word that the advanced offer is gone"};
+};
 
 // The profile panel's statistics, one row each, the value beside its caption.
 struct ProfileStatistics {
@@ -117,10 +122,13 @@ inline std::vector<Part> FilledCharacterCardParts() {
           Card::rankIcon, Card::trophyCount};
 }
 
-// The power-point allocation panel: the amount in its header; its content
-// holds the card template (a character card) and the list of cards.
+// The power-point allocation panel: the amount in its header, and the word
+// shown when no character can take them; its content holds the card template
+// (a character card) and the list of cards.
 struct AllocationPanel {
   static inline const Part amount{{0, 2}, Widget::Text, "power-point amount"};
+  static inline const Part noneCanTake{{3}, Widget::None, "word that no character can take them"};
+  static inline const Part noneCanTakeText{{3, 0}, Widget::Text, "text of that word"};
 };
 struct AllocationContent {
   static inline const Part cardTemplate{{0}, Widget::Image | Widget::Button, "card template"};

@@ -86,7 +86,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("ZarkPass", ZarkPass, engine::Bound);
   binder.Field("zarkPassSlider", zarkPassSlider, {Widget::Slider, {PassLevelsBar::levelLabel}});
   binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
-  binder.Field("zarkPassBuyPan", zarkPassBuyPan, engine::Bound);
+  binder.Field("zarkPassBuyPan", zarkPassBuyPan, {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
   binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
   binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
@@ -101,7 +101,7 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("skinsPanel", skinsPanel, engine::Bound);
   binder.Field("skinsScroll", skinsScroll,
                {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
-  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount}});
+  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount, AllocationPanel::noneCanTake, AllocationPanel::noneCanTakeText}});
   binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, {Widget::None, AllocationContent::Parts()});
   binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
   binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});

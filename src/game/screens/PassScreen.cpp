@@ -42,6 +42,9 @@ void PanelsController::RefreshPass() {
   SetSliderValue(inZarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
   SetText(engine::ChildAt(inZarkPassSlider, parts::PassBar::levelNumber), std::to_string(shown));
   if (p.buyedZarkPass) SetShown(zarkPassBuyBTN, false);
+  const bool advancedOffered = controller->ZarkPassAdvancedOffered();
+  SetShown(engine::ChildAt(zarkPassBuyPan, parts::PassPurchaseDialog::advanced), advancedOffered);
+  SetShown(engine::ChildAt(zarkPassBuyPan, parts::PassPurchaseDialog::advancedGone), !advancedOffered);
 
   size_t levels = controller->ZarkPassItemsReward.size();
   const int64_t lastLevel = static_cast<int64_t>(levels);

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
+#include "game/characters/DescriptionCharacterManager.h"
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -8,8 +11,8 @@
 namespace zark {
 
 namespace {
-// A character at this level has no use for power points.
-constexpr int32_t kTopLevel = 11;
+// A character at the top level has no use for power points.
+bool CanTakePowerPoints(const CharacterDB& r) { return r.earned && r.nowStrength < DescriptionCharacterManager::kTopLevel; }
 }  // namespace
 
 void PanelsController::SelectCharacterToPowerPoints(int countPowerPoints) {
@@ -21,6 +24,10 @@ void PanelsController::SelectCharacterToPowerPoints(int countPowerPoints) {
   engine::SceneObject* list = engine::ChildAt(selectCharacterPowerPointContent, AllocationContent::list);
   if (!controller || !cardTemplate || !list) return;
   const PlayerData& p = controller->record();
+  // With no character able to take them the player is told why; the reward
+  // stays claimable for a character still to come.
+  SetShown(engine::ChildAt(panelSelectCharacterPowerPoints, parts::AllocationPanel::noneCanTake),
+           std::none_of(p.characterDB_.begin(), p.characterDB_.end(), CanTakePowerPoints));
   size_t i = 0;
   for (size_t g = 0; g < controller->zarkersDatabase.size(); ++g) {
     const size_t entries = controller->zarkersDatabase[g].zarkerInfo_.size();
@@ -33,7 +40,7 @@ void PanelsController::SelectCharacterToPowerPoints(int countPowerPoints) {
       const std::string name = std::to_string(i);
       const int id = static_cast<int>(i);
       engine::SceneObject* card = list->FindChild(name);
-      if (!r.earned || r.nowStrength >= kTopLevel) {
+      if (!CanTakePowerPoints(r)) {
         // Reached the top level since the last opening: out of the list.
         SetShown(card, false);
         continue;

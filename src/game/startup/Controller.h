@@ -71,9 +71,6 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   // is on the bought lane of the pass.
   int32_t nowTrophyRoadID = 0;
   bool nowZarkPass = false;
-  // The pass claim in progress took one off the badge count (it never goes
-  // below nought), so leaving its power points unchosen gives it back.
-  bool passClaimTookCount = false;
   // Set by the box manager: the reveal the claims hand their rewards to.
   RewardReveal reveal;
   // Set by the panels: the screens of the tracks and the allocation panel.
@@ -148,6 +145,14 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   void ReceiveZarkPassItem(engine::SceneObject* card);
   // Buys the pass: "ZarkPass" plainly, "ZarkPassAdvanced" with six levels more.
   void ZarkPassBuy(const std::string& type);
+  // Whether level `level` of a lane (the bought one when `boughtLane`) can be
+  // claimed now: reached, not yet claimed, and on the bought lane only once
+  // the pass is bought.
+  bool ZarkPassRewardClaimable(bool boughtLane, int32_t level);
+  // The rewards of both lanes that can be claimed now: the pass badge's count.
+  int32_t ZarkPassRewardsWaiting();
+  // The advanced purchase is offered only while all of its levels fit on the lanes.
+  bool ZarkPassAdvancedOffered();
 
   // The card pressed on the power-point allocation panel: the claim in
   // progress gives its power points to that card's character.
@@ -218,6 +223,9 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   // Hands a claimed reward of `track` to the reveal, a box or the
   // allocation panel; `character` is the item of a character reward.
   void HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);
+  // The power-point reward of the claim in progress while it waits for its
+  // character; none otherwise.
+  const TrophyRoadItems* PendingPowerPoints();
   // Pays the pending request, then asks for a new ad of the kind just shown.
   void PayAdReward(int shownAdType);
   // Opens the page of a link setting; a missing or unusable address is logged by name.

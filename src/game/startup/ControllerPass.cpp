@@ -6,7 +6,6 @@
 #include "game/startup/Controller.h"
 #include "game/startup/RewardLanes.h"
 #include "game/state/PlayerDataList.h"
-#include "game/state/SaturatingAdd.h"
 #include "game/state/LedgerItems.h"
 
 namespace zark {
@@ -32,6 +31,11 @@ int32_t RecordOfPassCharacter(const Catalogue& catalogue, const PlayerData& p, i
   return it == p.characterDB_.end() ? -1 : static_cast<int32_t>(it - p.characterDB_.begin());
 }
 
+// The last level both lanes have a reward for.
+int32_t LastLaneLevel(const Catalogue& catalogue) {
+  return static_cast<int32_t>(std::min(catalogue.ZarkPassItems.size(), catalogue.ZarkPassItemsReward.size())) - 1;
+}
+
 }  // namespace
 
 void Controller::ReceiveZarkPassItem(engine::SceneObject* card) {
@@ -47,34 +51,17 @@ void Controller::ReceiveZarkPassItem(engine::SceneObject* card) {
     return;
   }
   const int32_t l = *level;
-  const bool reached = p.nowZarkPassLVL >= l;
-  bool ok = false;
-  // Power points are claimed once the player has picked their character.
-  const bool claimNow = reward->type_ != TypeValues::PowerPoints;
-  if (!bought) {
-    if (!IsClaimed(p.receivedZarkPassStageFree, l) && reached) {
-      ok = true;
-      if (claimNow) MarkClaimed(p.receivedZarkPassStageFree, l);
-    }
-  } else if (p.buyedZarkPass) {
-    if (!IsClaimed(p.receivedZarkPassStageCommercial, l) && reached) {
-      nowZarkPass = true;
-      ok = true;
-      if (claimNow) MarkClaimed(p.receivedZarkPassStageCommercial, l);
-    }
-  } else if (rewardScreens.showNotification) {
-    rewardScreens.showNotification(kPassNotBought);
-  }
-  if (!ok) {
+  if (bought && !p.buyedZarkPass && rewardScreens.showNotification) rewardScreens.showNotification(kPassNotBought);
+  if (!ZarkPassRewardClaimable(bought, l)) {
     // A level still ahead: this text replaces the one about buying the pass.
-    if (!reached && rewardScreens.showNotification) rewardScreens.showNotification(kLevelAhead);
+    if (p.nowZarkPassLVL < l && rewardScreens.showNotification) rewardScreens.showNotification(kLevelAhead);
     return;
   }
-
-  // The count drifts from the true number of rewards waiting (a plain purchase
-  // at level 0 adds nothing, yet that level can be claimed): it stops at nought.
-  passClaimTookCount = p.zarkPassCanReceiveCount > 0;
-  if (passClaimTookCount) --p.zarkPassCanReceiveCount;
+  nowZarkPass = bought;
+  // Power points are claimed once the player has picked their character.
+  if (reward->type_ != TypeValues::PowerPoints) {
+    MarkClaimed(bought ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, l);
+  }
   if (rewardScreens.leavePass) rewardScreens.leavePass();
   nowTrophyRoadID = l;
   if (reveal.hideBackgrounds) reveal.hideBackgrounds();
@@ -92,6 +79,10 @@ void Controller::ZarkPassBuy(const std::string& type) {
   const int32_t price = advanced ? kAdvancedPrice : kPlainPrice;
   if (type != kBoughtLane && !advanced) {
     engine().log.Write("ZarkPassBuy: no purchase \"" + type + "\"");
+  } else if (p.buyedZarkPass) {
+    engine().log.Write("ZarkPassBuy: the pass is already bought");  // the panel no longer offers it
+  } else if (advanced && !ZarkPassAdvancedOffered()) {
+    engine().log.Write("ZarkPassBuy: six levels more would pass the lanes' last level");
   } else if (p.gems < price) {
     if (rewardScreens.showNotification) rewardScreens.showNotification(kNotEnoughGems);
   } else if (!MaySpendGems(confirmGemSpend, price,
@@ -104,17 +95,39 @@ void Controller::ZarkPassBuy(const std::string& type) {
     p.gems -= price;
     playerDataList->ledger().Append(PurseChange(LedgerKind::Purchase, advanced ? "pass with levels" : "pass", before, p));
     if (advanced) {
-      // Kept on the lanes' last level: a level past it would have no reward
-      // to show or claim.
-      const int32_t last = static_cast<int32_t>(std::min(ZarkPassItems.size(), ZarkPassItemsReward.size())) - 1;
-      p.nowZarkPassLVL = std::max(std::min(p.nowZarkPassLVL + kAdvancedLevels, last), p.nowZarkPassLVL);
-      SaturatingAdd(p.zarkPassCanReceiveCount, int64_t{p.nowZarkPassLVL} + kAdvancedLevels);
-    } else {
-      SaturatingAdd(p.zarkPassCanReceiveCount, p.nowZarkPassLVL);
+      // The progress moves with the level: the levels bought stay earned, and
+      // the boxes go on from there.
+      p.nowZarkPassLVL += kAdvancedLevels;
+      p.nowZarkPassProgress += kAdvancedLevels;
     }
+    if (updateValues) updateValues();
     if (rewardScreens.passBought) rewardScreens.passBought();
   }
   if (rewardScreens.changePanel) rewardScreens.changePanel("OpenZarkPass");
+}
+
+bool Controller::ZarkPassRewardClaimable(bool boughtLane, int32_t level) {
+  const PlayerData& p = record();
+  const std::vector<bool>& claimed = boughtLane ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree;
+  // A level the record keeps no flag for could be claimed again and again.
+  const bool flagged = level >= 0 && static_cast<size_t>(level) < claimed.size();
+  return (!boughtLane || p.buyedZarkPass) && RewardAt(boughtLane ? ZarkPassItemsReward : ZarkPassItems, level) &&
+         flagged && level <= p.nowZarkPassLVL && !IsClaimed(claimed, level);
+}
+
+int32_t Controller::ZarkPassRewardsWaiting() {
+  int32_t waiting = 0;
+  for (int32_t l = 0; l <= record().nowZarkPassLVL && l <= LastLaneLevel(*this); ++l) {
+    for (bool boughtLane : {false, true}) {
+      if (ZarkPassRewardClaimable(boughtLane, l)) ++waiting;
+    }
+  }
+  return waiting;
+}
+
+bool Controller::ZarkPassAdvancedOffered() {
+  const PlayerData& p = record();
+  return !p.buyedZarkPass && int64_t{p.nowZarkPassLVL} + kAdvancedLevels <= LastLaneLevel(*this);
 }
 
 }  // namespace zark

@@ -10,7 +10,8 @@ namespace zark {
 // character, and the claim is finished there. Each ends on `track`.
 void Controller::HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character) {
   using Type = DroppedItemDB::type;
-  playerDataList->ledger().Append(RewardLedgerEntry(reward, track, character));
+  // Power points reach the record, and the ledger, once they have a character.
+  if (reward.type_ != TypeValues::PowerPoints) playerDataList->ledger().Append(RewardLedgerEntry(reward, track, character));
   DroppedItemDB item;
   switch (reward.type_) {
     case TypeValues::Coins:

@@ -4,7 +4,7 @@
 
 namespace zark {
 
-LedgerEntry RewardLedgerEntry(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character) {
+LedgerEntry RewardLedgerEntry(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& given) {
   LedgerEntry entry;
   entry.kind = LedgerKind::Reward;
   entry.subject = track == RewardTrack::Pass ? "pass" : "trophy road";
@@ -17,8 +17,8 @@ LedgerEntry RewardLedgerEntry(const TrophyRoadItems& reward, RewardTrack track, 
       entry.gems = reward.count;
       entry.items.push_back({"gems", 0, -1, reward.count});
       break;
-    case TypeValues::PowerPoints: entry.items.push_back({"power points", 0, -1, reward.count}); break;
-    case TypeValues::Zarker: entry.items.push_back(LedgerItemOf(character)); break;
+    case TypeValues::PowerPoints:
+    case TypeValues::Zarker: entry.items.push_back(LedgerItemOf(given)); break;
     case TypeValues::Box: entry.items.push_back({"small box", 0, -1, 1}); break;
     case TypeValues::BigBox: entry.items.push_back({"big box", 0, -1, 1}); break;
     case TypeValues::MegaBox: entry.items.push_back({"mega box", 0, -1, 1}); break;

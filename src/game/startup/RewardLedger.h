@@ -7,8 +7,8 @@
 
 namespace zark {
 
-// A claimed reward of a track as the ledger files it; `character` is the
-// character a character reward gives.
-LedgerEntry RewardLedgerEntry(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);
+// A claimed reward of a track as the ledger files it; `given` is the item a
+// character reward or a power-point reward gives (its character and amount).
+LedgerEntry RewardLedgerEntry(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& given);
 
 }  // namespace zark

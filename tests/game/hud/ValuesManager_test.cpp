@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/hud/HudParts.h"
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
@@ -76,7 +78,8 @@ TEST_F(Hud, ABoughtPassGainsOneLevelAndARewardPerLane) {
   record().nowZarkPassLVL = 2;
   record().nowZarkPassProgress = 3.7f;
   record().buyedZarkPass = true;
-  record().zarkPassCanReceiveCount = 0;
+  // Everything up to the level reached is claimed already.
+  for (size_t l = 0; l <= 2; ++l) record().receivedZarkPassStageFree[l] = record().receivedZarkPassStageCommercial[l] = true;
   hud().UpdateValues();
   EXPECT_EQ(record().nowZarkPassLVL, 3);
   EXPECT_EQ(record().zarkPassCanReceiveCount, 2);
@@ -95,7 +98,7 @@ TEST_F(Hud, ABoughtPassGainsOneLevelAndARewardPerLane) {
 TEST_F(Hud, AtTheLastPassLevelTheBarIsFullAndTheLabelStops) {
   record().nowZarkPassLVL = 73;
   record().nowZarkPassProgress = 80.0f;
-  record().zarkPassCanReceiveCount = 0;
+  std::fill(record().receivedZarkPassStageFree.begin(), record().receivedZarkPassStageFree.end(), true);
   hud().UpdateValues();
   EXPECT_EQ(record().nowZarkPassLVL, 73);
   EXPECT_FLOAT_EQ(SliderOf(hud().zarkPassSlider), 1.0f);

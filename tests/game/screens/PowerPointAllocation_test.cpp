@@ -66,6 +66,13 @@ TEST_P(WhoIsListed, ShowsACardForEveryEarnedCharacterBelowTheTopLevel) {
   Open(20);
   EXPECT_TRUE(panels().panelSelectCharacterPowerPoints->activeSelf());
   const auto& listed = GetParam().listed;
+  // An empty list says why, in the language loaded.
+  engine::SceneObject* none = engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTake);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->activeSelf(), listed.empty());
+  const std::string& word = engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTakeText)->text->text;
+  EXPECT_EQ(word, controller().Text("UI_GIVE_POWER_POINTS_NONE"));
+  EXPECT_FALSE(word.empty());
   for (size_t i = 0; i < record().characterDB_.size(); ++i) {
     const bool expected = std::find(listed.begin(), listed.end(), i) != listed.end();
     EXPECT_EQ(Listed(i), expected) << "record position " << i;
@@ -156,8 +163,8 @@ class Claim : public Allocation, public ::testing::WithParamInterface<ClaimCase>
     controller().nowTrophyRoadID = stage;
     controller().nowZarkPass = GetParam().boughtLane;
     controller().reveal.setTrack(GetParam().track);
-    // As a pass claim does when the badge count has one to take.
-    controller().passClaimTookCount = GetParam().track == RewardTrack::Pass;
+    record().nowZarkPassLVL = std::max(record().nowZarkPassLVL, stage);
+    record().buyedZarkPass = true;
     record().canReceiveTrophyRoadStage = {stage};
     return stage;
   }
@@ -213,9 +220,10 @@ TEST_P(Claim, LeftWithoutChoosingGivesNothingClaimsNothingAndForgetsTheTrack) {
   EXPECT_EQ(record().receivedZarkPassStageFree, before.receivedZarkPassStageFree);
   EXPECT_EQ(record().receivedZarkPassStageCommercial, before.receivedZarkPassStageCommercial);
   EXPECT_EQ(record().canReceiveTrophyRoadStage, before.canReceiveTrophyRoadStage);
-  // The pass claim took one off the badge before the panel opened: it comes back.
-  EXPECT_EQ(record().zarkPassCanReceiveCount,
-            before.zarkPassCanReceiveCount + (GetParam().track == RewardTrack::Pass ? 1 : 0));
+  // A pass reward left there still waits on the badge.
+  if (GetParam().track == RewardTrack::Pass) {
+    EXPECT_TRUE(controller().ZarkPassRewardClaimable(GetParam().boughtLane, stage));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Claim,
@@ -223,6 +231,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Claim,
                                            ClaimCase{"PassFreeLane", RewardTrack::Pass, false},
                                            ClaimCase{"PassBoughtLane", RewardTrack::Pass, true}),
                          testing::CaseName());
+
+TEST_P(Claim, ACardPressedAgainAfterTheChoiceGivesNothingMore) {
+  Earn({{0, 2}});
+  const int32_t stage = StartClaim();
+  ASSERT_GE(stage, 0);
+  Open(Lane()[static_cast<size_t>(stage)].count);
+  engine().scene.Click(*Card(0));
+  const int32_t given = record().characterDB_[0].nowPowerPoints;
+  controller().ApplyPowerPoints(Card(0));  // the driver reaches the hidden card
+  EXPECT_EQ(record().characterDB_[0].nowPowerPoints, given);
+}
 
 TEST_F(Allocation, ACardThatNamesNoCharacterGivesNothing) {
   Earn({{0, 2}});

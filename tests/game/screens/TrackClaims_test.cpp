@@ -5,6 +5,9 @@
 #include "ScreensFixture.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
+#include "game/ledger/Ledger.h"
+#include "game/hud/HudParts.h"
+#include "game/screens/ConfirmationDialog.h"
 #include "game/screens/PanelParts.h"
 #include "game/state/PlayerDataList.h"
 #include "support/CaseName.h"
@@ -17,6 +20,7 @@ enum class Lane { TrophyRoad, PassFree, PassBought };
 class Tracks : public testing::Screens {
  protected:
   CaseDropManager& boxes() { return *engine().scene.Get<CaseDropManager>(); }
+  ValuesManager& hud() { return *engine().scene.Get<ValuesManager>(); }
   const std::vector<TrophyRoadItems>& Rewards(Lane lane) {
     switch (lane) {
       case Lane::TrophyRoad: return controller().trophyRoadItems;
@@ -57,6 +61,7 @@ class Tracks : public testing::Screens {
     } else {
       record().nowZarkPassLVL = stage;
       record().buyedZarkPass = lane == Lane::PassBought;
+      hud().UpdateValues();
       panels().ChangePanel("OpenZarkPass");
     }
     Frames(0.1);  // the pass shows its cards a frame after it opens
@@ -120,7 +125,9 @@ TEST_P(RewardKind, IsHandedOverAndTheRevealEndsOnItsTrack) {
   } else {
     EXPECT_EQ(record().canReceiveTrophyRoadStage, before.canReceiveTrophyRoadStage);
   }
-  EXPECT_EQ(record().zarkPassCanReceiveCount, before.zarkPassCanReceiveCount - (c.lane == Lane::TrophyRoad ? 0 : 1));
+  // A pass reward leaves the badge once claimed; power points once given.
+  const int32_t waiting = controller().ZarkPassRewardsWaiting();
+  EXPECT_EQ(waiting, before.zarkPassCanReceiveCount - (c.lane == Lane::TrophyRoad || powerPoints ? 0 : 1));
   switch (c.kind) {
     case TypeValues::Coins: EXPECT_EQ(record().coins, before.coins + reward.count); break;
     case TypeValues::Gems: EXPECT_EQ(record().gems, before.gems + reward.count); break;
@@ -146,6 +153,7 @@ TEST_P(RewardKind, IsHandedOverAndTheRevealEndsOnItsTrack) {
     engine().scene.Click(*list->FindChild("0"));
     EXPECT_EQ(record().characterDB_[0].nowPowerPoints, before.characterDB_[0].nowPowerPoints + reward.count);
     EXPECT_TRUE(Claimed(c.lane).at(static_cast<size_t>(stage)));
+    EXPECT_EQ(controller().ZarkPassRewardsWaiting(), waiting - (c.lane == Lane::TrophyRoad ? 0 : 1));
   }
   EXPECT_TRUE(boxes().DropCasePanel->activeSelf());
   FinishReveal();
@@ -217,6 +225,38 @@ TEST_P(PowerPointsLeft, LeaveTheRewardWaitingAndTheBadgeAsItWas) {
   EXPECT_TRUE(panels().panelSelectCharacterPowerPoints->activeSelf());
 }
 
+TEST_P(PowerPointsLeft, AreFiledOnceWhenGivenAndNeverWhenLeft) {
+  const Lane lane = GetParam().lane;
+  const int32_t stage = FirstOfKind(lane, TypeValues::PowerPoints);
+  ASSERT_GE(stage, 0);
+  auto rewardsFiled = [this] {
+    std::vector<LedgerEntry> filed;
+    for (const LedgerEntry& e : game_.game().playerDataList().ledger().Read()) {
+      if (e.kind == LedgerKind::Reward) filed.push_back(e);
+    }
+    return filed;
+  };
+  for (int leave = 0; leave < 2; ++leave) {
+    Reach(lane, stage);
+    Press(lane, stage);
+    ASSERT_TRUE(panels().panelSelectCharacterPowerPoints->activeSelf());
+    panels().ChangePanel("CloseSelectingPowerPoints");
+  }
+  EXPECT_TRUE(rewardsFiled().empty());
+
+  Reach(lane, stage);
+  Press(lane, stage);
+  Frames(0.2);
+  ASSERT_TRUE(Listed(0));
+  engine().scene.Click(*engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)->FindChild("0"));
+  FinishReveal();
+  const auto filed = rewardsFiled();
+  ASSERT_EQ(filed.size(), 1u);
+  const CharacterDB& chosen = record().characterDB_[0];
+  const LedgerItem given{"power points", static_cast<int32_t>(chosen.rarity_), chosen.indexInStructure, Rewards(lane)[static_cast<size_t>(stage)].count};
+  EXPECT_EQ(filed[0].items, std::vector<LedgerItem>{given});
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, PowerPointsLeft,
                          ::testing::Values(LaneCase{"TrophyRoad", Lane::TrophyRoad}, LaneCase{"PassFree", Lane::PassFree},
                                            LaneCase{"PassBought", Lane::PassBought}),
@@ -227,13 +267,67 @@ TEST_F(Tracks, LeavingTheAllocationPanelWhileABoxOfThePassIsRevealedKeepsItsWayB
   ASSERT_GE(level, 0);
   Reach(Lane::PassFree, level);
   Press(Lane::PassFree, level);
-  const int32_t count = record().zarkPassCanReceiveCount;
+  const int32_t count = controller().ZarkPassRewardsWaiting();
   panels().ChangePanel("CloseSelectingPowerPoints");
-  EXPECT_EQ(record().zarkPassCanReceiveCount, count);
+  EXPECT_EQ(controller().ZarkPassRewardsWaiting(), count);
   EXPECT_TRUE(boxes().zarkPass);
   FinishReveal();
   EXPECT_TRUE(panels().ZarkPass->activeSelf());
 }
+
+// After either purchase the badge counts every card that can be claimed:
+// claiming them one by one takes it down by one each time, to nothing.
+struct BadgeCase {
+  const char* name;
+  const char* purchase;
+  int32_t level;
+};
+
+class BadgeAfterPurchase : public Tracks, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(BadgeAfterPurchase, CountsExactlyTheRewardsThatCanBeClaimed) {
+  const BadgeCase& c = GetParam();
+  record().gems = 5000;
+  record().nowZarkPassLVL = c.level;
+  record().nowZarkPassProgress = static_cast<float>(c.level) + 0.1f;  // the boxes claimed below fill no level
+  hud().UpdateValues();
+  controller().ZarkPassBuy(c.purchase);
+  engine().scene.Get<ConfirmationDialog>()->Confirm();
+  ASSERT_TRUE(record().buyedZarkPass);
+  Frames(0.1);
+  engine::SceneObject* badge = engine::ChildAt(hud().zarkPass, parts::PassButton::badge);
+  int32_t shown = record().zarkPassCanReceiveCount;
+  int32_t claims = 0;
+  for (Lane lane : {Lane::PassFree, Lane::PassBought}) {
+    for (int32_t l = 0; l <= record().nowZarkPassLVL; ++l) {
+      ASSERT_TRUE(badge->activeSelf()) << "a reward is left at level " << l;
+      EXPECT_EQ(engine::ChildAt(hud().zarkPass, parts::PassButton::waitingCount)->text->text, std::to_string(shown));
+      panels().ChangePanel("OpenZarkPass");
+      Frames(0.1);
+      Press(lane, l);
+      if (panels().panelSelectCharacterPowerPoints->activeSelf()) {
+        Frames(0.2);
+        engine().scene.Click(
+            *engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)->FindChild("0"));
+      }
+      FinishReveal();
+      ASSERT_TRUE(Claimed(lane).at(static_cast<size_t>(l)));
+      ++claims;
+      hud().UpdateValues();
+      EXPECT_EQ(record().zarkPassCanReceiveCount, shown - 1) << "after the claim of level " << l;
+      shown = record().zarkPassCanReceiveCount;
+    }
+  }
+  EXPECT_EQ(claims, 2 * (record().nowZarkPassLVL + 1));
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(badge->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadgeAfterPurchase,
+                         ::testing::Values(BadgeCase{"PlainAtTheFirstLevel", "ZarkPass", 0},
+                                           BadgeCase{"PlainAtLevelThree", "ZarkPass", 3},
+                                           BadgeCase{"AdvancedAtLevelThree", "ZarkPassAdvanced", 3}),
+                         testing::CaseName());
 
 // A card that is not claimable: a stage or level still ahead, one already
 // claimed, the bought lane before the pass is bought.
