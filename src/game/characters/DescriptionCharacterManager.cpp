@@ -100,6 +100,13 @@ const ZarkerInfo* DescriptionCharacterManager::Entry() const {
   return catalogue ? FindEntry(*catalogue, rarity, idInStructure) : nullptr;
 }
 
+bool DescriptionCharacterManager::Earned(const char* caller) {
+  const CharacterDB* record = Record();
+  if (record && record->earned) return true;
+  engine().log.Write(std::string(caller) + ": the character on the sheet is not earned");
+  return false;
+}
+
 std::string DescriptionCharacterManager::Upper(const std::string& text) const {
   return ToUpperCase(text, languagesManager ? languagesManager->loadedLanguage : "en");
 }
@@ -222,6 +229,7 @@ void DescriptionCharacterManager::SelectCharacter() {
     engine().log.Write("SelectCharacter: the sheet shows no character");
     return;
   }
+  if (!Earned("SelectCharacter")) return;
   if (changePanel) changePanel("CloseCharactersPanel");
   p->selectedCharIdInStructure = idInStructure;
   p->selectedCharRarity = rarity;
@@ -241,6 +249,7 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
     engine().log.Write("ChangeSkin: no skin for card " + (card ? card->name : std::string("(none)")));
     return;
   }
+  if (!Earned("ChangeSkin")) return;
   auto j = static_cast<size_t>(*index);
   if (record->earnedSkin.size() <= j) record->earnedSkin.resize(entry->skins.size(), false);
   if (!record->earnedSkin[j]) {
@@ -291,6 +300,7 @@ void DescriptionCharacterManager::UpgradeCharacter() {
     engine().log.Write("UpgradeCharacter: the sheet shows no character that can go up a level");
     return;
   }
+  if (!Earned("UpgradeCharacter")) return;
   // Power points first: with both short the player hears only of those.
   if (record->nowPowerPoints < price->powerPointsRequired) {
     engine().PlaySound(click);

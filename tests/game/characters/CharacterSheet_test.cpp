@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/scene/WidgetAccess.h"
@@ -169,6 +170,7 @@ TEST_F(Sheet, TheVoiceLineIsOneOfTheCharactersClipsAndNoneWithoutClips) {
   int position = FirstOf(kChromatic);
   ZarkerInfo& e = controller().zarkersDatabase[kChromatic].zarkerInfo_[0];
   e.onStartSound = {"sound/voice/a.wav", "sound/voice/b.wav"};
+  Character(position).earned = true;
   engine().random.ScriptInt(1);
   Open(position);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"sound/voice/b.wav"});
@@ -181,6 +183,7 @@ TEST_F(Sheet, TheVoiceLineIsOneOfTheCharactersClipsAndNoneWithoutClips) {
 
 TEST_F(Sheet, SelectingMakesTheSheetsCharacterTheSelectedOne) {
   int position = FirstOf(kChromatic);
+  Character(position).earned = true;
   Open(position);
   sheet().SelectCharacter();
   EXPECT_EQ(record().nowSelectedCharacterID_database, position);
@@ -188,6 +191,40 @@ TEST_F(Sheet, SelectingMakesTheSheetsCharacterTheSelectedOne) {
   EXPECT_EQ(record().selectedCharIdInStructure, 0);
   EXPECT_FALSE(Shown(panels().CharactersPanel));
   EXPECT_TRUE(Shown(panels().MainPanel));
+}
+
+// A character not yet earned shows no select, wardrobe or upgrade button, and
+// the handlers behind them refuse it too, with everything they would need at hand.
+TEST_F(Sheet, TheHandlersOfHiddenButtonsRefuseACharacterNotEarned) {
+  int position = FirstOf(kChromatic);
+  ZarkerInfo& e = controller().zarkersDatabase[kChromatic].zarkerInfo_[0];
+  ASSERT_GE(e.skins.size(), 2u);
+  e.skins[1].typeMoney_ = typeMoney::coins;
+  e.skins[1].cost = 1;
+  CharacterDB& r = Character(position);
+  r.earned = false;
+  r.nowPowerPoints = Price(1).powerPointsRequired;
+  record().coins = Price(1).needMoney + 100;
+  Open(position);
+  ASSERT_FALSE(Shown(sheet().upgradeBTN));
+  ASSERT_FALSE(Shown(sheet().selectBTN));
+  ASSERT_FALSE(Shown(sheet().wardrobeBTN));
+  panels().ChangePanel("OpenSkins");
+  engine::SceneObject* card = panels().skinsScroll->FindChild("1");
+  ASSERT_NE(card, nullptr);
+  const PlayerData before = record();
+
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"UpgradeCharacter", [&] { sheet().UpgradeCharacter(); }},
+      {"SelectCharacter", [&] { sheet().SelectCharacter(); }},
+      {"ChangeSkin", [&] { sheet().ChangeSkin(card); }},
+  };
+  for (const auto& [name, press] : handlers) {
+    press();
+    EXPECT_EQ(record(), before) << name;
+    EXPECT_TRUE(engine().log.Contains(std::string(name) + ": the character on the sheet is not earned")) << name;
+  }
+  EXPECT_EQ(Notification(), "");
 }
 
 // Buying a skin in each currency, short and then with exactly enough.
