@@ -34,6 +34,17 @@ void SetBar(engine::SceneObject* bar, int32_t have, int32_t need) {
   bar->slider->value = std::clamp(value, bar->slider->minValue, bar->slider->maxValue);
 }
 
+// Filed by the character's stable name and the skin's place in its list,
+// never by the skin's translated name. Star points have no column of their own: what they cost
+// goes in as an item, spent being negative as in the columns.
+LedgerEntry SkinPurchase(const CharacterDB& record, const Skins& skin, size_t j, RecordPurse before,
+                         const PlayerData& after) {
+  LedgerEntry entry = PurseChange(LedgerKind::Purchase, "skin " + record.DBName + " " + std::to_string(j), before, after);
+  entry.items.push_back({"skin", static_cast<int32_t>(record.rarity_), record.indexInStructure, 1});
+  if (skin.typeMoney_ == typeMoney::starPoints) entry.items.push_back({"star points", 0, -1, -int64_t{skin.cost}});
+  return entry;
+}
+
 int CountTrue(const std::vector<bool>& flags) {
   int n = 0;
   for (bool flag : flags) n += flag ? 1 : 0;
@@ -273,8 +284,10 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
         !MaySpendGems(confirmGemSpend, skin->cost, [this, again = engine::ObjectRef(card)] { ChangeSkin(again); })) {
       return;  // asked first; bought once agreed
     }
+    const RecordPurse before = RecordPurse::Of(*p);
     *balance -= skin->cost;
     record->earnedSkin[j] = true;
+    if (playerDataList) playerDataList->ledger().Append(SkinPurchase(*record, *skin, j, before, *p));
   }
   if (skinsScroll) {
     for (const auto& other : skinsScroll->children()) {
@@ -287,6 +300,8 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
   SetSprite(characterIMG, skin->skinIco);
   record->nowSkin = *index;
   if (changePanel) changePanel("CloseSkins");
+  // The sheet and the head-up display show what the skin cost at once.
+  if (showValues) showValues();
   if (showPlayer) showPlayer();
   engine().PlaySound(click);
 }

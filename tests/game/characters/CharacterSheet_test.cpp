@@ -8,7 +8,11 @@
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/hud/ValuesManager.h"
+#include "game/ledger/Ledger.h"
 #include "game/screens/ScreensFixture.h"
+#include "game/state/LedgerItems.h"
+#include "game/state/PlayerDataList.h"
 #include "support/CaseName.h"
 
 namespace zark {
@@ -39,6 +43,8 @@ class Sheet : public testing::Screens {
   engine::SceneObject* Cost() { return sheet().upgradeBTN->GetChild(1); }
   std::string Notification() { return Shown(panels().NotificationText) ? Text(panels().NotificationText) : ""; }
   void ClearNotification() { panels().NotificationText->SetActive(false); }
+  ValuesManager& hud() { return *engine().scene.Get<ValuesManager>(); }
+  std::vector<LedgerEntry> Ledger() { return game_.game().playerDataList().ledger().Read(); }
 };
 
 TEST_F(Sheet, ATopRankCharacterShowsOnlyItsTrophiesAndAFullBar) {
@@ -233,6 +239,7 @@ struct SkinCase {
   typeMoney currency;
   int notification;
   int32_t PlayerData::*balance;
+  std::vector<engine::ObjectRef ValuesManager::*> counters;  // the labels that show the balance
 };
 
 class SkinPurchase : public Sheet, public ::testing::WithParamInterface<SkinCase> {};
@@ -259,11 +266,24 @@ TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
   EXPECT_EQ(record(), before);
   EXPECT_EQ(Notification(), controller().notifications[static_cast<size_t>(c.notification)]);
   EXPECT_TRUE(Shown(panels().skinsPanel));
+  EXPECT_TRUE(Ledger().empty()) << "nothing refused is filed";
 
   ClearNotification();
   record().*c.balance = 40;
+  hud().UpdateValues();
+  const RecordPurse paid = RecordPurse::Of(record());
   sheet().ChangeSkin(card);
   EXPECT_EQ(record().*c.balance, 0);
+  for (auto counter : c.counters) EXPECT_EQ(Text(hud().*counter), "0") << (hud().*counter)->name;
+  const std::vector<LedgerEntry> filed = Ledger();
+  ASSERT_EQ(filed.size(), 1u);
+  EXPECT_EQ(filed[0].kind, LedgerKind::Purchase);
+  EXPECT_EQ(filed[0].subject, "skin " + r.DBName + " 1");
+  EXPECT_EQ(filed[0].coins, record().coins - paid.coins);
+  EXPECT_EQ(filed[0].gems, record().gems - paid.gems);
+  std::vector<LedgerItem> items{{"skin", kChromatic, 0, 1}};
+  if (c.currency == typeMoney::starPoints) items.push_back({"star points", 0, -1, -40});
+  EXPECT_EQ(filed[0].items, items);
   EXPECT_TRUE(r.earnedSkin[1]);
   EXPECT_EQ(r.nowSkin, 1);
   EXPECT_EQ(Notification(), "");
@@ -279,12 +299,15 @@ TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
   sheet().ChangeSkin(card);
   EXPECT_EQ(record().*c.balance, 0);
   EXPECT_EQ(r.nowSkin, 1);
+  EXPECT_EQ(Ledger().size(), 1u) << "wearing an owned skin is no purchase";
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, SkinPurchase,
-                         ::testing::Values(SkinCase{"coins", typeMoney::coins, 1, &PlayerData::coins},
-                                           SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems},
-                                           SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints}),
+                         ::testing::Values(SkinCase{"coins", typeMoney::coins, 1, &PlayerData::coins,
+                                                    {&ValuesManager::coins, &ValuesManager::descriptionCharacterCoins}},
+                                           SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems, {&ValuesManager::gems}},
+                                           SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints,
+                                                    {&ValuesManager::starPoins}}),
                          testing::CaseName{});
 
 }  // namespace
