@@ -14,11 +14,6 @@ class Random;
 
 namespace zark {
 
-// The levels from which an earned character can get gadgets and star powers
-// from boxes; the item chooser keeps its slots locked below them.
-inline constexpr int kGadgetDropLevel = 8;
-inline constexpr int kStarPowerDropLevel = 9;
-
 // The roll of one box slot and the filling of a whole box, free of screens:
 // the box component, the odds and the simulation all use it.
 class DropRoller {

@@ -3,7 +3,6 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
-#include "game/boxes/DropRoller.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/startup/Controller.h"
