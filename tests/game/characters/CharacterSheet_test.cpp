@@ -233,6 +233,29 @@ TEST_F(Sheet, TheHandlersOfHiddenButtonsRefuseACharacterNotEarned) {
   EXPECT_EQ(Notification(), "");
 }
 
+// A new player owns and wears the default skin of the starting character:
+// its card shows no price and the worn mark, and wearing it again is free.
+TEST_F(Sheet, TheDefaultSkinIsOwnedAndWornFromTheStart) {
+  ZarkerInfo& e = controller().zarkersDatabase[0].zarkerInfo_[0];
+  ASSERT_GE(e.skins.size(), 2u);
+  e.skins[0].cost = 100;  // a price that would show, and be charged, if it were not owned
+  Open(0);
+  panels().ChangePanel("OpenSkins");
+  engine::SceneObject* card = panels().skinsScroll->FindChild("0");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(Shown(card->GetChild(4))) << "price";
+  EXPECT_FALSE(Shown(card->GetChild(3))) << "currency";
+  EXPECT_TRUE(Shown(card->GetChild(5))) << "worn mark";
+  EXPECT_TRUE(card->image->enabled);
+  EXPECT_TRUE(Shown(panels().skinsScroll->FindChild("1")->GetChild(4))) << "the next skin keeps its price";
+
+  record().coins = record().gems = record().starPoints = 0;
+  const PlayerData before = record();
+  sheet().ChangeSkin(card);
+  EXPECT_EQ(record(), before);
+  EXPECT_EQ(Notification(), "");
+}
+
 // Buying a skin in each currency, short and then with exactly enough.
 struct SkinCase {
   std::string name;
