@@ -7,32 +7,21 @@
 #include "engine/Engine.h"
 #include "game/characters/CharacterSource.h"
 #include "game/characters/DescriptionCharacterManager.h"
-#include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
 #include "game/screens/PanelParts.h"
-#include "game/startup/Controller.h"
 #include "game/startup/ItemChooserParts.h"
-#include "window/WindowGame.h"
+#include "window/InLanguage.h"
 #include "support/CaseName.h"
 
 namespace zark {
 namespace {
 
-struct LanguageCase {
-  std::string name;  // the language code
-};
+using testing::LanguageCase;
 
 // Every text the character sheet, the list cards, the skin cards and the item
 // chooser's slots show, in the label that shows it, at the layout's own size.
-class CharacterTexts : public ::testing::TestWithParam<LanguageCase> {
+class CharacterTexts : public testing::InLanguage {
  protected:
-  void SetUp() override {
-    game_.Start();
-    game_.engine().preferences.SetString(LanguagesManager1::kLanguageKey, GetParam().name);
-    controller().LoadLanguage();
-    ASSERT_EQ(controller().languagesManager->loadedLanguage, GetParam().name);
-  }
-  Controller& controller() { return game_.session().game().controller(); }
   DescriptionCharacterManager& sheet() { return *game_.panels().descriptionCharacterManager; }
   std::string Upper(const std::string& text) { return ToUpperCase(text, GetParam().name); }
 
@@ -67,8 +56,6 @@ class CharacterTexts : public ::testing::TestWithParam<LanguageCase> {
   void ExpectFitsEach(engine::SceneObject* label, const std::vector<std::string>& texts, const std::string& what) {
     for (const std::string& text : texts) ExpectFits(label, text, what);
   }
-
-  testing::WindowGame game_;
 };
 
 TEST_P(CharacterTexts, FitTheirLabelsWhole) {
