@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/localisation/LanguagesManager1.h"
 #include "game/startup/Controller.h"
 #include "game/startup/ItemChooserParts.h"
-#include "window/WindowGame.h"
+#include "window/InLanguage.h"
 #include "support/CaseName.h"
 
 namespace zark {
@@ -14,19 +13,10 @@ namespace {
 
 using parts::ItemChooser;
 
-struct LanguageCase {
-  std::string name;  // the language code
-};
+using testing::LanguageCase;
 
-class ItemTexts : public ::testing::TestWithParam<LanguageCase> {
+class ItemTexts : public testing::InLanguage {
  protected:
-  void SetUp() override {
-    game_.Start();
-    game_.engine().preferences.SetString(LanguagesManager1::kLanguageKey, GetParam().name);
-    controller().LoadLanguage();
-  }
-  Controller& controller() { return game_.session().game().controller(); }
-
   // The size `text` takes in `label` at the reference layout's size, where
   // its lines are broken (wrapped to the label's width, a word too wide
   // shrinking the label), against the label's own size.
@@ -39,8 +29,6 @@ class ItemTexts : public ::testing::TestWithParam<LanguageCase> {
     EXPECT_LE(size.x, label->rect.size.x) << what << " \"" << text << "\" is too wide";
     EXPECT_LE(size.y, label->rect.size.y) << what << " \"" << text << "\" is too tall";
   }
-
-  testing::WindowGame game_;
 };
 
 TEST_P(ItemTexts, EveryItemsNameAndDescriptionFitTheChoosersLabels) {

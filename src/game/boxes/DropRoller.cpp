@@ -9,8 +9,6 @@ namespace zark {
 namespace {
 
 constexpr int kMaxLevel = 11;
-constexpr int kStarPowerLevel = 9;
-constexpr int kGadgetLevel = 8;
 
 using Type = DroppedItemDB::type;
 
@@ -152,7 +150,7 @@ void DropRoller::WalkRecords(Visit&& visit) const {
 
 template <class Sink>
 void DropRoller::EachItemCandidate(bool starPower, Sink&& take) const {
-  const int level = starPower ? kStarPowerLevel : kGadgetLevel;
+  const int level = starPower ? kStarPowerDropLevel : kGadgetDropLevel;
   WalkRecords([&](int p, int32_t j, const ZarkerInfo& entry, const CharacterDB& record) {
     if (!record.earned || record.nowStrength < level) return true;
     const size_t count = starPower ? entry.starPower.size() : entry.gadgets.size();

@@ -34,6 +34,17 @@ void SetBar(engine::SceneObject* bar, int32_t have, int32_t need) {
   bar->slider->value = std::clamp(value, bar->slider->minValue, bar->slider->maxValue);
 }
 
+// Filed by the character's stable name and the skin's place in its list,
+// never by the skin's translated name. Star points have no column of their own: what they cost
+// goes in as an item, spent being negative as in the columns.
+LedgerEntry SkinPurchase(const CharacterDB& record, const Skins& skin, size_t j, RecordPurse before,
+                         const PlayerData& after) {
+  LedgerEntry entry = PurseChange(LedgerKind::Purchase, "skin " + record.DBName + " " + std::to_string(j), before, after);
+  entry.items.push_back({"skin", static_cast<int32_t>(record.rarity_), record.indexInStructure, 1});
+  if (skin.typeMoney_ == typeMoney::starPoints) entry.items.push_back({"star points", 0, -1, -int64_t{skin.cost}});
+  return entry;
+}
+
 int CountTrue(const std::vector<bool>& flags) {
   int n = 0;
   for (bool flag : flags) n += flag ? 1 : 0;
@@ -98,6 +109,13 @@ CharacterDB* DescriptionCharacterManager::Record() {
 
 const ZarkerInfo* DescriptionCharacterManager::Entry() const {
   return catalogue ? FindEntry(*catalogue, rarity, idInStructure) : nullptr;
+}
+
+bool DescriptionCharacterManager::Earned(const char* caller) {
+  const CharacterDB* record = Record();
+  if (record && record->earned) return true;
+  engine().log.Write(std::string(caller) + ": the character on the sheet is not earned");
+  return false;
 }
 
 std::string DescriptionCharacterManager::Upper(const std::string& text) const {
@@ -222,6 +240,7 @@ void DescriptionCharacterManager::SelectCharacter() {
     engine().log.Write("SelectCharacter: the sheet shows no character");
     return;
   }
+  if (!Earned("SelectCharacter")) return;
   if (changePanel) changePanel("CloseCharactersPanel");
   p->selectedCharIdInStructure = idInStructure;
   p->selectedCharRarity = rarity;
@@ -241,6 +260,7 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
     engine().log.Write("ChangeSkin: no skin for card " + (card ? card->name : std::string("(none)")));
     return;
   }
+  if (!Earned("ChangeSkin")) return;
   auto j = static_cast<size_t>(*index);
   if (record->earnedSkin.size() <= j) record->earnedSkin.resize(entry->skins.size(), false);
   if (!record->earnedSkin[j]) {
@@ -265,8 +285,10 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
                       [this, again = engine::ObjectRef(card)] { ChangeSkin(again); })) {
       return;  // asked first; bought once agreed
     }
+    const RecordPurse before = RecordPurse::Of(*p);
     *balance -= skin->cost;
     record->earnedSkin[j] = true;
+    if (playerDataList) playerDataList->ledger().Append(SkinPurchase(*record, *skin, j, before, *p));
   }
   if (skinsScroll) {
     for (const auto& other : skinsScroll->children()) {
@@ -279,6 +301,8 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
   SetSprite(characterIMG, skin->skinIco);
   record->nowSkin = *index;
   if (changePanel) changePanel("CloseSkins");
+  // The sheet and the head-up display show what the skin cost at once.
+  if (showValues) showValues();
   if (showPlayer) showPlayer();
   engine().PlaySound(click);
 }
@@ -292,6 +316,7 @@ void DescriptionCharacterManager::UpgradeCharacter() {
     engine().log.Write("UpgradeCharacter: the sheet shows no character that can go up a level");
     return;
   }
+  if (!Earned("UpgradeCharacter")) return;
   // Power points first: with both short the player hears only of those.
   if (record->nowPowerPoints < price->powerPointsRequired) {
     engine().PlaySound(click);

@@ -99,6 +99,9 @@ class DescriptionCharacterManager : public engine::Component {
   CharacterDB* Record();
   const ZarkerInfo* Entry() const;
   PlayerData* Player();
+  // The select, wardrobe and upgrade buttons are hidden for a character not
+  // earned; their handlers refuse it too (logged for `caller`).
+  bool Earned(const char* caller);
   void ShowRank(const CharacterDB& record);
   // The power-point bar, its label and the upgrade button for the record's level.
   void ShowPowerPoints(const CharacterDB& record);

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/catalogue/Addressing.h"
+#include "game/characters/CharacterSource.h"
 #include "game/characters/ZarkerType.h"
 #include "game/localisation/TextKeys.h"
 #include "game/minigames/MinigameButton.h"
@@ -20,8 +21,6 @@ const engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* kHeadlineColour = "<color=#71C4EC>";
 constexpr size_t kOfPhrase = 0;
 constexpr size_t kCharactersPhrase = 1;
-constexpr size_t kFoundInBoxesPhrase = 10;
-constexpr size_t kTrophyRoadGroup = 0;
 
 engine::SceneObject* At(engine::SceneObject* card, const engine::Part& part) { return engine::ChildAt(card, part); }
 
@@ -40,10 +39,7 @@ engine::Sequence PanelsController::fillCharactersInCharactersPanel() {
   co_await engine::Wait{0.0f};
   if (!controller || !unLockedCharacterContent || !lockedCharacterContent || !characterCardTemplate) co_return;
   PlayerData& p = controller->record();
-  const std::string fromTrophyRoad = TextAt(controller->charactersRarity, kTrophyRoadGroup);
-  const std::string fromBoxes = TextAt(controller->phrases, kFoundInBoxesPhrase);
-  const size_t trophyRoadCount =
-      controller->zarkersDatabase.empty() ? 0 : controller->zarkersDatabase[kTrophyRoadGroup].zarkerInfo_.size();
+  const auto text = [this](const std::string& key) { return controller->Text(key); };
   int count = 0;
   size_t i = 0;
   for (size_t g = 0; g < controller->zarkersDatabase.size(); ++g) {
@@ -81,7 +77,8 @@ engine::Sequence PanelsController::fillCharactersInCharactersPanel() {
           SetShown(At(card, Card::trophies), false);
         }
       }
-      SetText(At(card, Card::sourceLabel), i < trophyRoadCount ? fromTrophyRoad : fromBoxes);
+      SetText(At(card, Card::sourceLabel),
+              SourceText(SourceOf(*controller, static_cast<int>(g), static_cast<int>(e)), text));
       card->SetActive(true);
     }
   }

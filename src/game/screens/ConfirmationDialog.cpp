@@ -7,17 +7,13 @@
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/localisation/TextKeys.h"
+#include "game/localisation/TextMarks.h"
 #include "game/screens/PlayerSettings.h"
 #include "game/startup/Controller.h"
 
 namespace zark {
 
 namespace {
-
-// Puts `value` where `text` says `mark`.
-void FillIn(std::string& text, const std::string& mark, const std::string& value) {
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-}
 
 // One box or many of a kind, then the rest, in GemPurchase::What's order.
 struct PurchaseWords {
@@ -67,11 +63,9 @@ bool ConfirmationDialog::MaySpend(int32_t gems, const GemPurchase& purchase, std
   if (controller) {
     const PurchaseWords& words = kPurchaseWords[static_cast<size_t>(purchase.what)];
     std::string what = controller->Text(KeyOf(purchase.count == 1 ? words.one : words.many));
-    FillIn(what, "{count}", std::to_string(purchase.count));
-    FillIn(what, "{name}", purchase.name);
-    text = controller->Text(KeyOf(ScreenText::ConfirmGemSpend));
-    FillIn(text, "{gems}", std::to_string(gems));
-    FillIn(text, "{what}", what);
+    what = FillIn(FillIn(std::move(what), "{count}", std::to_string(purchase.count)), "{name}", purchase.name);
+    text = FillIn(FillIn(controller->Text(KeyOf(ScreenText::ConfirmGemSpend)), "{gems}", std::to_string(gems)),
+                  "{what}", what);
   }
   Ask(text, [this, retry = std::move(retry)] {
     agreed_ = true;

@@ -130,7 +130,7 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   // "SP"; "Equipment0" and "Equipment1" open it with no cells.
   // Opens the chooser on a kind: the picture, both slots, then the kind's tab.
   void ChangeItem(const std::string& kind);
-  // Shows the kind's cells and presses the first, which carries item 0 if earned.
+  // Shows the kind's cells on the carried item (or the first); carries nothing.
   void ChangeTypeOfItem(const std::string& kind);
   // Fills the kind's cells and heading, and its slot when an item is carried.
   void ShowAllInfoAboutItem(const std::string& kind);

@@ -17,9 +17,6 @@ using parts::ItemCell;
 using parts::ItemChooser;
 using parts::SheetSlot;
 
-// The levels from which the chooser's slots lose their lock marks.
-constexpr int kGadgetSlotLevel = 6;
-constexpr int kStarPowerSlotLevel = 9;
 // Cell sizes: the pressed or carried one, the others as filled, and every
 // other cell once one is pressed.
 constexpr float kChosenScale = 1.0f;
@@ -42,7 +39,7 @@ struct Kind {
   const Picture* locked;
   const engine::Part* heading;
   const engine::Part* slot;
-  int slotLevel;    // from this level on the chooser's slot loses its lock mark
+  int slotLevel;    // below it no box gives such an item, and the slot shows its lock
   float asideScale;  // a filled cell whose item is not carried
 
   size_t cells() const { return std::min(items.size(), ItemChooser::kCells); }
@@ -57,13 +54,13 @@ std::optional<Kind> KindOf(const std::string& kind, CharacterDB& record, const Z
                            const DescriptionCharacterManager& sheet) {
   if (kind == "Gadget") {
     Kind k{{}, &record.earnedGadget, &record.nowGadget, &sheet.lockedGadget, &ItemChooser::gadgetsHeading,
-           &ItemChooser::gadgetSlot, kGadgetSlotLevel, kGadgetAsideScale};
+           &ItemChooser::gadgetSlot, kGadgetDropLevel, kGadgetAsideScale};
     for (const Gadgets& g : entry.gadgets) k.items.push_back({&g.icoGadget, &g.nameGadget, &g.descriptionGadget});
     return k;
   }
   if (kind == "SP") {
     Kind k{{}, &record.earnedSP, &record.nowSP, &sheet.lockedSP, &ItemChooser::starPowersHeading,
-           &ItemChooser::starPowerSlot, kStarPowerSlotLevel, kStarPowerAsideScale};
+           &ItemChooser::starPowerSlot, kStarPowerDropLevel, kStarPowerAsideScale};
     for (const StarPower& s : entry.starPower) k.items.push_back({&s.icoStarPower, &s.nameStarPower, &s.descriptionStarPower});
     return k;
   }
@@ -132,8 +129,17 @@ void Controller::ChangeTypeOfItem(const std::string& kind) {
     SetShown(ChildAt(ItemsContent, ItemChooser::Cell(i)), k && i < k->cells());
   }
   ShowAllInfoAboutItem(kind);
-  // Opening a tab presses its first cell, and so carries item 0 when it is earned.
-  ChangeGadgetOrSpOrEquipment(ChildAt(ItemsContent, ItemChooser::Cell(0)));
+  // A tab opens on the carried item, or on the first when none is carried;
+  // looking carries nothing, only a press on a cell does.
+  if (k && k->cells() > 0) {
+    const bool carriedOnShow = k->Carried() && static_cast<size_t>(*k->carried) < k->cells();
+    nowIDGadgetOrSp = carriedOnShow ? *k->carried : 0;
+    engine::SceneObject* cell = ChildAt(ItemsContent, ItemChooser::Cell(static_cast<size_t>(nowIDGadgetOrSp)));
+    SetScale(cell, kChosenScale);
+    SetHighlight(cell, true);
+  }
+  ShowDescriptionOFItem(nowChangeType);
+  engine().PlaySound(click);
 }
 
 void Controller::ShowAllInfoAboutItem(const std::string& kind) {

@@ -20,6 +20,9 @@ void GrowItemLists(CharacterDB& c, const ZarkerInfo& entry) {
   GrowTo(c.earnedGadget, entry.gadgets.size());
   GrowTo(c.earnedSP, entry.starPower.size());
   GrowTo(c.earnedSkin, entry.skins.size());
+  // A character comes wearing its default skin, so it owns it; older saves
+  // that say otherwise are put right as they are read.
+  if (!c.earnedSkin.empty()) c.earnedSkin[0] = true;
 }
 
 const ZarkerInfo* EntryByName(const Catalogue& catalogue, const std::string& dbName) {

@@ -17,9 +17,9 @@ PlayerData CreateFirstRecord(const Catalogue& catalogue);
 
 // Brings a stored record in line with the current catalogue: missing
 // characters are inserted at their catalogue position, item and claim lists
-// grow to the catalogue's lengths, the pass marks follow group 6, claimed
-// stages leave the waiting list, a negative pass count becomes 0. Nothing
-// stored is removed, reordered or shortened.
+// grow to the catalogue's lengths, every default skin is owned, the pass
+// marks follow group 6, claimed stages leave the waiting list, a negative
+// pass count becomes 0. Nothing stored is removed, reordered or shortened.
 void ReconcileRecord(PlayerData& record, const Catalogue& catalogue);
 
 // Puts back in range every index of the record that names a catalogue

@@ -8,6 +8,11 @@
 
 namespace zark {
 
+// The levels from which boxes give an earned character gadgets and star
+// powers; the item chooser keeps its slots locked below them.
+inline constexpr int kGadgetDropLevel = 8;
+inline constexpr int kStarPowerDropLevel = 9;
+
 // One character's part of the player record. Field order is the key order
 // of its JSON object in the save file.
 struct CharacterDB {

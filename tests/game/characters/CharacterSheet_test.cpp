@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/hud/ValuesManager.h"
+#include "game/ledger/Ledger.h"
 #include "game/screens/ScreensFixture.h"
+#include "game/state/LedgerItems.h"
+#include "game/state/PlayerDataList.h"
 #include "support/CaseName.h"
 
 namespace zark {
@@ -38,6 +43,8 @@ class Sheet : public testing::Screens {
   engine::SceneObject* Cost() { return sheet().upgradeBTN->GetChild(1); }
   std::string Notification() { return Shown(panels().NotificationText) ? Text(panels().NotificationText) : ""; }
   void ClearNotification() { panels().NotificationText->SetActive(false); }
+  ValuesManager& hud() { return *engine().scene.Get<ValuesManager>(); }
+  std::vector<LedgerEntry> Ledger() { return game_.game().playerDataList().ledger().Read(); }
 };
 
 TEST_F(Sheet, ATopRankCharacterShowsOnlyItsTrophiesAndAFullBar) {
@@ -169,6 +176,7 @@ TEST_F(Sheet, TheVoiceLineIsOneOfTheCharactersClipsAndNoneWithoutClips) {
   int position = FirstOf(kChromatic);
   ZarkerInfo& e = controller().zarkersDatabase[kChromatic].zarkerInfo_[0];
   e.onStartSound = {"sound/voice/a.wav", "sound/voice/b.wav"};
+  Character(position).earned = true;
   engine().random.ScriptInt(1);
   Open(position);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"sound/voice/b.wav"});
@@ -181,6 +189,7 @@ TEST_F(Sheet, TheVoiceLineIsOneOfTheCharactersClipsAndNoneWithoutClips) {
 
 TEST_F(Sheet, SelectingMakesTheSheetsCharacterTheSelectedOne) {
   int position = FirstOf(kChromatic);
+  Character(position).earned = true;
   Open(position);
   sheet().SelectCharacter();
   EXPECT_EQ(record().nowSelectedCharacterID_database, position);
@@ -190,12 +199,70 @@ TEST_F(Sheet, SelectingMakesTheSheetsCharacterTheSelectedOne) {
   EXPECT_TRUE(Shown(panels().MainPanel));
 }
 
+// A character not yet earned shows no select, wardrobe or upgrade button, and
+// the handlers behind them refuse it too, with everything they would need at hand.
+TEST_F(Sheet, TheHandlersOfHiddenButtonsRefuseACharacterNotEarned) {
+  int position = FirstOf(kChromatic);
+  ZarkerInfo& e = controller().zarkersDatabase[kChromatic].zarkerInfo_[0];
+  ASSERT_GE(e.skins.size(), 2u);
+  e.skins[1].typeMoney_ = typeMoney::coins;
+  e.skins[1].cost = 1;
+  CharacterDB& r = Character(position);
+  r.earned = false;
+  r.nowPowerPoints = Price(1).powerPointsRequired;
+  record().coins = Price(1).needMoney + 100;
+  Open(position);
+  ASSERT_FALSE(Shown(sheet().upgradeBTN));
+  ASSERT_FALSE(Shown(sheet().selectBTN));
+  ASSERT_FALSE(Shown(sheet().wardrobeBTN));
+  panels().ChangePanel("OpenSkins");
+  engine::SceneObject* card = panels().skinsScroll->FindChild("1");
+  ASSERT_NE(card, nullptr);
+  const PlayerData before = record();
+
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"UpgradeCharacter", [&] { sheet().UpgradeCharacter(); }},
+      {"SelectCharacter", [&] { sheet().SelectCharacter(); }},
+      {"ChangeSkin", [&] { sheet().ChangeSkin(card); }},
+  };
+  for (const auto& [name, press] : handlers) {
+    press();
+    EXPECT_EQ(record(), before) << name;
+    EXPECT_TRUE(engine().log.Contains(std::string(name) + ": the character on the sheet is not earned")) << name;
+  }
+  EXPECT_EQ(Notification(), "");
+}
+
+// A new player owns and wears the default skin of the starting character:
+// its card shows no price and the worn mark, and wearing it again is free.
+TEST_F(Sheet, TheDefaultSkinIsOwnedAndWornFromTheStart) {
+  ZarkerInfo& e = controller().zarkersDatabase[0].zarkerInfo_[0];
+  ASSERT_GE(e.skins.size(), 2u);
+  e.skins[0].cost = 100;  // a price that would show, and be charged, if it were not owned
+  Open(0);
+  panels().ChangePanel("OpenSkins");
+  engine::SceneObject* card = panels().skinsScroll->FindChild("0");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(Shown(card->GetChild(4))) << "price";
+  EXPECT_FALSE(Shown(card->GetChild(3))) << "currency";
+  EXPECT_TRUE(Shown(card->GetChild(5))) << "worn mark";
+  EXPECT_TRUE(card->image->enabled);
+  EXPECT_TRUE(Shown(panels().skinsScroll->FindChild("1")->GetChild(4))) << "the next skin keeps its price";
+
+  record().coins = record().gems = record().starPoints = 0;
+  const PlayerData before = record();
+  sheet().ChangeSkin(card);
+  EXPECT_EQ(record(), before);
+  EXPECT_EQ(Notification(), "");
+}
+
 // Buying a skin in each currency, short and then with exactly enough.
 struct SkinCase {
   std::string name;
   typeMoney currency;
   int notification;
   int32_t PlayerData::*balance;
+  std::vector<engine::ObjectRef ValuesManager::*> counters;  // the labels that show the balance
 };
 
 class SkinPurchase : public Sheet, public ::testing::WithParamInterface<SkinCase> {};
@@ -222,11 +289,24 @@ TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
   EXPECT_EQ(record(), before);
   EXPECT_EQ(Notification(), controller().notifications[static_cast<size_t>(c.notification)]);
   EXPECT_TRUE(Shown(panels().skinsPanel));
+  EXPECT_TRUE(Ledger().empty()) << "nothing refused is filed";
 
   ClearNotification();
   record().*c.balance = 40;
+  hud().UpdateValues();
+  const RecordPurse paid = RecordPurse::Of(record());
   sheet().ChangeSkin(card);
   EXPECT_EQ(record().*c.balance, 0);
+  for (auto counter : c.counters) EXPECT_EQ(Text(hud().*counter), "0") << (hud().*counter)->name;
+  const std::vector<LedgerEntry> filed = Ledger();
+  ASSERT_EQ(filed.size(), 1u);
+  EXPECT_EQ(filed[0].kind, LedgerKind::Purchase);
+  EXPECT_EQ(filed[0].subject, "skin " + r.DBName + " 1");
+  EXPECT_EQ(filed[0].coins, record().coins - paid.coins);
+  EXPECT_EQ(filed[0].gems, record().gems - paid.gems);
+  std::vector<LedgerItem> items{{"skin", kChromatic, 0, 1}};
+  if (c.currency == typeMoney::starPoints) items.push_back({"star points", 0, -1, -40});
+  EXPECT_EQ(filed[0].items, items);
   EXPECT_TRUE(r.earnedSkin[1]);
   EXPECT_EQ(r.nowSkin, 1);
   EXPECT_EQ(Notification(), "");
@@ -242,12 +322,15 @@ TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
   sheet().ChangeSkin(card);
   EXPECT_EQ(record().*c.balance, 0);
   EXPECT_EQ(r.nowSkin, 1);
+  EXPECT_EQ(Ledger().size(), 1u) << "wearing an owned skin is no purchase";
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, SkinPurchase,
-                         ::testing::Values(SkinCase{"coins", typeMoney::coins, 1, &PlayerData::coins},
-                                           SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems},
-                                           SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints}),
+                         ::testing::Values(SkinCase{"coins", typeMoney::coins, 1, &PlayerData::coins,
+                                                    {&ValuesManager::coins, &ValuesManager::descriptionCharacterCoins}},
+                                           SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems, {&ValuesManager::gems}},
+                                           SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints,
+                                                    {&ValuesManager::starPoins}}),
                          testing::CaseName{});
 
 }  // namespace

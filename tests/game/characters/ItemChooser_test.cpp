@@ -71,69 +71,73 @@ class Chooser : public testing::Screens {
   static float Scale(engine::SceneObject* cell) { return cell->rect.scale.x; }
 };
 
-// Opening a tab presses its first cell: item 0 becomes the carried one when
-// it is earned, whatever was carried before; otherwise the carried item stays.
+// Opening a tab only looks: what is carried stays carried, and the tab opens
+// on the carried item, or on the first when none is carried.
 struct TabCase {
   std::string name;
   std::string kind;
   std::vector<bool> earned;
-  int carriedBefore;
-  int carriedAfter;
+  int carried;
 };
 
 class ChooserTab : public Chooser, public ::testing::WithParamInterface<TabCase> {};
 
-TEST_P(ChooserTab, OpeningCarriesItemZeroOnlyWhenItIsEarned) {
+TEST_P(ChooserTab, OpeningShowsTheCarriedItemAndCarriesNothing) {
   const TabCase& c = GetParam();
   const bool gadgets = c.kind == "Gadget";
   CharacterDB& r = Character();
   (gadgets ? r.earnedGadget : r.earnedSP) = c.earned;
-  (gadgets ? r.nowGadget : r.nowSP) = c.carriedBefore;
+  (gadgets ? r.nowGadget : r.nowSP) = c.carried;
   // The other kind has its first item earned and carried; it must stay so.
   (gadgets ? r.earnedSP : r.earnedGadget) = {true, false};
   (gadgets ? r.nowSP : r.nowGadget) = 0;
+  const CharacterDB before = r;
 
   controller().ChangeItem(c.kind);
 
   EXPECT_TRUE(Shown(panels().ItemsPanel));
-  EXPECT_EQ(gadgets ? r.nowGadget : r.nowSP, c.carriedAfter);
-  EXPECT_EQ(gadgets ? r.nowSP : r.nowGadget, 0);
+  EXPECT_EQ(r, before);
+  const size_t onShow = c.carried < 0 ? 0 : static_cast<size_t>(c.carried);
   EXPECT_EQ(controller().nowChangeType, c.kind);
-  EXPECT_EQ(controller().nowIDGadgetOrSp, 0);
+  EXPECT_EQ(controller().nowIDGadgetOrSp, static_cast<int>(onShow));
   EXPECT_EQ(Shown(ChildAt(Content(), ItemChooser::gadgetsHeading)), gadgets);
   EXPECT_EQ(Shown(ChildAt(Content(), ItemChooser::starPowersHeading)), !gadgets);
-  // Cell 0 is the one pressed, whether its item is earned or not.
-  EXPECT_TRUE(Highlighted(Cell(0)));
-  EXPECT_FLOAT_EQ(Scale(Cell(0)), 1.0f);
-  EXPECT_FALSE(Highlighted(Cell(1)));
-  EXPECT_FLOAT_EQ(Scale(Cell(1)), 0.85f);
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(Shown(In(i, ItemCell::carried)), static_cast<int>(i) == c.carriedAfter) << "cell " << i;
+    EXPECT_EQ(Highlighted(Cell(i)), i == onShow) << "cell " << i;
+    EXPECT_EQ(Scale(Cell(i)) == 1.0f, i == onShow) << "cell " << i;
+    EXPECT_EQ(Shown(In(i, ItemCell::carried)), static_cast<int>(i) == c.carried) << "cell " << i;
   }
-  const std::string item0 = gadgets ? Entry().gadgets[0].nameGadget : Entry().starPower[0].nameStarPower;
-  const std::string about0 = gadgets ? Entry().gadgets[0].descriptionGadget : Entry().starPower[0].descriptionStarPower;
-  EXPECT_EQ(Label(ItemChooser::name), item0);
-  EXPECT_EQ(Label(ItemChooser::description), about0);
+  const std::string name = gadgets ? Entry().gadgets[onShow].nameGadget : Entry().starPower[onShow].nameStarPower;
+  const std::string about =
+      gadgets ? Entry().gadgets[onShow].descriptionGadget : Entry().starPower[onShow].descriptionStarPower;
+  EXPECT_EQ(Label(ItemChooser::name), name);
+  EXPECT_EQ(Label(ItemChooser::description), about);
   // At level 1 the tab's slot is locked until an item is carried, and then shows it.
   engine::SceneObject* slot = Slot(c.kind);
-  EXPECT_EQ(Shown(ChildAt(slot, SheetSlot::lock)), c.carriedAfter < 0);
-  if (c.carriedAfter < 0) {
+  EXPECT_EQ(Shown(ChildAt(slot, SheetSlot::lock)), c.carried < 0);
+  if (c.carried < 0) {
     EXPECT_EQ(slot->image->sprite, gadgets ? sheet().lockedGadget : sheet().lockedSP);
   } else {
-    const auto at = static_cast<size_t>(c.carriedAfter);
+    const auto at = static_cast<size_t>(c.carried);
     EXPECT_EQ(slot->image->sprite, gadgets ? Entry().gadgets[at].icoGadget : Entry().starPower[at].icoStarPower);
   }
+
+  // Switching tabs back and forth changes nothing either.
+  controller().ChangeTypeOfItem(gadgets ? "SP" : "Gadget");
+  controller().ChangeTypeOfItem(c.kind);
+  EXPECT_EQ(r, before);
+  EXPECT_EQ(controller().nowIDGadgetOrSp, static_cast<int>(onShow));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChooserTab,
-    ::testing::Values(TabCase{"gadget 0 earned, none carried", "Gadget", {true, false}, -1, 0},
-                      TabCase{"gadget 0 earned wins over gadget 1 carried", "Gadget", {true, true}, 1, 0},
-                      TabCase{"gadget 0 not earned keeps gadget 1", "Gadget", {false, true}, 1, 1},
-                      TabCase{"gadget 0 not earned, none carried", "Gadget", {false, true}, -1, -1},
-                      TabCase{"star power 0 earned wins over star power 1", "SP", {true, true}, 1, 0},
-                      TabCase{"star power 0 not earned keeps star power 1", "SP", {false, true}, 1, 1},
-                      TabCase{"star power 0 not earned, none carried", "SP", {false, false}, -1, -1}),
+    ::testing::Values(TabCase{"gadget 0 earned, none carried", "Gadget", {true, false}, -1},
+                      TabCase{"gadget 0 carried", "Gadget", {true, true}, 0},
+                      TabCase{"gadget 1 carried with gadget 0 earned", "Gadget", {true, true}, 1},
+                      TabCase{"gadget 1 carried with gadget 0 not earned", "Gadget", {false, true}, 1},
+                      TabCase{"star power 1 carried with star power 0 earned", "SP", {true, true}, 1},
+                      TabCase{"star power 0 earned, none carried", "SP", {true, false}, -1},
+                      TabCase{"star power 0 not earned, none carried", "SP", {false, false}, -1}),
     testing::CaseName{});
 
 // The lock marks of the chooser's two slots and their pictures, by level,
@@ -173,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"level 5 gadget carried on its tab", 5, "Gadget", true, false, false, true, true, false},
                       SlotCase{"level 5 star power carried on the gadget tab", 5, "Gadget", false, true, true, true, false, false},
                       SlotCase{"level 5 star power carried on its tab", 5, "SP", true, true, true, false, false, true},
-                      SlotCase{"level 6 gadget unlocked with nothing carried", 6, "Gadget", false, false, false, true, false, false},
+                      SlotCase{"level 7 gadget locked, as none can drop yet", 7, "Gadget", false, false, true, true, false, false},
+                      SlotCase{"level 8 gadget unlocked with nothing carried", 8, "Gadget", false, false, false, true, false, false},
                       SlotCase{"level 8 star power still locked", 8, "SP", false, false, false, true, false, false},
                       SlotCase{"level 9 both unlocked", 9, "SP", false, false, false, false, false, false},
                       SlotCase{"level 11 gadget tab keeps the star power picture locked", 11, "Gadget", true, true, false, false, true,
@@ -235,8 +240,8 @@ TEST_F(Chooser, EarnedCellsShowTheItemAndOthersTheLockOverIt) {
 
 TEST_F(Chooser, PressingAnItemNotEarnedShowsItButCarriesNothing) {
   Character().earnedGadget = {true, false};
+  Character().nowGadget = 0;
   controller().ChangeItem("Gadget");
-  ASSERT_EQ(Character().nowGadget, 0);
   const CharacterDB before = Character();
   Sounds();
 

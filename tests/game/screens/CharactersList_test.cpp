@@ -100,23 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EarnedCase{"LevelElevenWithItemsStillHasNoSlider", 11, 0, 0, 0, false, false, false, true}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-// The where-it-comes-from line: the trophy road's characters (group 0) and the boxes' (all others).
+// The where-it-comes-from line of a locked card, by record position: the
+// trophy road's characters name their stage, the pass's chromatic ones the
+// pass, the others (chromatic ones among them) the boxes.
 struct SourceCase {
   const char* name;
-  bool trophyRoadGroup;
-  bool lastOfItsGroup;
+  size_t position;
   const char* line;
 };
 
 class SourceLine : public CharactersList, public ::testing::WithParamInterface<SourceCase> {};
 
 TEST_P(SourceLine, NamesWhereTheCharacterComesFrom) {
-  const size_t group0 = controller().zarkersDatabase.at(0).zarkerInfo_.size();
-  const size_t i = GetParam().trophyRoadGroup ? (GetParam().lastOfItsGroup ? group0 - 1 : 0)
-                                              : (GetParam().lastOfItsGroup ? record().characterDB_.size() - 1 : group0);
   EarnOnly({});
   Open();
-  engine::SceneObject* card = Locked(i);
+  engine::SceneObject* card = Locked(GetParam().position);
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(Shown(card, Card::source));
   EXPECT_EQ(TextOf(card, Card::sourceLabel), GetParam().line);
@@ -128,10 +126,12 @@ TEST_P(SourceLine, NamesWhereTheCharacterComesFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SourceLine,
-                         ::testing::Values(SourceCase{"FirstOfTheTrophyRoad", true, false, "Common"},
-                                           SourceCase{"LastOfTheTrophyRoad", true, true, "Common"},
-                                           SourceCase{"FirstFromBoxes", false, false, "Found in boxes"},
-                                           SourceCase{"LastFromBoxes", false, true, "Found in boxes"}),
+                         ::testing::Values(SourceCase{"FirstOfTheTrophyRoad", 1, "Trophy road, stage 2"},
+                                           SourceCase{"LastOfTheTrophyRoad", 6, "Trophy road, stage 67"},
+                                           SourceCase{"FirstFromBoxes", 7, "Found in boxes"},
+                                           SourceCase{"ChromaticFromBoxes", 30, "Found in boxes"},
+                                           SourceCase{"FirstOfThePass", 32, "Zark pass reward"},
+                                           SourceCase{"LastOfThePass", 33, "Zark pass reward"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(CharactersList, IsBuiltAFrameAfterThePanelOpens) {

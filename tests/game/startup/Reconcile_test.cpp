@@ -41,7 +41,7 @@ TEST(FirstRecord, HoldsTheStartingValuesAndOneRecordPerCharacter) {
   EXPECT_EQ(c.rarity_, rarity::Rare);
   EXPECT_EQ(c.indexInStructure, 0);
   EXPECT_EQ(c.earnedGadget, std::vector<bool>(2, false));
-  EXPECT_EQ(c.earnedSkin, std::vector<bool>(3, false));
+  EXPECT_EQ(c.earnedSkin, (std::vector<bool>{true, false, false})) << "the default skin is owned";
   EXPECT_EQ(c.nowGadget, -1);
   EXPECT_EQ(c.nowStrength, 1);
   EXPECT_EQ(p.receivedTrophyStage, std::vector<bool>(85, false));
@@ -82,8 +82,25 @@ TEST(Reconcile, GrowsItemListsAndKeepsOwnedFlags) {
   ReconcileRecord(p, catalogue);
 
   EXPECT_EQ(p.characterDB_[0].earnedGadget, (std::vector<bool>{true, false}));
-  EXPECT_EQ(p.characterDB_[0].earnedSkin, (std::vector<bool>{false, false}));
+  EXPECT_EQ(p.characterDB_[0].earnedSkin, (std::vector<bool>{true, false}));
   EXPECT_EQ(p.characterDB_[0].earnedSP, (std::vector<bool>{true, true, true}));
+}
+
+// Saves from before the default skin was owned say it is not; read, every
+// character owns it, whatever else it owns, and a skinless one is left alone.
+TEST(Reconcile, EveryCharacterOwnsItsDefaultSkinOnceRead) {
+  Catalogue catalogue = FixtureCatalogue({{"A", "B"}, {"C"}});
+  catalogue.zarkersDatabase[1].zarkerInfo_[0].skins.clear();
+  PlayerData p = CreateFirstRecord(catalogue);
+  p.characterDB_[0].earnedSkin.assign(p.characterDB_[0].earnedSkin.size(), false);
+  p.characterDB_[1].earnedSkin = {false, true};
+  p.characterDB_[2].earnedSkin = {};
+
+  ReconcileRecord(p, catalogue);
+
+  EXPECT_TRUE(p.characterDB_[0].earnedSkin[0]);
+  EXPECT_EQ(p.characterDB_[1].earnedSkin, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(p.characterDB_[2].earnedSkin.empty());
 }
 
 TEST(Reconcile, MovesThePassMarkToGroupSixsCurrentPassCharacters) {
