@@ -24,19 +24,21 @@ ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalog
 // How many boxes of one kind, opened one after another, until every
 // character boxes can give is earned, or none left can come from a box
 // (a chromatic character comes only from the epic test, which is off once
-// every epic is earned). The chain's state is the locked
-// count of each rarity; a character earned starts below the top level, so
-// it can take power points, which sets the mega box's slots. Star powers
-// and gadgets only appear after upgrades, which boxes do not make, so
-// their counts are held as they are now: the forecast is exact when there
-// are none (`exact`), and otherwise assumes the player keeps them in stock.
+// every epic is earned). The chain's state is the locked count of each
+// rarity and the star powers and gadgets still to come: while there are
+// some, their tests take rolls that would otherwise be drawn again. A
+// character earned starts below the top level, so it can take power
+// points, which sets the mega box's slots; it takes no star power or
+// gadget, as they only come after upgrades, which boxes do not make.
 struct CollectionForecast {
-  bool exact = true;
   double expectedBoxes = 0;
   long long medianBoxes = 0;     // the first count done with a chance of at least 50%
   long long ninetiethBoxes = 0;  // the same for 90%
   double expectedGems = 0;
   double completeChance = 1;  // the chance no character is left stranded
+  // Characters are left that no box can give any more: the collection
+  // cannot be completed from boxes.
+  bool stranded = false;
   // The points come from a distribution that leaves out at most this
   // chance (below 1e-9): they are exact unless the true chance of being
   // done at one lies within it of 50% or 90%.
