@@ -103,7 +103,8 @@ BENCHMARK(BM_CollectionForecast)
     ->Unit(benchmark::kMillisecond);
 
 // What the odds panel works out each time it opens once the collection's
-// forecast is known: the box's odds, the forecast's start and the cache.
+// forecast is known: the odds of every box kind (the one looked at and the
+// two shown beside it), the forecast's start and the cache.
 void BM_OddsPanelOpening(benchmark::State& state) {
   static const Collection collection;
   const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1));
@@ -111,13 +112,15 @@ void BM_OddsPanelOpening(benchmark::State& state) {
   ForecastCache cache;
   cache.Of(kind, ForecastStartOf(record, collection.catalogue));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeBoxOdds(kind, record, collection.catalogue));
+    for (BoxType each : {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox}) {
+      benchmark::DoNotOptimize(ComputeBoxOdds(each, record, collection.catalogue));
+    }
     benchmark::DoNotOptimize(cache.Of(kind, ForecastStartOf(record, collection.catalogue)).expectedBoxes);
   }
 }
 BENCHMARK(BM_OddsPanelOpening)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->ArgNames({"small0_big1_mega2", "first0_half1"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgNames({"small0_big1_mega2", "first0_half1_items2"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
