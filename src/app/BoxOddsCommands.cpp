@@ -121,7 +121,8 @@ void PrintForecast(BoxType kind, const ForecastStart& start, const CollectionFor
                        start.starPowers, start.gadgets, start.powerPoints);
     return;
   }
-  out << fmt::format("  {:<40}{:12.1f}\n", "collection: expected boxes", f.expectedBoxes);
+  out << fmt::format("  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
+                     f.upperBound ? "  (at most: too many star powers and gadgets to come to count them all down)" : "");
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 50% chance", f.medianBoxes);
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 90% chance", f.ninetiethBoxes);
   out << fmt::format("  {:<40}{:12.1e}\n", "collection: chance left out of the points", f.leftOut);

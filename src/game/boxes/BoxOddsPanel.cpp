@@ -111,12 +111,15 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
     side.push_back({c.phrases[6], fmt::format("{}", start.gadgets)});
     side.push_back({c.Text(KeyOf(ScreenText::OddsStillPowerPoints)), fmt::format("{}", start.powerPoints)});
   } else {
-    side.push_back({c.Text(KeyOf(ScreenText::OddsForecastExpected)), fmt::format("{:.0f}", forecast.expectedBoxes)});
-    side.push_back({c.Text(KeyOf(ScreenText::OddsForecastHalf)), fmt::format("{}", forecast.medianBoxes)});
-    side.push_back({c.Text(KeyOf(ScreenText::OddsForecastNinety)), fmt::format("{}", forecast.ninetiethBoxes)});
-    if (RulesOf(kind).gemPrice > 0) {
-      side.push_back({c.Text(KeyOf(ScreenText::OddsForecastGems)), fmt::format("{:.0f}", forecast.expectedGems)});
-    }
+    // Too many star powers and gadgets to come to count down: at most these.
+    const std::string atMost = forecast.upperBound ? "≤ " : "";
+    auto figure = [&](ScreenText label, double value) {
+      side.push_back({c.Text(KeyOf(label)), fmt::format("{}{:.0f}", atMost, value)});
+    };
+    figure(ScreenText::OddsForecastExpected, forecast.expectedBoxes);
+    figure(ScreenText::OddsForecastHalf, static_cast<double>(forecast.medianBoxes));
+    figure(ScreenText::OddsForecastNinety, static_cast<double>(forecast.ninetiethBoxes));
+    if (RulesOf(kind).gemPrice > 0) figure(ScreenText::OddsForecastGems, forecast.expectedGems);
     // Shown only where it would not read as 100%.
     if (forecast.completeChance < 0.999995) {
       side.push_back({c.Text(KeyOf(ScreenText::OddsForecastComplete)), Percent(forecast.completeChance)});

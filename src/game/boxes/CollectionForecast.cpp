@@ -109,10 +109,13 @@ struct Chain {
   bool Done(int i) const { return FirstMove(i) == EndMove(i); }
 };
 
-Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space) {
-  // The key as one index: each capped count, then the power points.
+// `heldAt`: for the star powers and the gadgets, the count at which a box
+// that gives one leaves the count as it is (-1: none).
+Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space, const Counts& heldAt) {
+  // The key as one index: each capped count, then the power points, then
+  // whether the star powers and the gadgets are held.
   const int most = MostSpecialsPerBox(kind);
-  size_t keyCount = MostRolls(kind) + 1;
+  size_t keyCount = (MostRolls(kind) + 1) * 4;
   for (int r = kFirstRarity; r < kCounts; ++r) keyCount *= most + 1;
   std::vector<int> keys(keyCount, -1);
   Chain chain;
@@ -127,14 +130,18 @@ Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space)
       key[r] = std::min(l[r], most);
       keyIndex = keyIndex * (most + 1) + key[r];
     }
+    const bool heldStarPowers = l[kStarPowers] == heldAt[kStarPowers];
+    const bool heldGadgets = l[kGadgets] == heldAt[kGadgets];
+    keyIndex = keyIndex * 4 + (heldStarPowers ? 2 : 0) + (heldGadgets ? 1 : 0);
     int& id = keys[keyIndex];
     const bool added = id < 0;
     if (added) id = static_cast<int>(chain.stay.size());
     chain.keyOf.push_back(id);
     if (!added) continue;
     std::copy_n(key.begin(), kRarities, counts.characters.begin());
-    counts.starPowers = key[kStarPowers];
-    counts.gadgets = key[kGadgets];
+    // A count held is as large within a box as it is now.
+    counts.starPowers = heldStarPowers ? std::min(start.starPowers, most) : key[kStarPowers];
+    counts.gadgets = heldGadgets ? std::min(start.gadgets, most) : key[kGadgets];
     counts.powerPoints = pp;
     const std::vector<CollectionOutcome> outcomes = BoxCollectionOutcomes(kind, counts);
     const bool done = std::none_of(outcomes.begin(), outcomes.end(), [](const CollectionOutcome& o) {
@@ -146,8 +153,8 @@ Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space)
     for (const CollectionOutcome& o : outcomes) {
       Counts given{};
       std::copy(o.characters.begin(), o.characters.end(), given.begin());
-      given[kStarPowers] = o.starPowers;
-      given[kGadgets] = o.gadgets;
+      given[kStarPowers] = heldStarPowers ? 0 : o.starPowers;
+      given[kGadgets] = heldGadgets ? 0 : o.gadgets;
       const int step = space.IndexOf(given);
       if (step == 0) {
         chain.stay.back() += o.probability;
@@ -273,14 +280,28 @@ ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalog
   return start;
 }
 
-CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) {
+CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start, long long mostStates) {
   CollectionForecast forecast;
   Counts top{};
   std::copy(start.locked.begin(), start.locked.end(), top.begin());
   top[kStarPowers] = start.starPowers;
   top[kGadgets] = start.gadgets;
+  // Too many states: the larger of the two counts is held (at one, where
+  // a box that gives one leaves it), then if need be the other.
+  long long characterStates = 1;
+  for (int r = kFirstRarity; r < kRarities; ++r) characterStates *= top[r] + 1;
+  auto states = [&] { return characterStates * (top[kStarPowers] + 1) * (top[kGadgets] + 1); };
+  Counts heldAt;
+  heldAt.fill(-1);
+  const bool starPowersFirst = top[kStarPowers] >= top[kGadgets];
+  for (int d : {starPowersFirst ? kStarPowers : kGadgets, starPowersFirst ? kGadgets : kStarPowers}) {
+    if (states() <= mostStates || top[d] <= 1) continue;
+    top[d] = 1;
+    heldAt[d] = 1;
+  }
+  forecast.upperBound = heldAt[kStarPowers] >= 0 || heldAt[kGadgets] >= 0;
   const StateSpace space(top);
-  const Chain chain = ChainOf(kind, start, space);
+  const Chain chain = ChainOf(kind, start, space, heldAt);
 
   // A state is done when no box can give it a character: every character
   // earned, or the rest stranded (a chromatic one once no epic is locked).

@@ -229,6 +229,40 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemToComeTest,
                                            ItemCase{"gadget, mega box", BoxType::MegaBox, false}),
                          testing::CaseName());
 
+// Past its budget of states the forecast holds the star powers, then the
+// gadgets, as if they never ran out, and says its figures are upper
+// bounds: the exact ones are no larger.
+TEST(ForecastBoundTest, HoldingStarPowersAndGadgetsGivesUpperBounds) {
+  ForecastStart start;
+  start.locked = Locked(1, 1);
+  start.locked[kEpic] = 1;
+  start.powerPoints = 2;
+  start.starPowers = 4;
+  start.gadgets = 3;
+  // 2 * 2 * 2 character states, 5 star-power and 4 gadget counts: 160 in
+  // all. 100 holds the star powers (64 left), 20 the gadgets too.
+  for (BoxType kind : {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox}) {
+    const CollectionForecast exact = ForecastCollection(kind, start);
+    EXPECT_FALSE(exact.upperBound);
+    const CollectionForecast* below = &exact;
+    CollectionForecast bounds[2];
+    for (int held = 0; held < 2; ++held) {
+      const CollectionForecast& bound = bounds[held] = ForecastCollection(kind, start, held == 0 ? 100 : 20);
+      EXPECT_TRUE(bound.upperBound);
+      EXPECT_GE(bound.expectedBoxes, below->expectedBoxes);
+      EXPECT_GE(bound.medianBoxes, below->medianBoxes);
+      EXPECT_GE(bound.ninetiethBoxes, below->ninetiethBoxes);
+      EXPECT_NEAR(bound.completeChance, exact.completeChance, 1e-9);
+      below = &bound;
+    }
+    // A small or big box that gives a star power or a gadget gives nothing
+    // else, so holding them costs boxes.
+    if (!RulesOf(kind).slotPerSpecial) {
+      EXPECT_GT(bounds[1].expectedBoxes, exact.expectedBoxes + 1);
+    }
+  }
+}
+
 // The box outcomes the chain is built from, beside the odds enumerated
 // item by item: the same characters, star powers and gadgets on average
 // and the same chance of a character.
