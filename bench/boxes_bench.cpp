@@ -75,44 +75,52 @@ void BM_RandomDrawsOfARoll(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomDrawsOfARoll);
 
-// The collection forecast the odds panel shows, for a first record and for
-// one with every other character earned, by box kind.
-PlayerData FirstOrHalf(const Catalogue& catalogue, bool half) {
+// The collection forecast the odds panel shows, for a first record, for
+// one with every other character earned, and for that one with some of
+// them upgraded far enough for star powers and gadgets to come, by box kind.
+PlayerData FirstOrHalf(const Catalogue& catalogue, int64_t stage) {
   PlayerData record = CreateFirstRecord(catalogue);
-  if (half) {
-    for (size_t p = 0; p < record.characterDB_.size(); p += 2) record.characterDB_[p].earned = true;
+  if (stage == 0) return record;
+  for (size_t p = 0; p < record.characterDB_.size(); p += 2) {
+    CharacterDB& c = record.characterDB_[p];
+    c.earned = true;
+    // Levels 9 and 8 open star powers and gadgets to boxes.
+    if (stage == 2 && p < 26) c.nowStrength = p < 14 ? 9 : 8;
   }
   return record;
 }
 
 void BM_CollectionForecast(benchmark::State& state) {
   static const Collection collection;
-  const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1) == 1);
+  const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1));
   const ForecastStart start = ForecastStartOf(record, collection.catalogue);
   const auto kind = static_cast<BoxType>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(ForecastCollection(kind, start));
 }
 BENCHMARK(BM_CollectionForecast)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->ArgNames({"small0_big1_mega2", "first0_half1"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgNames({"small0_big1_mega2", "first0_half1_items2"})
     ->Unit(benchmark::kMillisecond);
 
 // What the odds panel works out each time it opens once the collection's
-// forecast is known: the box's odds, the forecast's start and the cache.
+// forecast is known: the odds of every box kind (the one looked at and the
+// two shown beside it), the forecast's start and the cache.
 void BM_OddsPanelOpening(benchmark::State& state) {
   static const Collection collection;
-  const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1) == 1);
+  const PlayerData record = FirstOrHalf(collection.catalogue, state.range(1));
   const auto kind = static_cast<BoxType>(state.range(0));
   ForecastCache cache;
   cache.Of(kind, ForecastStartOf(record, collection.catalogue));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeBoxOdds(kind, record, collection.catalogue));
+    for (BoxType each : {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox}) {
+      benchmark::DoNotOptimize(ComputeBoxOdds(each, record, collection.catalogue));
+    }
     benchmark::DoNotOptimize(cache.Of(kind, ForecastStartOf(record, collection.catalogue)).expectedBoxes);
   }
 }
 BENCHMARK(BM_OddsPanelOpening)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->ArgNames({"small0_big1_mega2", "first0_half1"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgNames({"small0_big1_mega2", "first0_half1_items2"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -108,9 +108,21 @@ std::pair<long long, bool> OneCollection(BoxType kind, const PlayerData& saved, 
   return {boxes, true};
 }
 
-void PrintForecast(BoxType kind, const CollectionForecast& f, std::ostream& out) {
+void PrintForecast(BoxType kind, const ForecastStart& start, const CollectionForecast& f, const Controller& catalogue,
+                   std::ostream& out) {
+  if (f.stranded) {
+    std::string left;
+    for (int r = 1; r < 7; ++r) {
+      if (start.locked[r] == 0) continue;
+      left += fmt::format("{}{} {}", left.empty() ? "" : ", ", start.locked[r], catalogue.charactersRarity[r]);
+    }
+    out << fmt::format("  collection: cannot be completed: no box can give the {} character(s) left\n", left);
+    out << fmt::format("  collection: still to be had: {} star power(s), {} gadget(s), power points for {} character(s)\n",
+                       start.starPowers, start.gadgets, start.powerPoints);
+    return;
+  }
   out << fmt::format("  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
-                     f.exact ? "" : "  (star powers and gadgets held at today's count)");
+                     f.upperBound ? "  (at most: too many star powers and gadgets to come to count them all down)" : "");
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 50% chance", f.medianBoxes);
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 90% chance", f.ninetiethBoxes);
   out << fmt::format("  {:<40}{:12.1e}\n", "collection: chance left out of the points", f.leftOut);
@@ -139,7 +151,8 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
     for (const Row& row : Rows(ComputeBoxOdds(kind, session->game().record(), controller), controller)) {
       out << fmt::format("  {:<40}{}\n", row.label, Value(row, row.exact));
     }
-    PrintForecast(kind, ForecastCollection(kind, ForecastStartOf(session->game().record(), controller)), out);
+    const ForecastStart start = ForecastStartOf(session->game().record(), controller);
+    PrintForecast(kind, start, ForecastCollection(kind, start), controller, out);
   }
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/StartedSession.h"
+#include "app/HistoryCommand.h"
 #include "game/ledger/Ledger.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
@@ -31,18 +31,10 @@ std::string LineSummary(const std::vector<LedgerPoint>& line) {
 }  // namespace
 
 int RunStats(const SessionOptions& options, std::ostream& out) {
-  if (auto nothing = NothingToRead(options)) {
-    std::cerr << "zarkbox stats: " << *nothing << "\n";
-    return 1;
-  }
-  // Opened, not started: the start would make a first record or move files.
-  auto session = Session::Open(options);
-  if (!session) return 1;
-  Ledger ledger;
-  if (auto error = ledger.OpenToRead(session->game().playerDataList().LedgerPath())) {
-    std::cerr << "zarkbox stats: " << *error << "\n";
-    return 1;
-  }
+  auto reading = ReadLedger(options, "stats");
+  if (!reading) return 1;
+  Session* session = reading->session.get();
+  const Ledger& ledger = reading->ledger;
   const LedgerStatistics statistics = ReadStatistics(ledger);
   const LedgerTotals& totals = statistics.totals;
   int64_t boxes = 0;

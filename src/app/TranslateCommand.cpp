@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -32,6 +33,17 @@ void ShowProgress(engine::Log& log, std::ostream& err, const TranslationRun& run
       << std::flush;
 }
 
+// Both names lead to one file, or would once the second is made.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto whole = [](const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+  };
+  return whole(a) == whole(b);
+}
+
 }  // namespace
 
 int RunTranslate(const TranslateOptions& options, std::ostream& out, std::ostream& err, bool terminal) {
@@ -53,10 +65,15 @@ int RunTranslate(const TranslateOptions& options, std::ostream& out, std::ostrea
   TranslateSettings translate = TranslateSettings::From(settings, log);
   if (auto problem = translate.RunProblem()) return fail(*problem);
 
+  const std::string source = content + "Languages/" + options.from + ".txt";
+  const std::string target = options.out.empty() ? content + "Languages/" + options.to + ".txt" : options.out;
+  if (SameFile(source, target)) {
+    return fail("the translation would replace its own source " + source +
+                " (and its comments); name another file with --out");
+  }
   AutoTranslate translator(std::move(translate), log);
   TranslationRun run(translator, log);
-  const std::string target = options.out.empty() ? content + "Languages/" + options.to + ".txt" : options.out;
-  if (auto problem = run.Open(content + "Languages/" + options.from + ".txt", target, options.to)) {
+  if (auto problem = run.Open(source, target, options.to)) {
     return fail(*problem);
   }
   const auto started = std::chrono::steady_clock::now();

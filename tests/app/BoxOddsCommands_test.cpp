@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "support/CaseName.h"
@@ -108,6 +109,36 @@ INSTANTIATE_TEST_SUITE_P(Commands, SavedStateCommands,
                          ::testing::Values("odds --box small", "simulate --box small --count 20 --seed 1",
                                            "simulate-collections --box small --count 2 --seed 1"),
                          [](const auto& tested) { return TestName(tested.param); });
+
+// Every character earned but one chromatic, which only the epic test can
+// give: with no epic left the collection cannot be completed, and the
+// forecast says so instead of counting boxes.
+TEST_F(CommandLine, OddsOfACollectionThatCannotBeCompletedSayWhatIsLeft) {
+  TempDir data;
+  const std::string dir = " --data-dir '" + data.path() + "'";
+  auto printed = RunZarkbox("script" + dir, "print record\nquit\n");
+  ASSERT_EQ(printed.exitCode, 0) << printed.err;
+  nlohmann::json characters = nlohmann::json::parse(printed.out)["characterDB_"];
+  bool left = false;
+  for (auto& character : characters) {
+    const bool chromatic = character["rarity_"] == 6 && !character["nowInZarkPass"].get<bool>();
+    character["earned"] = !(chromatic && !left);
+    left = left || chromatic;
+  }
+  ASSERT_TRUE(left);
+  ASSERT_EQ(RunZarkbox("script" + dir, "set characterDB_ " + characters.dump() + "\nquit\n").exitCode, 0);
+  for (const char* box : {"small", "big", "mega"}) {
+    auto run = RunZarkbox(std::string("odds --box ") + box + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("cannot be completed: no box can give the 1 Chromatic character(s) left"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("still to be had: 0 star power(s), 0 gadget(s), power points for " +
+                           std::to_string(characters.size() - 1) + " character(s)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("expected boxes"), std::string::npos) << run.out;
+  }
+}
 
 class SimulateCount : public CommandLine, public ::testing::WithParamInterface<const char*> {};
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -122,6 +123,51 @@ TEST_F(History, StatsAddUpTheHistory) {
       << run.out;
 }
 
+// A box row says what the box cost and what it gave (the coins are among
+// its items), and the odds it was bought at in a few words.
+TEST_F(History, BoxRowsSayWhatTheBoxCostGaveAndWhatItsOddsWere) {
+  const auto run = RunZarkbox("history --kind box --data-dir " + folder_->path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto entries = Json("--kind box");
+  ASSERT_EQ(entries.size(), 2u);
+  for (const auto& entry : entries) {
+    int64_t coins = 0;
+    for (const auto& item : entry.at("items")) coins += item.at("type") == "coins" ? item.at("amount").get<int64_t>() : 0;
+    EXPECT_GT(coins, 0);
+    EXPECT_NE(run.out.find(fmt::format("{:<16}  cost {} gems, gave {} coins\n", entry.at("subject").get<std::string>(),
+                                       -entry.at("gems").get<int64_t>(), coins)),
+              std::string::npos)
+        << run.out;
+    const double any = entry.at("odds").at("box.atLeastOneCharacter");
+    EXPECT_NE(run.out.find(fmt::format("odds of a new character: {:.2f}% in all: ", 100 * any)), std::string::npos)
+        << run.out;
+  }
+  EXPECT_EQ(run.out.find("coins +0"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("recorded odds"), std::string::npos) << run.out;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Files(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    files[entry.path().string()] = entry.is_regular_file() ? testing::ReadText(entry.path().string()) : "(folder)";
+  }
+  return files;
+}
+
+// Reading the ledger, or finding there is none, writes nothing at all
+// into the data folder, not even a log.
+TEST_F(History, ReadingCommandsLeaveTheFolderAsItWas) {
+  TempDir empty;
+  for (const std::string& folder : {empty.path(), folder_->path()}) {
+    const auto before = Files(folder);
+    for (const char* command : {"history --data-dir ", "stats --data-dir ", "history --json --data-dir "}) {
+      RunZarkbox(command + folder);
+      EXPECT_EQ(Files(folder), before) << command << folder;
+    }
+  }
+}
+
 struct FilterCase {
   std::string name;
   std::string options;
@@ -145,20 +191,24 @@ struct RefusalCase {
   std::string options;
   int exitCode;
   std::string message;
+  std::string ledger = "";  // written as the ledger of EMPTY when set
 };
 
 class HistoryRefusals : public History, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(HistoryRefusals, SayWhatIsWrong) {
   TempDir empty;
+  if (!GetParam().ledger.empty()) testing::WriteText(empty.File("PlayerLedger.db"), GetParam().ledger);
   std::string options = GetParam().options;
   if (const auto at = options.find("EMPTY"); at != std::string::npos) options.replace(at, 5, empty.path());
   if (const auto at = options.find("FOLDER"); at != std::string::npos) options.replace(at, 6, folder_->path());
+  std::string message = GetParam().message;  // the folder named is the player's, not a copy
+  if (const auto at = message.find("EMPTY"); at != std::string::npos) message.replace(at, 5, empty.path());
   for (const char* command : {"history ", "stats "}) {
     if (std::string(command) == "stats " && GetParam().exitCode == 2) continue;  // its options are history's own
     const auto run = RunZarkbox(command + options);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << command;
-    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << command << run.err;
+    EXPECT_NE(run.err.find(message), std::string::npos) << command << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(empty.path() + "/never")) << "a reading command made the folder";
 }
@@ -168,7 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"an unknown kind", "--data-dir FOLDER --kind chest", 2, "--kind is box, reward"},
                       RefusalCase{"a date of another form", "--data-dir FOLDER --since 31/01/2026", 2, "--since is a date"},
                       RefusalCase{"a folder without a ledger", "--data-dir EMPTY", 1, "there is no ledger at"},
-                      RefusalCase{"a folder that is not there", "--data-dir EMPTY/never", 1, "there is no data folder at"}),
+                      RefusalCase{"a folder that is not there", "--data-dir EMPTY/never", 1, "there is no data folder at"},
+                      RefusalCase{"a ledger that is no database", "--data-dir EMPTY", 1,
+                                  "EMPTYPlayerLedger.db cannot be read: it is no database: file is not a database; playing "
+                                  "sets it aside as ",
+                                  std::string(4096, 'x')}),
     testing::CaseName());
 
 }  // namespace

@@ -88,5 +88,26 @@ TEST_F(TranslateCommand, AMissingSourceOrAnUnwritableOutputStopsBeforeAnyRequest
   EXPECT_EQ(server.requests(), 0);
 }
 
+// A run never writes over the file it reads: the same code on both sides
+// needs --out naming another file.
+TEST_F(TranslateCommand, TheSourceIsNeverItsOwnOutput) {
+  LoopbackServer server(testing::EchoingTranslator());
+  const std::string source = testing::ReadText(Languages("ru.txt"));
+  for (const std::string& arguments :
+       {std::string("--from ru --to ru"), "--from ru --to ru --out '" + Languages("ru.txt") + "'",
+        "--from ru --to fr --out '" + Languages("../Languages/ru.txt") + "'"}) {
+    auto run = Translate(server, arguments);
+    EXPECT_EQ(run.exitCode, 1) << arguments;
+    EXPECT_NE(run.err.find("would replace its own source"), std::string::npos) << arguments << ": " << run.err;
+  }
+  EXPECT_EQ(server.requests(), 0);
+  EXPECT_EQ(testing::ReadText(Languages("ru.txt")), source);
+
+  auto elsewhere = Translate(server, "--from ru --to ru --out '" + Languages("ru-again.txt") + "'");
+  EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.err;
+  EXPECT_EQ(testing::ReadText(Languages("ru.txt")), source);
+  EXPECT_NE(testing::ReadText(Languages("ru-again.txt")).find("=[ru] "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zark

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -209,6 +210,13 @@ RollOdds OddsOf(const std::vector<Branch>& branches) {
 
 }  // namespace
 
+SlotRange SlotsOf(BoxType kind, int canTakePowerPoints) {
+  const BoxRules& rules = RulesOf(kind);
+  if (!rules.slotPerSpecial) return {rules.baseSlots, rules.baseSlots + 1};
+  const int start = MegaStartSlots(canTakePowerPoints);
+  return {start, start > 1 ? start + MegaSlots::kSpecialsWithSlot : start};
+}
+
 BoxOdds ComputeBoxOdds(BoxType kind, const PlayerData& record, const Catalogue& catalogue) {
   PlayerData scratch = record;
   engine::Random unused(0);
@@ -229,11 +237,12 @@ BoxOdds ComputeBoxOdds(BoxType kind, const RollCounts& counts) {
   return odds;
 }
 
-CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
+std::vector<CollectionOutcome> BoxCollectionOutcomes(BoxType kind, const RollCounts& counts) {
   // The same slots as the enumeration, but ways that hold the same counts
-  // are merged after each slot: only the characters given matter here, so
-  // a box has a few dozen ways instead of thousands of item lists. A way
-  // that locks can give no more characters and ends at once.
+  // are merged after each slot: only the characters, star powers and
+  // gadgets given matter here, so a box has a few dozen ways instead of
+  // thousands of item lists. A way that locks can give no more specials
+  // and ends at once.
   struct Way {
     std::array<int, 7> given{};
     int starPowers = 0, gadgets = 0, powerPoints = 0;
@@ -241,34 +250,36 @@ CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
     int specials = 0;  // mega: the specials that earned a slot
     int items = 0;     // coins included; a mega box counts the item at each slot's place
     double p = 0;
-    uint64_t key = 0;  // set when merged
   };
   // Four bits a field: a box has fewer than 16 slots, so it gives and
   // spends fewer than 16 of anything.
   static_assert(RulesOf(BoxType::MegaBox).baseSlots + MegaSlots::kSpecialsWithSlot < 16);
-  auto givenKey = [](const Way& w) {
+  auto givenKey = [&](const Way& w) {
     uint64_t key = 0;
     for (int g : w.given) key = key << 4 | static_cast<uint64_t>(g);
+    for (int spent : {counts.starPowers - w.starPowers, counts.gadgets - w.gadgets}) {
+      key = key << 4 | static_cast<uint64_t>(spent);
+    }
     return key;
   };
   auto wayKey = [&](const Way& w) {
     uint64_t key = givenKey(w);
-    for (int field : {counts.starPowers - w.starPowers, counts.gadgets - w.gadgets, counts.powerPoints - w.powerPoints,
-                      w.slots, w.specials, w.items}) {
+    for (int field : {counts.powerPoints - w.powerPoints, w.slots, w.specials, w.items}) {
       key = key << 4 | static_cast<uint64_t>(field);
     }
     return key;
   };
-  // Sorts the ways by `key` and adds up the ones that share it.
-  auto merge = [](std::vector<Way>& ways, auto key) {
-    for (Way& w : ways) w.key = key(w);
-    std::sort(ways.begin(), ways.end(), [](const Way& x, const Way& y) { return x.key < y.key; });
+  // Adds up the ways that share `key`, each kept where it first came.
+  std::unordered_map<uint64_t, size_t> keptAt;
+  auto merge = [&keptAt](std::vector<Way>& ways, auto key) {
+    keptAt.clear();
     size_t kept = 0;
     for (size_t i = 0; i < ways.size(); ++i) {
-      if (kept > 0 && ways[kept - 1].key == ways[i].key) {
-        ways[kept - 1].p += ways[i].p;
-      } else {
+      auto [at, added] = keptAt.try_emplace(key(ways[i]), kept);
+      if (added) {
         ways[kept++] = ways[i];
+      } else {
+        ways[at->second].p += ways[i].p;
       }
     }
     ways.resize(kept);
@@ -351,9 +362,11 @@ CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts) {
     ways = std::move(next);
   }
   merge(ended, givenKey);
-  CharacterOutcomes outcomes;
+  std::vector<CollectionOutcome> outcomes;
   outcomes.reserve(ended.size());
-  for (const Way& w : ended) outcomes.emplace_back(w.given, w.p);
+  for (const Way& w : ended) {
+    outcomes.push_back({w.given, counts.starPowers - w.starPowers, counts.gadgets - w.gadgets, w.p});
+  }
   return outcomes;
 }
 

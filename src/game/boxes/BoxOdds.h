@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "game/boxes/DropRollState.h"
@@ -37,6 +36,15 @@ struct BoxOdds {
   double expectedCoinItems = 0;
 };
 
+// The fewest and most slots a box of `kind` can have, coins included: a
+// small or big box may get one more, and each of a mega box's first three
+// specials earns it one (a mega box with no roll gets none).
+struct SlotRange {
+  int fewest = 0;
+  int most = 0;
+};
+SlotRange SlotsOf(BoxType kind, int canTakePowerPoints);
+
 // What a box's rolls depend on, as counts: it never matters which
 // candidate is taken, only how many remain. The table holds the thresholds
 // the locked flags leave on.
@@ -49,11 +57,18 @@ struct RollCounts {
   bool lock = false;
 };
 
-// Every number of new characters by rarity one box can give from `counts`,
-// once each, with its probability, following the same slots and rolls as
-// the odds.
-using CharacterOutcomes = std::vector<std::pair<std::array<int, 7>, double>>;
-CharacterOutcomes BoxCharacterOutcomes(BoxType kind, const RollCounts& counts);
+// One way a box can change a collection: the new characters by rarity,
+// the star powers and gadgets it gave, and the way's probability.
+struct CollectionOutcome {
+  std::array<int, 7> characters{};
+  int starPowers = 0;
+  int gadgets = 0;
+  double probability = 0;
+};
+
+// Every way one box can change the collection from `counts`, once each,
+// following the same slots and rolls as the odds.
+std::vector<CollectionOutcome> BoxCollectionOutcomes(BoxType kind, const RollCounts& counts);
 
 // Computed from the chance table, the locked characters and the candidates,
 // following every branch of the box's slots; nothing is sampled.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
@@ -12,7 +13,9 @@ class Controller;
 class PlayerDataList;
 
 // Shows, before a box is bought, the exact odds of what it holds for the
-// player's collection: each outcome of a slot and the box as a whole.
+// player's collection: each outcome of a slot and the box as a whole, and
+// beside them every box kind's slots and chance of a new character, and
+// the forecast of the boxes until the collection is complete.
 class BoxOddsPanel : public engine::Component {
  public:
   Controller* controller = nullptr;
@@ -20,6 +23,7 @@ class BoxOddsPanel : public engine::Component {
   engine::ObjectRef OddsPanel;
   engine::ObjectRef Title;  // a text label
   engine::ObjectRef Rows;   // rows of two labels: child 0 the outcome, child 1 its odds
+  engine::ObjectRef SideRows;  // the same, beside them
 
   void Bind(engine::Binder& binder) override;
 
@@ -28,6 +32,12 @@ class BoxOddsPanel : public engine::Component {
   void CloseOdds();
 
  private:
+  struct Line {
+    std::string label;
+    std::string value;
+  };
+  void Fill(engine::SceneObject* rows, const std::vector<Line>& lines);
+
   ForecastCache forecasts_;
 };
 

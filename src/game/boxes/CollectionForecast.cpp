@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kFirstRarity = 1;  // rarity 0 is never rolled
 constexpr int kRarities = 7;
+// A state counts what is still to come: characters by rarity, then the
+// star powers and the gadgets.
+constexpr int kStarPowers = kRarities;
+constexpr int kGadgets = kRarities + 1;
+constexpr int kCounts = kRarities + 2;
 // The distribution stops here even if 90% is not reached.
 constexpr long long kMostBoxes = 10'000'000;
 // The chance the distribution leaves out at its 90% point, at most.
@@ -25,12 +30,12 @@ constexpr double kTailLeftOut = 1e-9;
 // all but left, and all of them together hold far less than kTailLeftOut.
 constexpr double kDroppedBelow = 1e-15;
 
-using Locked = std::array<int, kRarities>;
+using Counts = std::array<int, kCounts>;
 
-// The most characters one box can give: a special locks a small or big
-// box, and the third special locks a mega box. Larger locked counts roll
-// alike.
-constexpr int MostCharactersPerBox(BoxType kind) { return RulesOf(kind).slotPerSpecial ? MegaSlots::kSpecialsWithSlot : 1; }
+// The most specials one box can give: a special locks a small or big box,
+// and the third special locks a mega box. Larger counts still to come
+// roll alike.
+constexpr int MostSpecialsPerBox(BoxType kind) { return RulesOf(kind).slotPerSpecial ? MegaSlots::kSpecialsWithSlot : 1; }
 // The most power-point items one box can take; more characters that can
 // take them roll alike.
 constexpr int MostRolls(BoxType kind) {
@@ -38,38 +43,40 @@ constexpr int MostRolls(BoxType kind) {
   return rules.slotPerSpecial ? rules.baseSlots - 1 + MegaSlots::kSpecialsWithSlot : rules.baseSlots;
 }
 
-// The states as one index, rarity by rarity; every transition goes to a
+// The states as one index, count by count; every transition goes to a
 // lower index, so expectations fill in increasing order.
 class StateSpace {
  public:
-  explicit StateSpace(const Locked& top) : top_(top) {
-    for (int r = kFirstRarity; r < kRarities; ++r) {
+  explicit StateSpace(const Counts& top) : top_(top) {
+    for (int r = kFirstRarity; r < kCounts; ++r) {
       stride_[r] = size_;
       size_ *= top[r] + 1;
     }
   }
   int size() const { return size_; }
-  Locked At(int index) const {
-    Locked l{};
-    for (int r = kFirstRarity; r < kRarities; ++r) {
+  Counts At(int index) const {
+    Counts l{};
+    for (int r = kFirstRarity; r < kCounts; ++r) {
       l[r] = index % (top_[r] + 1);
       index /= top_[r] + 1;
     }
     return l;
   }
-  int IndexOf(const Locked& l) const {
+  // The counts below the star powers are the characters.
+  bool NoCharacterLeft(int index) const { return index % stride_[kStarPowers] == 0; }
+  int IndexOf(const Counts& l) const {
     int index = 0;
-    for (int r = kFirstRarity; r < kRarities; ++r) index += l[r] * stride_[r];
+    for (int r = kFirstRarity; r < kCounts; ++r) index += l[r] * stride_[r];
     return index;
   }
 
  private:
-  Locked top_;
-  Locked stride_{};
+  Counts top_;
+  Counts stride_{};
   int size_ = 1;
 };
 
-RollCounts CountsAt(const ForecastStart& start, const Locked& l) {
+RollCounts CountsAt(const ForecastStart& start, const Counts& l) {
   RollCounts c;
   int earned = 0;
   for (int r = 0; r < kRarities; ++r) {
@@ -78,18 +85,20 @@ RollCounts CountsAt(const ForecastStart& start, const Locked& l) {
     if (l[r] + start.lockedOnly[r] > 0) c.table.*kLockedFlagOfRarity[r] = true;
   }
   ApplyChanceTable(c.table);
-  c.starPowers = start.starPowers;
-  c.gadgets = start.gadgets;
+  c.starPowers = l[kStarPowers];
+  c.gadgets = l[kGadgets];
   c.powerPoints = start.powerPoints + earned;
   return c;
 }
 
 // The chain. States whose counts cap to the same key roll the same box,
 // so they share its moves: each a fixed step down the index, with its
-// chance, side by side in flat arrays.
+// chance, side by side in flat arrays. A state is done when no box can
+// give it a character: its moves are then left out, star powers and
+// gadgets still to come or not.
 struct Chain {
   std::vector<int> keyOf;       // by state
-  std::vector<double> stay;     // by key: the chance a box gives nothing new
+  std::vector<double> stay;     // by key: the chance a box changes nothing
   std::vector<int> firstMove;   // key k's moves are [firstMove[k], firstMove[k + 1])
   std::vector<int> step;
   std::vector<double> probability;
@@ -100,40 +109,58 @@ struct Chain {
   bool Done(int i) const { return FirstMove(i) == EndMove(i); }
 };
 
-Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space) {
-  // The key as one index: each capped count, then the power points.
-  const int capped = MostCharactersPerBox(kind) + 1;
-  size_t keyCount = MostRolls(kind) + 1;
-  for (int r = kFirstRarity; r < kRarities; ++r) keyCount *= capped;
+// `heldAt`: for the star powers and the gadgets, the count at which a box
+// that gives one leaves the count as it is (-1: none).
+Chain ChainOf(BoxType kind, const ForecastStart& start, const StateSpace& space, const Counts& heldAt) {
+  // The key as one index: each capped count, then the power points, then
+  // whether the star powers and the gadgets are held.
+  const int most = MostSpecialsPerBox(kind);
+  size_t keyCount = (MostRolls(kind) + 1) * 4;
+  for (int r = kFirstRarity; r < kCounts; ++r) keyCount *= most + 1;
   std::vector<int> keys(keyCount, -1);
   Chain chain;
   chain.keyOf.reserve(space.size());
   for (int i = 0; i < space.size(); ++i) {
-    const Locked l = space.At(i);
+    const Counts l = space.At(i);
     RollCounts counts = CountsAt(start, l);
-    Locked key{};
+    Counts key{};
     const int pp = std::min(counts.powerPoints, MostRolls(kind));
     int keyIndex = pp;
-    for (int r = kFirstRarity; r < kRarities; ++r) {
-      key[r] = std::min(l[r], MostCharactersPerBox(kind));
-      keyIndex = keyIndex * capped + key[r];
+    for (int r = kFirstRarity; r < kCounts; ++r) {
+      key[r] = std::min(l[r], most);
+      keyIndex = keyIndex * (most + 1) + key[r];
     }
+    const bool heldStarPowers = l[kStarPowers] == heldAt[kStarPowers];
+    const bool heldGadgets = l[kGadgets] == heldAt[kGadgets];
+    keyIndex = keyIndex * 4 + (heldStarPowers ? 2 : 0) + (heldGadgets ? 1 : 0);
     int& id = keys[keyIndex];
     const bool added = id < 0;
     if (added) id = static_cast<int>(chain.stay.size());
     chain.keyOf.push_back(id);
     if (!added) continue;
-    counts.characters = key;
+    std::copy_n(key.begin(), kRarities, counts.characters.begin());
+    // A count held is as large within a box as it is now.
+    counts.starPowers = heldStarPowers ? std::min(start.starPowers, most) : key[kStarPowers];
+    counts.gadgets = heldGadgets ? std::min(start.gadgets, most) : key[kGadgets];
     counts.powerPoints = pp;
+    const std::vector<CollectionOutcome> outcomes = BoxCollectionOutcomes(kind, counts);
+    const bool done = std::none_of(outcomes.begin(), outcomes.end(), [](const CollectionOutcome& o) {
+      return std::any_of(o.characters.begin(), o.characters.end(), [](int given) { return given > 0; });
+    });
     chain.firstMove.push_back(static_cast<int>(chain.step.size()));
-    chain.stay.push_back(0);
-    for (const auto& [given, p] : BoxCharacterOutcomes(kind, counts)) {
+    chain.stay.push_back(done ? 1 : 0);
+    if (done) continue;
+    for (const CollectionOutcome& o : outcomes) {
+      Counts given{};
+      std::copy(o.characters.begin(), o.characters.end(), given.begin());
+      given[kStarPowers] = heldStarPowers ? 0 : o.starPowers;
+      given[kGadgets] = heldGadgets ? 0 : o.gadgets;
       const int step = space.IndexOf(given);
       if (step == 0) {
-        chain.stay.back() += p;
+        chain.stay.back() += o.probability;
       } else {
         chain.step.push_back(step);
-        chain.probability.push_back(p);
+        chain.probability.push_back(o.probability);
       }
     }
   }
@@ -253,20 +280,39 @@ ForecastStart ForecastStartOf(const PlayerData& record, const Catalogue& catalog
   return start;
 }
 
-CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) {
+CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start, long long mostStates) {
   CollectionForecast forecast;
-  forecast.exact = start.starPowers == 0 && start.gadgets == 0;
-  const StateSpace space(start.locked);
-  const Chain chain = ChainOf(kind, start, space);
+  Counts top{};
+  std::copy(start.locked.begin(), start.locked.end(), top.begin());
+  top[kStarPowers] = start.starPowers;
+  top[kGadgets] = start.gadgets;
+  // Too many states: the larger of the two counts is held (at one, where
+  // a box that gives one leaves it), then if need be the other.
+  long long characterStates = 1;
+  for (int r = kFirstRarity; r < kRarities; ++r) characterStates *= top[r] + 1;
+  auto states = [&] { return characterStates * (top[kStarPowers] + 1) * (top[kGadgets] + 1); };
+  Counts heldAt;
+  heldAt.fill(-1);
+  const bool starPowersFirst = top[kStarPowers] >= top[kGadgets];
+  for (int d : {starPowersFirst ? kStarPowers : kGadgets, starPowersFirst ? kGadgets : kStarPowers}) {
+    if (states() <= mostStates || top[d] <= 1) continue;
+    top[d] = 1;
+    heldAt[d] = 1;
+  }
+  forecast.upperBound = heldAt[kStarPowers] >= 0 || heldAt[kGadgets] >= 0;
+  const StateSpace space(top);
+  const Chain chain = ChainOf(kind, start, space, heldAt);
 
-  // A state is done when no box can change it: every character earned, or
-  // the rest stranded (a chromatic one once no epic is locked). Done states
-  // come first, so E = (1 + sum p E') / (1 - stay) and the chance of ending
-  // complete fill in increasing order.
+  // A state is done when no box can give it a character: every character
+  // earned, or the rest stranded (a chromatic one once no epic is locked).
+  // Moves go to lower indices, so E = (1 + sum p E') / (1 - stay) and the
+  // chance of ending complete fill in increasing order.
   std::vector<double> expected(chain.states(), 0.0), complete(chain.states(), 0.0);
-  complete[0] = 1;
-  for (int i = 1; i < chain.states(); ++i) {
-    if (chain.Done(i)) continue;
+  for (int i = 0; i < chain.states(); ++i) {
+    if (chain.Done(i)) {
+      complete[i] = space.NoCharacterLeft(i) ? 1 : 0;
+      continue;
+    }
     double sum = 1, reach = 0;
     for (int m = chain.FirstMove(i), end = chain.EndMove(i); m < end; ++m) {
       sum += chain.probability[m] * expected[i - chain.step[m]];
@@ -275,11 +321,14 @@ CollectionForecast ForecastCollection(BoxType kind, const ForecastStart& start) 
     expected[i] = sum / (1 - chain.Stay(i));
     complete[i] = reach / (1 - chain.Stay(i));
   }
-  const int first = space.IndexOf(start.locked);
+  const int first = space.IndexOf(top);
   forecast.expectedBoxes = expected[first];
   forecast.completeChance = complete[first];
   forecast.expectedGems = forecast.expectedBoxes * RulesOf(kind).gemPrice;
-  if (chain.Done(first)) return forecast;
+  if (chain.Done(first)) {
+    forecast.stranded = !space.NoCharacterLeft(first);
+    return forecast;
+  }
 
   // Enough uniform steps to reach 90%, then as many as the binomial at the
   // 90% point needs for its tail past them to stay below kTailLeftOut.

@@ -61,6 +61,33 @@ bool Damaged(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+// What bringing the database up to date would say, tried on a copy in
+// memory so that the file is not touched; nothing when it would work.
+std::optional<std::string> TryMigration(sqlite3* db) {
+  sqlite3* copy = nullptr;
+  std::optional<std::string> error;
+  if (sqlite3_open(":memory:", &copy) != SQLITE_OK) {
+    error = "no room for a copy in memory";
+  } else if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db, "main")) {
+    const int step = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    error = step == SQLITE_DONE ? MigrateLedger(copy) : std::optional<std::string>(sqlite3_errmsg(copy));
+  } else {
+    error = sqlite3_errmsg(copy);
+  }
+  sqlite3_close(copy);
+  return error;
+}
+
+// Why the open database cannot be used as a ledger at all, or nothing.
+std::optional<std::string> Unusable(sqlite3* db) {
+  const std::string check = PragmaText(db, "PRAGMA quick_check");
+  if (check == "ok") return std::nullopt;
+  return (Damaged(sqlite3_extended_errcode(db)) && check == sqlite3_errmsg(db) ? "it is no database: "
+                                                                                 : "it is damaged: ") +
+         check;
+}
+
 }  // namespace
 
 Ledger::~Ledger() { Close(); }
@@ -103,11 +130,7 @@ std::optional<std::string> Ledger::Prepare() {
   }
   sqlite3_busy_timeout(db_, 1000);
   // Checked before anything is written, so a ledger set aside is set aside as it was found.
-  if (const std::string check = PragmaText(db_, "PRAGMA quick_check"); check != "ok") {
-    return (Damaged(sqlite3_extended_errcode(db_)) && check == sqlite3_errmsg(db_) ? "it is no database: "
-                                                                                   : "it is damaged: ") +
-           check;
-  }
+  if (auto unusable = Unusable(db_)) return unusable;
   if (auto error = MigrateLedger(db_)) return *error;
   if (PragmaText(db_, "PRAGMA journal_mode=WAL") != "wal") return "it cannot keep a journal: " + std::string(sqlite3_errmsg(db_));
   // A lost last event on a power cut is acceptable; a damaged file is not, and WAL keeps it whole.
@@ -134,13 +157,19 @@ std::optional<std::string> Ledger::OpenToRead(const std::string& path) {
     Close();
     return path + " cannot be opened: " + error;
   }
+  // What playing will do, found as Open finds it: a ledger it cannot bring
+  // up to date is set aside and a new one begun.
+  std::optional<std::string> why = Unusable(db_);
   const std::string version = PragmaText(db_, "PRAGMA user_version");
-  if (version != std::to_string(kLedgerSchemaVersion)) {
-    Close();
-    return path + " is of version " + version + " (this game reads " + std::to_string(kLedgerSchemaVersion) +
-           "; playing once brings it up to date)";
+  if (!why && version == std::to_string(kLedgerSchemaVersion)) return std::nullopt;
+  if (!why) why = TryMigration(db_);
+  Close();
+  if (!why) {
+    return path + " is of version " + version + ", older than this game's " + std::to_string(kLedgerSchemaVersion) +
+           "; playing once brings it up to date";
   }
-  return std::nullopt;
+  return path + " cannot be read: " + *why + "; playing sets it aside as " + path +
+         ".damaged-YYYYMMDD-HHMMSS and begins a new ledger; nothing in it is lost";
 }
 
 void Ledger::SetAside(const std::string& why) {

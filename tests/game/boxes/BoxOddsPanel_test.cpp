@@ -20,13 +20,23 @@ class OddsPanelTest : public ::testing::Test {
     game.Start();
     panel = game.engine().scene.Get<BoxOddsPanel>();
   }
-  std::vector<std::pair<std::string, std::string>> ShownRows() {
+  // The rows shown, the first column and then the one beside it, or only `column`.
+  std::vector<std::pair<std::string, std::string>> ShownRows(engine::SceneObject* column = nullptr) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& row : panel->Rows->children()) {
-      if (row->activeSelf()) rows.emplace_back(row->GetChild(0)->text->text, row->GetChild(1)->text->text);
+    for (engine::SceneObject* shown : {panel->Rows.get(), panel->SideRows.get()}) {
+      if (column && shown != column) continue;
+      for (const auto& row : shown->children()) {
+        if (row->activeSelf()) rows.emplace_back(row->GetChild(0)->text->text, row->GetChild(1)->text->text);
+      }
     }
     return rows;
   }
+  std::string ValueOf(const std::string& label, engine::SceneObject* column = nullptr) {
+    const auto rows = ShownRows(column);
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == label; });
+    return row == rows.end() ? std::string("(no row)") : row->second;
+  }
+  std::string Text(ScreenText text) { return game.game().controller().Text(KeyOf(text)); }
 
   testing::TempDir dir;
   testing::TestGame game{dir.path()};
@@ -85,6 +95,56 @@ TEST_F(OddsPanelTest, TheShopsBoxesShowTheirOddsTooAndTheyFollowTheCollection) {
   auto row = std::find_if(everything.begin(), everything.end(), [&](const auto& r) { return r.first == boxesLeft; });
   ASSERT_NE(row, everything.end());
   EXPECT_EQ(row->second, "0");
+}
+
+// Whichever box is looked at, every kind is shown beside it with its slots
+// and its chance of a new character: early on a mega box has a slot for
+// each character who can take power points, so it is the poorer buy.
+TEST_F(OddsPanelTest, EveryBoxKindShowsItsSlotsAndItsChanceOfANewCharacter) {
+  const Controller& c = game.game().controller();
+  const int canTakePowerPoints = ForecastStartOf(game.record(), c).powerPoints;
+  const std::pair<BoxType, ScreenText> kinds[] = {{BoxType::SmallBox, ScreenText::OddsCompareSmall},
+                                                  {BoxType::BigBox, ScreenText::OddsCompareBig},
+                                                  {BoxType::MegaBox, ScreenText::OddsCompareMega}};
+  for (const char* looked : {"small", "mega"}) {
+    panel->ShowOdds(looked);
+    for (const auto& [kind, text] : kinds) {
+      const SlotRange slots = SlotsOf(kind, canTakePowerPoints);
+      std::string label = Text(text);
+      label.replace(label.find("{slots}"), 7, fmt::format("{}–{}", slots.fewest, slots.most));
+      EXPECT_EQ(ValueOf(label), fmt::format("{:.4f} %", 100 * ComputeBoxOdds(kind, game.record(), c).atLeastOneCharacter))
+          << looked << ": " << label;
+    }
+  }
+  const auto chance = [&](BoxType kind) { return ComputeBoxOdds(kind, game.record(), c).atLeastOneCharacter; };
+  EXPECT_LT(chance(BoxType::MegaBox), chance(BoxType::BigBox)) << "one character owned: the mega box has two slots";
+}
+
+// With every epic earned, the chromatic character left can no longer come
+// from a box: the forecast says so, and what boxes still give.
+TEST_F(OddsPanelTest, ACollectionThatCannotBeCompletedSaysSoAndWhatIsStillToBeHad) {
+  const Controller& c = game.game().controller();
+  auto& characters = game.record().characterDB_;
+  for (auto& character : characters) character.earned = true;
+  auto chromatic = std::find_if(characters.begin(), characters.end(), [](const CharacterDB& ch) {
+    return ch.rarity_ == rarity::Chromatic && !ch.nowInZarkPass;
+  });
+  ASSERT_NE(chromatic, characters.end());
+  chromatic->earned = false;
+  characters.front().nowStrength = 9;  // a star power and a gadget to come
+  const ForecastStart start = ForecastStartOf(game.record(), c);
+  ASSERT_GT(start.starPowers, 0);
+  for (const char* box : {"small", "big", "mega"}) {
+    panel->ShowOdds(box);
+    EXPECT_EQ(ValueOf(Text(ScreenText::OddsForecastStranded)), "") << box;
+    EXPECT_EQ(ValueOf(Text(ScreenText::OddsForecastExpected)), "(no row)") << box << ": no count of boxes";
+    std::string stranded = Text(ScreenText::OddsForecastOutOfReach);
+    stranded.replace(stranded.find("{rarity}"), 8, c.charactersRarity[static_cast<size_t>(rarity::Chromatic)]);
+    EXPECT_EQ(ValueOf(stranded), "1") << box;
+    EXPECT_EQ(ValueOf(c.phrases[7], panel->SideRows), fmt::format("{}", start.starPowers)) << box;
+    EXPECT_EQ(ValueOf(c.phrases[6], panel->SideRows), fmt::format("{}", start.gadgets)) << box;
+    EXPECT_EQ(ValueOf(Text(ScreenText::OddsStillPowerPoints)), fmt::format("{}", start.powerPoints)) << box;
+  }
 }
 
 TEST_F(OddsPanelTest, AnUnknownBoxKindIsLoggedAndShowsNothing) {

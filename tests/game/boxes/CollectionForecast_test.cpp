@@ -28,12 +28,17 @@ const double kPowerPointShare =
 // (star powers and gadgets have no candidate, so they are drawn again).
 double PerRoll(double width, double on) { return (width / kDraws) / (on / kDraws + kPowerPointShare); }
 
-// A small box has one roll, or two with the extra slot; its first special
-// ends it. `q` the chance of the rarity wanted, `special` of any special.
-double SmallBox(double q, double special) {
-  const double noExtra = std::pow(1 - kExtraSlotChance, 2);
-  return noExtra * q + (1 - noExtra) * (q + (1 - special) * q);
+// A small or big box has one roll fewer than its base slots, or one more
+// with the extra slot; its first special ends it. `q` the chance of the
+// outcome wanted, `special` of any special.
+double FirstSpecial(BoxType kind, double q, double special) {
+  const int base = RulesOf(kind).baseSlots;
+  const double noExtra = std::pow(1 - kExtraSlotChance, base);
+  auto within = [&](int rolls) { return q * (1 - std::pow(1 - special, rolls)) / special; };
+  return noExtra * within(base - 1) + (1 - noExtra) * within(base);
 }
+
+double SmallBox(double q, double special) { return FirstSpecial(BoxType::SmallBox, q, special); }
 
 // A mega box with `rolls` rolls and one locked character.
 double MegaBox(double q, int rolls) { return 1 - std::pow(1 - q, rolls); }
@@ -52,16 +57,16 @@ long long Point(double p, int needed, double share) {
   }
 }
 
-// The first n with a chance of at least `share` of being done, for the
-// chain of BothSmallThenRest: a first box gives the legendary with `bl` or
-// the mythic with `bm`, then the other comes with `afterL` or `afterM`.
-long long TwoStagePoint(double bl, double bm, double afterL, double afterM, double share) {
+// The first n with a chance of at least `share` of being done, for a
+// chain of two stages: a first box moves on with `bl` or `bm` (or ends it
+// at once with `direct`), then the next comes with `afterL` or `afterM`.
+long long TwoStagePoint(double bl, double bm, double afterL, double afterM, double share, double direct = 0) {
   double both = 1, mythicLeft = 0, legendaryLeft = 0, done = 0;
   for (long long n = 1;; ++n) {
-    done += mythicLeft * afterL + legendaryLeft * afterM;
+    done += mythicLeft * afterL + legendaryLeft * afterM + both * direct;
     mythicLeft = mythicLeft * (1 - afterL) + both * bl;
     legendaryLeft = legendaryLeft * (1 - afterM) + both * bm;
-    both *= 1 - bl - bm;
+    both *= 1 - bl - bm - direct;
     if (done >= share) return n;
   }
 }
@@ -129,7 +134,6 @@ TEST_P(ForecastTest, MatchesTheHandWorkedChain) {
   start.locked = c.locked;
   start.powerPoints = c.powerPoints;
   const CollectionForecast f = ForecastCollection(c.kind, start);
-  EXPECT_TRUE(f.exact);
   EXPECT_NEAR(f.completeChance, c.completeChance, 1e-9);
   EXPECT_NEAR(f.expectedBoxes, c.expectedBoxes, 1e-6 * c.expectedBoxes);
   EXPECT_NEAR(f.expectedGems, c.expectedBoxes * RulesOf(c.kind).gemPrice, 1e-6 * c.expectedBoxes * 80);
@@ -166,8 +170,102 @@ INSTANTIATE_TEST_SUITE_P(
                      LegendaryMega(5), 1}),
     testing::CaseName());
 
+// One legendary locked and one star power or gadget still to come. While
+// the item is there its test takes rolls, and a small or big box that
+// gives it gives no legendary; once it is taken its test is drawn again.
+struct ItemCase {
+  std::string name;
+  BoxType kind;
+  bool starPower;  // else a gadget
+};
+
+class ItemToComeTest : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(ItemToComeTest, IsTakenOnceAndThenDrawnAgain) {
+  const ItemCase& c = GetParam();
+  // One attempt of a roll: the legendary test, the star-power test on the
+  // rest of draw a, the gadget test on b, and power points.
+  const double legendary = kLegendaryWidth / kDraws;
+  const double starPower = (DropRollState::kStarPowerChance + 1.0 - kLegendaryWidth) / kDraws;
+  const double pastA = (kDraws - DropRollState::kStarPowerChance - 1) / kDraws;
+  const double gadget = pastA * (DropRollState::kGadgetChance + 1.0) / kDraws;
+  const double powerPoints = pastA - gadget;
+  const double item = c.starPower ? starPower : gadget;
+  // The roll's chances with the item still to come, and once it is taken.
+  const double l = legendary / (legendary + item + powerPoints), s = item / (legendary + item + powerPoints);
+  const double alone = legendary / (legendary + powerPoints);
+  // A box from the start: done (the legendary given), or only the item
+  // taken; then each box gives the legendary with `after`. A mega box for
+  // one character has one roll, and a special earns it one more.
+  double done, itemOnly, after;
+  if (RulesOf(c.kind).slotPerSpecial) {
+    done = l + s * alone;
+    itemOnly = s * (1 - alone);
+    after = alone;
+  } else {
+    done = FirstSpecial(c.kind, l, l + s);
+    itemOnly = FirstSpecial(c.kind, s, l + s);
+    after = FirstSpecial(c.kind, alone, alone);
+  }
+
+  ForecastStart start;
+  start.locked = Locked(1);
+  start.powerPoints = 1;
+  (c.starPower ? start.starPowers : start.gadgets) = 1;
+  const CollectionForecast f = ForecastCollection(c.kind, start);
+  const double expected = (1 + itemOnly / after) / (done + itemOnly);
+  EXPECT_NEAR(f.expectedBoxes, expected, 1e-9 * expected);
+  EXPECT_NEAR(f.completeChance, 1, 1e-12);
+  EXPECT_FALSE(f.stranded);
+  EXPECT_EQ(f.medianBoxes, TwoStagePoint(itemOnly, 0, after, 0, 0.5, done));
+  EXPECT_EQ(f.ninetiethBoxes, TwoStagePoint(itemOnly, 0, after, 0, 0.9, done));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ItemToComeTest,
+                         ::testing::Values(ItemCase{"star power, small box", BoxType::SmallBox, true},
+                                           ItemCase{"gadget, small box", BoxType::SmallBox, false},
+                                           ItemCase{"gadget, big box", BoxType::BigBox, false},
+                                           ItemCase{"star power, mega box", BoxType::MegaBox, true},
+                                           ItemCase{"gadget, mega box", BoxType::MegaBox, false}),
+                         testing::CaseName());
+
+// Past its budget of states the forecast holds the star powers, then the
+// gadgets, as if they never ran out, and says its figures are upper
+// bounds: the exact ones are no larger.
+TEST(ForecastBoundTest, HoldingStarPowersAndGadgetsGivesUpperBounds) {
+  ForecastStart start;
+  start.locked = Locked(1, 1);
+  start.locked[kEpic] = 1;
+  start.powerPoints = 2;
+  start.starPowers = 4;
+  start.gadgets = 3;
+  // 2 * 2 * 2 character states, 5 star-power and 4 gadget counts: 160 in
+  // all. 100 holds the star powers (64 left), 20 the gadgets too.
+  for (BoxType kind : {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox}) {
+    const CollectionForecast exact = ForecastCollection(kind, start);
+    EXPECT_FALSE(exact.upperBound);
+    const CollectionForecast* below = &exact;
+    CollectionForecast bounds[2];
+    for (int held = 0; held < 2; ++held) {
+      const CollectionForecast& bound = bounds[held] = ForecastCollection(kind, start, held == 0 ? 100 : 20);
+      EXPECT_TRUE(bound.upperBound);
+      EXPECT_GE(bound.expectedBoxes, below->expectedBoxes);
+      EXPECT_GE(bound.medianBoxes, below->medianBoxes);
+      EXPECT_GE(bound.ninetiethBoxes, below->ninetiethBoxes);
+      EXPECT_NEAR(bound.completeChance, exact.completeChance, 1e-9);
+      below = &bound;
+    }
+    // A small or big box that gives a star power or a gadget gives nothing
+    // else, so holding them costs boxes.
+    if (!RulesOf(kind).slotPerSpecial) {
+      EXPECT_GT(bounds[1].expectedBoxes, exact.expectedBoxes + 1);
+    }
+  }
+}
+
 // The box outcomes the chain is built from, beside the odds enumerated
-// item by item: the same characters on average and the same chance of one.
+// item by item: the same characters, star powers and gadgets on average
+// and the same chance of a character.
 struct OutcomesCase {
   std::string name;
   BoxType kind;
@@ -189,21 +287,27 @@ TEST_P(BoxOutcomesTest, AgreeWithTheEnumeratedOdds) {
   }
   ApplyChanceTable(counts.table);
   const BoxOdds odds = ComputeBoxOdds(c.kind, counts);
-  double total = 0, any = 0;
+  double total = 0, any = 0, starPowers = 0, gadgets = 0;
   std::array<double, 7> expected{};
-  for (const auto& [given, p] : BoxCharacterOutcomes(c.kind, counts)) {
-    total += p;
+  for (const CollectionOutcome& o : BoxCollectionOutcomes(c.kind, counts)) {
+    total += o.probability;
     bool character = false;
     for (int r = 0; r < 7; ++r) {
-      EXPECT_LE(given[r], c.characters[r]) << "rarity " << r;
-      expected[r] += p * given[r];
-      character = character || given[r] > 0;
+      EXPECT_LE(o.characters[r], c.characters[r]) << "rarity " << r;
+      expected[r] += o.probability * o.characters[r];
+      character = character || o.characters[r] > 0;
     }
-    if (character) any += p;
+    EXPECT_LE(o.starPowers, c.starPowers);
+    EXPECT_LE(o.gadgets, c.gadgets);
+    starPowers += o.probability * o.starPowers;
+    gadgets += o.probability * o.gadgets;
+    if (character) any += o.probability;
   }
   EXPECT_NEAR(total, 1, 1e-12);
   EXPECT_NEAR(any, odds.atLeastOneCharacter, 1e-12);
   for (int r = 0; r < 7; ++r) EXPECT_NEAR(expected[r], odds.expectedCharacters[r], 1e-12) << "rarity " << r;
+  EXPECT_NEAR(starPowers, odds.expectedStarPowers, 1e-12);
+  EXPECT_NEAR(gadgets, odds.expectedGadgets, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(

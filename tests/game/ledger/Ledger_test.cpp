@@ -148,6 +148,14 @@ TEST_P(OlderLedger, IsBroughtUpToDateKeepingItsEntries) {
                    "INSERT INTO events VALUES(1, 'box', '2025-12-01T12:00:00Z', 'small', 0, 0, 0);"
                    "INSERT INTO items VALUES(1, 0, 'coins', 0, -1, 33);"
                    "PRAGMA user_version=" + std::to_string(version) + ";");
+  // Reading it first says what playing will do, and changes nothing.
+  const std::string before = ReadText(Path());
+  const auto refused = Ledger().OpenToRead(Path());
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->find("is of version " + std::to_string(version) + ", older than this game's"), std::string::npos)
+      << *refused;
+  EXPECT_NE(refused->find("playing once brings it up to date"), std::string::npos) << *refused;
+  EXPECT_TRUE(ReadText(Path()) == before);
   ASSERT_TRUE(Open());
   EXPECT_TRUE(log_.empty());
   EXPECT_EQ(Pragma(Path(), "user_version"), std::to_string(kLedgerSchemaVersion));
@@ -204,6 +212,21 @@ TEST_P(DamagedLedger, IsSetAsideUntouchedAndAFreshOneBegun) {
   EXPECT_NE(log_[0].find(GetParam().why), std::string::npos) << log_[0];
   ASSERT_TRUE(ledger_.Append(SampleBox()));
   EXPECT_EQ(ledger_.Read(), std::vector<LedgerEntry>{SampleBox()});
+}
+
+// Reading a ledger the game would set aside says so, for the reason the
+// game gives, and leaves it as it is.
+TEST_P(DamagedLedger, ReadingItSaysPlayingSetsItAside) {
+  GetParam().damage(Path());
+  const std::string before = ReadText(Path());
+  const auto refused = Ledger().OpenToRead(Path());
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->find(Path() + " cannot be read: "), std::string::npos) << *refused;
+  EXPECT_NE(refused->find(GetParam().why), std::string::npos) << *refused;
+  EXPECT_NE(refused->find("playing sets it aside as " + Path() + ".damaged-"), std::string::npos) << *refused;
+  EXPECT_EQ(refused->find("up to date"), std::string::npos) << *refused;
+  EXPECT_TRUE(ReadText(Path()) == before);
+  EXPECT_TRUE(SetAside().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ledger, DamagedLedger,
