@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
@@ -218,6 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                       },
                       "catalogue/rarities.json", "rarityZarkersDBs[1] and [4]: colours are only 3 apart with deuteranopia"}),
+    zark::testing::CaseName());
+
+// The child of `parent` named `name`.
+Json& Child(Json& parent, const std::string& name) {
+  for (Json& child : parent["children"]) {
+    if (child.value("name", "") == name) return child;
+  }
+  throw std::runtime_error("no child " + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contrast, ContentCheckFinds,
+    ::testing::Values(BrokenContent{"WhiteMessageOnTheLightSettingsPanel",
+                                    [](ContentCopy& c) {
+                                      c.EditJson("scene/settingsPanel.json", [](Json& d) {
+                                        Child(Child(d, "inSettingsPanel"), "SaveMessage")["text"]["color"] = {1, 1, 1, 1};
+                                      });
+                                    },
+                                    "scene/settingsPanel.json",
+                                    "Canvas/settingsPanel/inSettingsPanel/SaveMessage: the label's colour #FFFFFF reads at "}),
     zark::testing::CaseName());
 
 // A panel file that is gone is told as the include that fails (and the
