@@ -104,23 +104,48 @@ bool Within(const SceneObject& inner, const SceneObject& outer) {
   return false;
 }
 
+// The colours code gives objects in place of the authored ones, by object.
+struct RuntimeLooks {
+  std::unordered_map<const SceneObject*, std::vector<Color>> images;
+  std::unordered_map<const SceneObject*, std::vector<Color>> inks;
+
+  // The authored colour and those given at run time.
+  static std::vector<Color> With(const Color& authored, const std::unordered_map<const SceneObject*, std::vector<Color>>& by,
+                                 const SceneObject& o) {
+    std::vector<Color> all = {authored};
+    if (auto it = by.find(&o); it != by.end()) all.insert(all.end(), it->second.begin(), it->second.end());
+    return all;
+  }
+};
+
+void CollectLooks(const SceneObject& o, RuntimeLooks& looks) {
+  using On = engine::Component::RuntimeColour::On;
+  for (const engine::Component* component : o.components()) {
+    for (const auto& given : component->RuntimeColours()) {
+      if (given.object) (given.on == On::Image ? looks.images : looks.inks)[given.object].push_back(given.colour);
+    }
+  }
+  for (const auto& child : o.children()) CollectLooks(*child, looks);
+}
+
 class PlateFinder {
  public:
   PlateFinder(const std::vector<DrawItem>& items, const std::unordered_map<const SceneObject*, bool>& authoredShown,
-              std::string contentFolder)
-      : items_(items), shown_(authoredShown), folder_(std::move(contentFolder)) {}
+              const RuntimeLooks& looks, std::string contentFolder)
+      : items_(items), shown_(authoredShown), looks_(looks), folder_(std::move(contentFolder)) {}
 
   struct Plate {
     Color colour;
     const SceneObject* object = nullptr;  // the topmost image of it
   };
 
-  // The colour under the middle of the label painted as item `at`, from that
-  // item down; nullopt when a picture is there.
-  std::optional<Plate> Under(size_t at) const { return Below(items_[at], at + 1); }
+  // The colours under the middle of the label painted as item `at`, from
+  // that item down, one for each look the plates may take; nullopt when a
+  // picture is there.
+  std::optional<std::vector<Plate>> Under(size_t at) const { return Below(items_[at], at + 1); }
 
  private:
-  std::optional<Plate> Below(const DrawItem& label, size_t end) const {
+  std::optional<std::vector<Plate>> Below(const DrawItem& label, size_t end) const {
     for (size_t j = end; j-- > 0;) {
       const DrawItem& item = items_[j];
       const SceneObject& o = *item.object;
@@ -129,22 +154,33 @@ class PlateFinder {
       if ((!drawn && !backdrop) || !Covers(item, label) || !ShownWith(o, *label.object)) continue;
       // The animated sky has no one colour.
       if (!drawn) return std::nullopt;
-      float alpha = o.image->color.a * item.opacity;
-      if (alpha <= 0.01f) continue;
-      Color colour = o.image->color;
+      const std::vector<Color> tints = RuntimeLooks::With(o.image->color, looks_.images, o);
+      if (std::all_of(tints.begin(), tints.end(), [&](const Color& t) { return t.a * item.opacity <= 0.01f; })) continue;
+      Color sprite = Color::White();
       if (!o.image->sprite.empty()) {
         const SpriteMiddle& middle = Middle(o.image->sprite);
-        // A picture's colour under the label is not known; a missing one is the asset check's.
+        // A picture's colour under the label is not known, so its labels are
+        // not judged; a missing picture is the asset check's.
         if (!middle.read || (middle.cover >= 0.5f && !middle.plain)) return std::nullopt;
         if (middle.cover < 0.5f) continue;  // a frame open in the middle
-        colour = Times(middle.colour, colour);
+        sprite = middle.colour;
       }
-      if (alpha >= 0.99f) return Plate{colour, &o};
-      std::optional<Plate> below = Below(label, j);
-      if (!below) return std::nullopt;
-      return Plate{Over(colour, alpha, below->colour), &o};
+      std::vector<Plate> plates;
+      std::optional<std::optional<std::vector<Plate>>> below;  // read once, when a look lets it through
+      for (const Color& tint : tints) {
+        const Color colour = Times(sprite, tint);
+        const float alpha = tint.a * item.opacity;
+        if (alpha >= 0.99f) {
+          plates.push_back({colour, &o});
+          continue;
+        }
+        if (!below) below = Below(label, j);
+        if (!*below) return std::nullopt;
+        for (const Plate& under : **below) plates.push_back({Over(colour, alpha, under.colour), &o});
+      }
+      return plates;
     }
-    return Plate{engine::sdl::kClearColour, nullptr};
+    return std::vector<Plate>{{engine::sdl::kClearColour, nullptr}};
   }
 
   // The plate lies under the label's middle and is at least half its size each way.
@@ -175,6 +211,7 @@ class PlateFinder {
 
   const std::vector<DrawItem>& items_;
   const std::unordered_map<const SceneObject*, bool>& shown_;
+  const RuntimeLooks& looks_;
   std::string folder_;
   mutable std::map<std::string, SpriteMiddle> sprites_;
 };
@@ -206,7 +243,9 @@ std::vector<std::string> CheckLabelContrast(engine::Scene& scene, const std::str
   engine::sdl::SceneLayout layout;
   layout.Build(scene.root(), nullptr);
   const auto& items = layout.items();
-  PlateFinder plates(items, authoredShown, folder);
+  RuntimeLooks looks;
+  CollectLooks(scene.root(), looks);
+  PlateFinder plates(items, authoredShown, looks, folder);
 
   struct Finding {
     std::string line;
@@ -217,15 +256,24 @@ std::vector<std::string> CheckLabelContrast(engine::Scene& scene, const std::str
   for (size_t i = 0; i < items.size(); ++i) {
     const SceneObject& o = *items[i].object;
     if (!o.text || o.text->color.a * items[i].opacity <= 0.01f) continue;
-    std::optional<PlateFinder::Plate> plate = plates.Under(i);
-    if (!plate) continue;
-    std::vector<Color> inks = {o.text->color};
-    if (o.gradient && o.gradient->enabled) inks = {o.gradient->top, o.gradient->bottom};
+    // A card scrolled out of sight is judged by its copies in sight: what
+    // lies under it here is not what it will be scrolled over.
+    const FRect& place = items[i].rect;
+    if (!items[i].clip.Contains(place.CenterX(), place.CenterY())) continue;
+    const auto under = plates.Under(i);
+    if (!under) continue;
+    // A gradient paints over the label's own colour.
+    const std::vector<Color> inks = o.gradient && o.gradient->enabled
+                                        ? std::vector<Color>{o.gradient->top, o.gradient->bottom}
+                                        : RuntimeLooks::With(o.text->color, looks.inks, o);
     Color worst;
+    PlateFinder::Plate plate;
     double ratio = 100.0;
-    for (const Color& ink : inks) {
-      const Color seen = Over(ink, std::clamp(o.text->color.a * items[i].opacity, 0.0f, 1.0f), plate->colour);
-      if (const double r = engine::ContrastRatio(seen, plate->colour); r < ratio) ratio = r, worst = ink;
+    for (const PlateFinder::Plate& p : *under) {
+      for (const Color& ink : inks) {
+        const Color seen = Over(ink, std::clamp(ink.a * items[i].opacity, 0.0f, 1.0f), p.colour);
+        if (const double r = engine::ContrastRatio(seen, p.colour); r < ratio) ratio = r, worst = ink, plate = p;
+      }
     }
     if (ratio >= engine::kReadableContrast) continue;
     const std::string* file = scene.SourceFileOf(o);
@@ -236,10 +284,10 @@ std::vector<std::string> CheckLabelContrast(engine::Scene& scene, const std::str
     char needed[16];
     std::snprintf(needed, sizeof needed, "%.1f:1", engine::kReadableContrast);
     std::string line = at + ": " + path + ": the label's colour " + Hex(worst) + " reads at " + shown + " on its plate " +
-                       Hex(plate->colour) +
-                       (plate->object ? " (" + plate->object->Path() + ")" : std::string(" (the window)")) + ", needs " +
+                       Hex(plate.colour) +
+                       (plate.object ? " (" + plate.object->Path() + ")" : std::string(" (the window)")) + ", needs " +
                        needed;
-    const std::string card = at + " " + CopiesPath(path) + " " + Hex(worst) + Hex(plate->colour);
+    const std::string card = at + " " + CopiesPath(path) + " " + Hex(worst) + Hex(plate.colour);
     if (auto it = byCard.find(card); it != byCard.end()) {
       ++findings[it->second].copies;
       continue;

@@ -68,6 +68,22 @@ void PanelsController::RefreshTrophyRoad() {
   if (showValues) showValues();
 }
 
+std::vector<PanelsController::RuntimeColour> PanelsController::RuntimeColours() const {
+  using Card = parts::TrophyRoadCard;
+  std::vector<RuntimeColour> given;
+  for (size_t k = 0; WayContent && k < WayContent->childCount(); ++k) {
+    const engine::SceneObject* card = WayContent->GetChild(k);
+    for (bool claimable : {false, true}) {
+      given.push_back({card, RuntimeColour::On::Image, claimable ? mainColorCanReceive : defaultMainColor});
+      given.push_back({engine::ChildAt(card, Card::secondColour), RuntimeColour::On::Image,
+                       claimable ? secondColorCanReceive : defaultSecondColor});
+      given.push_back({engine::ChildAt(card, Card::upperColour), RuntimeColour::On::Image,
+                       claimable ? upperColorCanReceive : defaultUpperColor});
+    }
+  }
+  return given;
+}
+
 void PanelsController::RefreshTrophyRoadBar() {
   if (!WaySlider) return;
   const PlayerData& p = controller->record();
