@@ -58,5 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooserTap{"ADimmedTeamEntryOnlyClosesTheSubChoice", "Team/3", false, -1, true}),
     zark::testing::CaseName());
 
+// At rest the strip of maps shows whole cards, the next one wholly past its edge.
+TEST(BattleChooserStrip, ShowsWholeMapCards) {
+  WindowGame game;
+  game.Start();
+  game.engine().Advance(0.5);
+  game.panels().ChangePanel("CloseSettingsPanel");
+  game.panels().ChangePanel("OpenChooseMinigame");
+  game.window().Present();
+  const auto& layout = game.window().layout();
+  const engine::SceneObject& strip = *game.engine().scene.Find("Canvas/MinigamePanel/mapsScrollView");
+  const engine::sdl::FRect area = layout.Find(&strip)->rect;
+  const engine::SceneObject& cards = *strip.FindChild("Content");
+  ASSERT_GT(cards.childCount(), 0u);
+  size_t whole = 0;
+  for (const auto& card : cards.children()) {
+    const engine::sdl::FRect r = layout.Find(card.get())->rect;
+    const bool inside = r.x >= area.x && r.x + r.w <= area.x + area.w;
+    const bool past = r.x >= area.x + area.w || r.x + r.w <= area.x;
+    EXPECT_TRUE(inside || past) << card->Path() << " is cut by the strip's edge";
+    whole += inside;
+  }
+  EXPECT_GE(whole, 5u);
+}
+
 }  // namespace
 }  // namespace zark
