@@ -59,6 +59,9 @@ void PanelsController::RefreshTrophyRoad() {
     } else if (reward.type_ == TypeValues::Zarker) {
       const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));
       if (entry) {
+        // The name keeps the form it has everywhere, so the phrase before it
+        // must read with it as it is: in Russian a verb whose subject it is,
+        // not one that would decline it.
         SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
       }
     }
