@@ -4,6 +4,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/PlayerSettings.h"
 #include "game/startup/Controller.h"
@@ -34,9 +35,8 @@ void ConfirmationDialog::Ask(const std::string& text, std::function<void()> yes)
 
 bool ConfirmationDialog::MaySpend(int32_t gems, std::function<void()> retry) {
   if (agreed_ || gems < kGemsToConfirm || !SwitchOn(engine().preferences, SettingSwitch::ConfirmGemSpends)) return true;
-  std::string text = controller ? controller->Text(KeyOf(ScreenText::ConfirmGemSpend)) : std::string();
-  const std::string mark = "{gems}";
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(gems));
+  const std::string text = FillIn(controller ? controller->Text(KeyOf(ScreenText::ConfirmGemSpend)) : std::string(),
+                                  {{"{gems}", std::to_string(gems)}});
   Ask(text, [this, retry = std::move(retry)] {
     agreed_ = true;
     retry();

@@ -8,6 +8,7 @@
 #include "engine/scene/WidgetAccess.h"
 #include "engine/core/UtcTime.h"
 #include "engine/storage/Files.h"
+#include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/ConfirmationDialog.h"
 #include "game/startup/Controller.h"
@@ -139,10 +140,7 @@ SaveLoadCheck SettingsPanel::Check() const {
 }
 
 void SettingsPanel::Tell(const std::string& key, const std::string& file) {
-  std::string text = controller ? controller->Text(key) : std::string();
-  const std::string mark = "{file}";
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), file);
-  SetText(saveMessage, text);
+  SetText(saveMessage, FillIn(controller ? controller->Text(key) : std::string(), {{"{file}", file}}));
 }
 
 void SettingsPanel::ExportSave() {
