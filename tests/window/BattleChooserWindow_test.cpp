@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/localisation/LanguagesManager1.h"
+#include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
 #include "support/CaseName.h"
 #include "window/WindowGame.h"
@@ -80,6 +82,25 @@ TEST(BattleChooserStrip, ShowsWholeMapCards) {
     whole += inside;
   }
   EXPECT_GE(whole, 5u);
+}
+
+// Each battle type's name keeps inside its entry's card, in every language.
+TEST(BattleChooserNames, FitTheirCardsInEveryLanguage) {
+  WindowGame game;
+  game.Start();
+  const engine::SceneObject& entries = *game.engine().scene.Find("Canvas/MinigamePanel/BattleTypesContent/Team");
+  ASSERT_GT(entries.childCount(), 0u);
+  for (const char* language : {"en", "ru", "fr"}) {
+    game.engine().preferences.SetString(LanguagesManager1::kLanguageKey, language);
+    game.session().game().controller().LoadLanguage();
+    for (const auto& entry : entries.children()) {
+      const engine::SceneObject& name = *entry->FindChild("Name");
+      const SDL_Point size = game.window().texts()->Measure(*name.text, 1.0f, name.rect.size.x, 1.0f);
+      EXPECT_LE(size.y, name.rect.size.y) << language << " " << name.Path() << " \"" << name.text->text << "\" is too tall";
+      // The label's foot stays above the card's.
+      EXPECT_LE(name.rect.size.y * 0.5f - name.rect.anchoredPosition.y, entry->rect.size.y * 0.5f - 4.0f) << name.Path();
+    }
+  }
 }
 
 }  // namespace
