@@ -2,6 +2,7 @@
 
 #include "app/check/AssetCheck.h"
 #include "app/check/CatalogueRules.h"
+#include "app/check/LabelContrast.h"
 #include "app/check/LanguageCheck.h"
 #include "classic/ClassicScreen.h"
 #include "engine/Engine.h"
@@ -41,6 +42,7 @@ std::vector<std::string> CheckContent(const std::string& contentFolder) {
   Append(problems, CheckAuthoredCatalogue(catalogue, folder));
   Append(problems, CheckLanguages(folder, catalogue, scene.doc, scenePath));
   Append(problems, CheckAssets(folder, catalogue, scene.doc, scenePath));
+  if (sceneProblems.empty()) Append(problems, CheckLabelContrast(engine.scene, folder, scenePath));
   return problems;
 }
 

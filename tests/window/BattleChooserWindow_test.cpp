@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/localisation/LanguagesManager1.h"
+#include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
 #include "support/CaseName.h"
 #include "window/WindowGame.h"
@@ -57,6 +59,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooserTap{"TheSoloEntryChooses", "Survival/SHOWDOWN/Choices/8", true, 8, false},
                       ChooserTap{"ADimmedTeamEntryOnlyClosesTheSubChoice", "Team/3", false, -1, true}),
     zark::testing::CaseName());
+
+// At rest the strip of maps shows whole cards, the next one wholly past its edge.
+TEST(BattleChooserStrip, ShowsWholeMapCards) {
+  WindowGame game;
+  game.Start();
+  game.engine().Advance(0.5);
+  game.panels().ChangePanel("CloseSettingsPanel");
+  game.panels().ChangePanel("OpenChooseMinigame");
+  game.window().Present();
+  const auto& layout = game.window().layout();
+  const engine::SceneObject& strip = *game.engine().scene.Find("Canvas/MinigamePanel/mapsScrollView");
+  const engine::sdl::FRect area = layout.Find(&strip)->rect;
+  const engine::SceneObject& cards = *strip.FindChild("Content");
+  ASSERT_GT(cards.childCount(), 0u);
+  size_t whole = 0;
+  for (const auto& card : cards.children()) {
+    const engine::sdl::FRect r = layout.Find(card.get())->rect;
+    const bool inside = r.x >= area.x && r.x + r.w <= area.x + area.w;
+    const bool past = r.x >= area.x + area.w || r.x + r.w <= area.x;
+    EXPECT_TRUE(inside || past) << card->Path() << " is cut by the strip's edge";
+    whole += inside;
+  }
+  EXPECT_GE(whole, 5u);
+}
+
+// Each battle type's name keeps inside its entry's card, in every language.
+TEST(BattleChooserNames, FitTheirCardsInEveryLanguage) {
+  WindowGame game;
+  game.Start();
+  const engine::SceneObject& entries = *game.engine().scene.Find("Canvas/MinigamePanel/BattleTypesContent/Team");
+  ASSERT_GT(entries.childCount(), 0u);
+  for (const char* language : {"en", "ru", "fr"}) {
+    game.engine().preferences.SetString(LanguagesManager1::kLanguageKey, language);
+    game.session().game().controller().LoadLanguage();
+    for (const auto& entry : entries.children()) {
+      const engine::SceneObject& name = *entry->FindChild("Name");
+      const SDL_Point size = game.window().texts()->Measure(*name.text, 1.0f, name.rect.size.x, 1.0f);
+      EXPECT_LE(size.y, name.rect.size.y) << language << " " << name.Path() << " \"" << name.text->text << "\" is too tall";
+      // The label's foot stays above the card's.
+      EXPECT_LE(name.rect.size.y * 0.5f - name.rect.anchoredPosition.y, entry->rect.size.y * 0.5f - 4.0f) << name.Path();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zark

@@ -21,7 +21,7 @@ struct SettingsCase {
 };
 
 // The settings panel, in each language and window shape: each row inside
-// the panel and clear of the others, each label's text inside its label.
+// the panel's frame and clear of the others, each label's text inside its label.
 class SettingsWindow : public ::testing::TestWithParam<SettingsCase> {
  protected:
   SettingsWindow() : game_(GetParam().width, GetParam().height) {}
@@ -49,6 +49,9 @@ class SettingsWindow : public ::testing::TestWithParam<SettingsCase> {
   testing::WindowGame game_;
 };
 
+// The frame drawn around the panel, in reference units from its edge.
+constexpr float kFrameWidth = 30.0f;
+
 bool Overlap(const engine::sdl::FRect& a, const engine::sdl::FRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -56,14 +59,15 @@ bool Overlap(const engine::sdl::FRect& a, const engine::sdl::FRect& b) {
 TEST_P(SettingsWindow, EveryRowFitsThePanelAndEveryLabelItsText) {
   ASSERT_EQ(controller().languagesManager->loadedLanguage, GetParam().language);
   engine::SceneObject& panel = Panel();
-  const auto frame = At(panel);
+  auto frame = At(panel);
+  frame = {frame.x + kFrameWidth, frame.y + kFrameWidth, frame.w - 2 * kFrameWidth, frame.h - 2 * kFrameWidth};
   std::vector<engine::SceneObject*> rows;
   for (const auto& child : panel.children()) {
     if (child->name == "Close") continue;  // it sits on the panel's corner
     rows.push_back(child.get());
     const auto r = At(*child);
     EXPECT_TRUE(r.x >= frame.x && r.y >= frame.y && r.x + r.w <= frame.x + frame.w && r.y + r.h <= frame.y + frame.h)
-        << child->Path() << " leaves the panel";
+        << child->Path() << " runs over the panel's frame";
   }
   for (size_t i = 0; i < rows.size(); ++i) {
     for (size_t j = i + 1; j < rows.size(); ++j) {

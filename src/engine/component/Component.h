@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/sequence/Sequence.h"
 
 namespace zark::engine {
@@ -27,6 +28,17 @@ class Component {
   // of its fields (counts that follow the catalogue, names of cards), each
   // problem as "PATH: what". Asked once every required field is bound.
   virtual std::vector<std::string> SceneProblems() const { return {}; }
+
+  // A colour this component's code gives an object's image or label in
+  // place of the authored one (a claimable card, a defeat): the content
+  // check reads the labels in each of them too.
+  struct RuntimeColour {
+    enum class On { Image, Text };
+    const SceneObject* object = nullptr;
+    On on = On::Text;
+    Color colour;
+  };
+  virtual std::vector<RuntimeColour> RuntimeColours() const { return {}; }
 
   // Lifecycle calls from the engine: created (every component, before any
   // starts), started (before the first frame), application paused or

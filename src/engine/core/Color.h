@@ -17,5 +17,6 @@ struct Color {
 // of their relative luminances (sRGB, alpha ignored), plus 0.05 each, from
 // 1 (the same) to 21 (black on white). Body text wants 4.5 at least.
 double ContrastRatio(const Color& a, const Color& b);
+inline constexpr double kReadableContrast = 4.5;
 
 }  // namespace zark::engine

@@ -75,7 +75,7 @@ Vec2 ScenePainter::Measurer::Measure(const Text& text, float width) {
 void ScenePainter::Paint(const SceneLayout& layout, const Viewport& viewport, double now,
                          const PointerState& pointer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 6, 5, 14, 255);
+  SDL_SetRenderDrawColor(renderer_, Byte(kClearColour.r), Byte(kClearColour.g), Byte(kClearColour.b), 255);
   SDL_RenderClear(renderer_);
   FRect area = viewport.pixelArea();
   // The bars beside the layout stay clear of anything drawn past its edge,

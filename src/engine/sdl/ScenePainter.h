@@ -18,6 +18,9 @@ struct PointerState {
   const SceneObject* keyFocus = nullptr;  // the button the keyboard would press
 };
 
+// What shows where nothing is drawn: the bars beside the layout, and under its lowest picture.
+inline constexpr Color kClearColour{6 / 255.0f, 5 / 255.0f, 14 / 255.0f, 1.0f};
+
 // Paints a laid-out scene: pictures (tinted, filled, sliced or stretched),
 // labels, bars of sliders without their own fill, input fields and
 // particle effects, each item in paint order; a button lights up under the

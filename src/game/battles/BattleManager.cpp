@@ -37,9 +37,6 @@ constexpr size_t kPhraseVictory = 2;
 constexpr size_t kPhraseDefeat = 3;
 constexpr size_t kPhrasePlace = 4;
 constexpr size_t kPhraseSearching = 5;
-// The rarity colours of the titles.
-constexpr size_t kVictoryColour = 1;
-constexpr size_t kTeamDefeatColour = 4;
 
 const std::vector<Part> kHeader = {BattleBoard::typeName, BattleBoard::typeIcon, BattleBoard::title,
                                    BattleBoard::change};
@@ -84,6 +81,8 @@ void BattleManager::Bind(engine::Binder& binder) {
   binder.Field("winMusic", winMusic, Widget::Audio);
   binder.Field("loseMusic", loseMusic, Widget::Audio);
   binder.Field("afterMatchSound", afterMatchSound, Widget::Audio);
+  binder.Field("victoryColour", victoryColour);
+  binder.Field("defeatColour", defeatColour);
   binder.Handler("Battle", &BattleManager::Battle);
   binder.Handler("CancelBattle", &BattleManager::CancelBattle);
   binder.Handler("ContinueToMainPanel", &BattleManager::ContinueToMainPanel);
@@ -113,11 +112,16 @@ std::vector<std::string> BattleManager::SceneProblems() const {
   if (controller->phrases.size() <= kPhraseSearching) {
     problems.push_back(gameObject->Path() + ": BattleManager needs phrases 0 to " + std::to_string(kPhraseSearching));
   }
-  if (controller->rarityZarkersDBs.size() <= kTeamDefeatColour) {
-    problems.push_back(gameObject->Path() + ": BattleManager needs the colours of rarities " +
-                       std::to_string(kVictoryColour) + " and " + std::to_string(kTeamDefeatColour));
-  }
   return problems;
+}
+
+std::vector<BattleManager::RuntimeColour> BattleManager::RuntimeColours() const {
+  std::vector<RuntimeColour> given;
+  for (const Part& board : {BattleResults::teamBoard, BattleResults::survivalBoard}) {
+    const SceneObject* title = ChildAt(battleResultsPanel.get(), Below(board, {BattleBoard::title})[0]);
+    for (const engine::Color& colour : {victoryColour, defeatColour}) given.push_back({title, RuntimeColour::On::Text, colour});
+  }
+  return given;
 }
 
 void BattleManager::Awake() {
@@ -251,10 +255,9 @@ void BattleManager::SettleTeamBattle(const battlesTypes& type, PlayerData& playe
   ShowPlayer(engine::ChildOf(own, 0), player, character);
   ShowHeader(board, type);
   const bool defeat = random.Range(0, 2) == 1;
-  const auto& colours = controller->rarityZarkersDBs;
   SceneObject* title = ChildAt(board, BattleBoard::title);
   SetText(title, controller->phrases[defeat ? kPhraseDefeat : kPhraseVictory]);
-  SetTextColour(title, colours[defeat ? kTeamDefeatColour : kVictoryColour].rarityColor);
+  SetTextColour(title, defeat ? defeatColour : victoryColour);
   SetShown(ChildAt(engine::ChildOf(defeat ? opponents : own, static_cast<size_t>(best)), PlayerSlot::best), true);
   SetText(ChildAt(board, BattleBoard::change), SettleTeam(!defeat, player, character));
   ShowOutcome(!defeat);
@@ -281,7 +284,7 @@ void BattleManager::SettleSurvivalBattle(const battlesTypes& type, PlayerData& p
   const int change = PlaceChange(*places, place);
   SceneObject* title = ChildAt(board, BattleBoard::title);
   SetText(title, controller->phrases[kPhrasePlace] + " " + std::to_string(place));
-  SetTextColour(title, controller->rarityZarkersDBs[kVictoryColour].rarityColor);
+  SetTextColour(title, change >= 1 ? victoryColour : defeatColour);
   SetText(ChildAt(board, BattleBoard::change), SettleSurvival(change, player, character));
   if (change >= 1) {
     countLoses = 0;

@@ -43,8 +43,14 @@ class BattleManager : public engine::Component {
   engine::ObjectRef loseMusic;
   engine::ObjectRef afterMatchSound;
 
+  // The result title's colour for a victory (a survival place that wins
+  // trophies) and for a defeat, readable on the result board.
+  engine::Color victoryColour;
+  engine::Color defeatColour;
+
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
+  std::vector<RuntimeColour> RuntimeColours() const override;
   // Hands Controller the end of a battle-type choice.
   void Awake() override;
 

@@ -83,14 +83,13 @@ void CaseDropManager::Bind(engine::Binder& b) {
 // rarity panel in the tint for it; the panel's picture only darkens the
 // tint. The chromatic panel has a picture of its own instead.
 std::vector<std::string> CaseDropManager::SceneProblems() const {
-  constexpr double kReadable = 4.5;
   std::vector<std::string> problems;
   if (!controller) return problems;
   const auto& rarities = controller->rarityZarkersDBs;
   for (size_t r = 0; r < rarities.size() && r < BackgroundPanelRare.size(); ++r) {
     if (r == static_cast<size_t>(rarity::Chromatic)) continue;
     const double ratio = engine::ContrastRatio(rarities[r].rarityColor, BackgroundPanelRare[r]);
-    if (ratio >= kReadable) continue;
+    if (ratio >= engine::kReadableContrast) continue;
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.2f", ratio);
     const std::string name = r < controller->charactersRarity.size() ? controller->charactersRarity[r] : std::to_string(r);

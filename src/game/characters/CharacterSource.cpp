@@ -4,7 +4,7 @@
 
 #include "game/catalogue/Addressing.h"
 #include "game/localisation/TextKeys.h"
-#include "game/localisation/TextMarks.h"
+#include "game/localisation/FillIn.h"
 
 namespace zark {
 
@@ -43,7 +43,7 @@ CharacterSource SourceOf(const Catalogue& catalogue, int group, int indexInGroup
 std::string SourceText(const CharacterSource& source, const std::function<std::string(const std::string&)>& text) {
   switch (source.kind) {
     case CharacterSource::Kind::TrophyRoad:
-      return FillIn(text(KeyOf(ScreenText::SourceTrophyRoad)), "{stage}", std::to_string(source.stage));
+      return FillIn(text(KeyOf(ScreenText::SourceTrophyRoad)), {{"{stage}", std::to_string(source.stage)}});
     case CharacterSource::Kind::Pass: return text(KeyOf(ScreenText::SourcePass));
     case CharacterSource::Kind::Boxes: break;
   }

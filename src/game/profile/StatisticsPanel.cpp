@@ -9,6 +9,7 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/ledger/Ledger.h"
+#include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
 #include "game/profile/StatisticsTexts.h"
 #include "game/startup/Controller.h"
@@ -133,8 +134,8 @@ void StatisticsPanel::OpenStatistics() {
   }
 
   const auto money = [&](ScreenText name, int64_t spent, int64_t earned) {
-    return fmt::format("{}: {} {} · {} {}", Text(KeyOf(name)), Text(statisticstexts::kSpent), spent,
-                       Text(statisticstexts::kEarned), earned);
+    return FillIn(Text(statisticstexts::kMoney),
+                  {{"{name}", Text(KeyOf(name))}, {"{spent}", std::to_string(spent)}, {"{earned}", std::to_string(earned)}});
   };
   SetText(gemsText, money(ScreenText::Gems, totals.gemsSpent, totals.gemsEarned));
   SetText(coinsText, money(ScreenText::Coins, totals.coinsSpent, totals.coinsEarned));

@@ -6,8 +6,7 @@ namespace zark::statisticstexts {
 
 inline constexpr const char* kNone = "STATS_NONE";              // a chart with nothing to show yet
 inline constexpr const char* kLuck = "STATS_LUCK";              // under a rarity's bar, before its percentile
-inline constexpr const char* kSpent = "STATS_SPENT";
-inline constexpr const char* kEarned = "STATS_EARNED";
+inline constexpr const char* kMoney = "STATS_MONEY";  // a currency's spent and earned totals: {name} {spent} {earned}
 inline constexpr const char* kTitle = "UI_STATISTICS";
 inline constexpr const char* kCharactersChart = "STATS_CHART_CHARACTERS";
 inline constexpr const char* kBoxesChart = "STATS_CHART_BOXES";
@@ -16,6 +15,6 @@ inline constexpr const char* kEarnedChart = "STATS_CHART_EARNED";
 inline constexpr const char* kNote = "STATS_NOTE";  // what is exact
 inline constexpr const char* kApproximate = "STATS_APPROXIMATE";  // added to the note when some luck is approximate
 
-inline constexpr const char* kAll[] = {kTitle, kCharactersChart, kBoxesChart, kTrophiesChart, kEarnedChart, kNote, kNone, kLuck, kSpent, kEarned, kApproximate};
+inline constexpr const char* kAll[] = {kTitle, kCharactersChart, kBoxesChart, kTrophiesChart, kEarnedChart, kNote, kNone, kLuck, kMoney, kApproximate};
 
 }  // namespace zark::statisticstexts

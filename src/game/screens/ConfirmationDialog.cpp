@@ -6,8 +6,8 @@
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
-#include "game/localisation/TextMarks.h"
 #include "game/screens/PlayerSettings.h"
 #include "game/startup/Controller.h"
 
@@ -62,10 +62,9 @@ bool ConfirmationDialog::MaySpend(int32_t gems, const GemPurchase& purchase, std
   std::string text;
   if (controller) {
     const PurchaseWords& words = kPurchaseWords[static_cast<size_t>(purchase.what)];
-    std::string what = controller->Text(KeyOf(purchase.count == 1 ? words.one : words.many));
-    what = FillIn(FillIn(std::move(what), "{count}", std::to_string(purchase.count)), "{name}", purchase.name);
-    text = FillIn(FillIn(controller->Text(KeyOf(ScreenText::ConfirmGemSpend)), "{gems}", std::to_string(gems)),
-                  "{what}", what);
+    const std::string what = FillIn(controller->Text(KeyOf(purchase.count == 1 ? words.one : words.many)),
+                                    {{"{count}", std::to_string(purchase.count)}, {"{name}", purchase.name}});
+    text = FillIn(controller->Text(KeyOf(ScreenText::ConfirmGemSpend)), {{"{gems}", std::to_string(gems)}, {"{what}", what}});
   }
   Ask(text, [this, retry = std::move(retry)] {
     agreed_ = true;

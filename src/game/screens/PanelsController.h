@@ -127,6 +127,8 @@ class PanelsController : public engine::Component {
   // builds the trophy-road claim effects.
   void Start() override;
   std::vector<std::string> SceneProblems() const override;
+  // The trophy-road cards' claimable and plain colours.
+  std::vector<RuntimeColour> RuntimeColours() const override;
 
   // Performs a panel command, then plays its sound ("Open" click, "Close" or
   // "Back" back). A command not in the table changes no screen.

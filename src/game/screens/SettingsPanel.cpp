@@ -8,8 +8,8 @@
 #include "engine/scene/WidgetAccess.h"
 #include "engine/core/UtcTime.h"
 #include "engine/storage/Files.h"
+#include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
-#include "game/localisation/TextMarks.h"
 #include "game/screens/ConfirmationDialog.h"
 #include "game/startup/Controller.h"
 #include "game/startup/ControllerParts.h"
@@ -140,7 +140,7 @@ SaveLoadCheck SettingsPanel::Check() const {
 }
 
 void SettingsPanel::Tell(const std::string& key, const std::string& file) {
-  SetText(saveMessage, FillIn(controller ? controller->Text(key) : std::string(), "{file}", file));
+  SetText(saveMessage, FillIn(controller ? controller->Text(key) : std::string(), {{"{file}", file}}));
 }
 
 void SettingsPanel::ExportSave() {

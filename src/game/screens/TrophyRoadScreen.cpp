@@ -59,6 +59,9 @@ void PanelsController::RefreshTrophyRoad() {
     } else if (reward.type_ == TypeValues::Zarker) {
       const ZarkerInfo* entry = FindEntry(*controller, 0, TrophyRoadCharacterIndex(reward.idCharacter));
       if (entry) {
+        // The name keeps the form it has everywhere, so the phrase before it
+        // must read with it as it is: in Russian a verb whose subject it is,
+        // not one that would decline it.
         SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
       }
     }
@@ -66,6 +69,22 @@ void PanelsController::RefreshTrophyRoad() {
   RefreshTrophyRoadBar();
   SetText(nowCups, std::to_string(p.trophy));
   if (showValues) showValues();
+}
+
+std::vector<PanelsController::RuntimeColour> PanelsController::RuntimeColours() const {
+  using Card = parts::TrophyRoadCard;
+  std::vector<RuntimeColour> given;
+  for (size_t k = 0; WayContent && k < WayContent->childCount(); ++k) {
+    const engine::SceneObject* card = WayContent->GetChild(k);
+    for (bool claimable : {false, true}) {
+      given.push_back({card, RuntimeColour::On::Image, claimable ? mainColorCanReceive : defaultMainColor});
+      given.push_back({engine::ChildAt(card, Card::secondColour), RuntimeColour::On::Image,
+                       claimable ? secondColorCanReceive : defaultSecondColor});
+      given.push_back({engine::ChildAt(card, Card::upperColour), RuntimeColour::On::Image,
+                       claimable ? upperColorCanReceive : defaultUpperColor});
+    }
+  }
+  return given;
 }
 
 void PanelsController::RefreshTrophyRoadBar() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
@@ -218,6 +219,55 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                       },
                       "catalogue/rarities.json", "rarityZarkersDBs[1] and [4]: colours are only 3 apart with deuteranopia"}),
+    zark::testing::CaseName());
+
+// The child of `parent` named `name`.
+Json& Child(Json& parent, const std::string& name) {
+  for (Json& child : parent["children"]) {
+    if (child.value("name", "") == name) return child;
+  }
+  throw std::runtime_error("no child " + name);
+}
+
+// The fields of the main scene's component of that type.
+Json& Component(Json& main, const std::string& type) {
+  for (Json& object : main["objects"]) {
+    if (!object.contains("components")) continue;
+    for (Json& component : object["components"]) {
+      if (component.value("type", "") == type) return component["fields"];
+    }
+  }
+  throw std::runtime_error("no component " + type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contrast, ContentCheckFinds,
+    ::testing::Values(BrokenContent{"WhiteMessageOnTheLightSettingsPanel",
+                                    [](ContentCopy& c) {
+                                      c.EditJson("scene/settingsPanel.json", [](Json& d) {
+                                        Child(Child(d, "inSettingsPanel"), "SaveMessage")["text"]["color"] = {1, 1, 1, 1};
+                                      });
+                                    },
+                                    "scene/settingsPanel.json",
+                                    "Canvas/settingsPanel/inSettingsPanel/SaveMessage: the label's colour #FFFFFF reads at "},
+                      BrokenContent{"PaleClaimableTrophyRoadCard",
+                                    [](ContentCopy& c) {
+                                      c.EditJson("scene/main.json", [](Json& d) {
+                                        Component(d, "PanelsController")["secondColorCanReceive"] = {1.0, 0.9, 0.45, 1};
+                                      });
+                                    },
+                                    "scene/WayPanel.json",
+                                    "Canvas/WayPanel/Road/Cards/0/Reward: the label's colour #FFFFFF reads at 1.61:1 on its "
+                                    "plate #E1CC69 (Canvas/WayPanel/Road/Cards/0/Colours/Second)"},
+                      BrokenContent{"PaleVictoryTitle",
+                                    [](ContentCopy& c) {
+                                      c.EditJson("scene/main.json", [](Json& d) {
+                                        Component(d, "BattleManager")["victoryColour"] = {0.0, 0.58, 0.42, 1};
+                                      });
+                                    },
+                                    "scene/BattleResultsPanel.json",
+                                    "Canvas/BattleResultsPanel/Frame/Inner/Boards/TeamBoard/Header/Title: the label's colour "
+                                    "#00946B reads at "}),
     zark::testing::CaseName());
 
 // A panel file that is gone is told as the include that fails (and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <set>
 
 #include "game/battles/BattleRules.h"
@@ -72,8 +73,7 @@ TEST_P(TeamBoard, ShowsTheOutcomeTheMarkerAndThePlayerAndMovesTheRecord) {
     EXPECT_TRUE(board->activeSelf());
     EXPECT_FALSE(Board(true)->activeSelf());
     EXPECT_EQ(TextAt(board, BattleBoard::title), controller().phrases[c.defeat ? 3 : 2]);
-    EXPECT_EQ(ChildAt(board, BattleBoard::title)->text->color,
-              controller().rarityZarkersDBs[c.defeat ? 4 : 1].rarityColor);
+    EXPECT_EQ(ChildAt(board, BattleBoard::title)->text->color, c.defeat ? battles().defeatColour : battles().victoryColour);
     EXPECT_EQ(TextAt(board, BattleBoard::change), c.change);
     EXPECT_EQ(selected().countTrophy, c.trophiesAfter);
     EXPECT_EQ(player.trophy, 500 + (c.trophiesAfter - c.trophies));
@@ -137,6 +137,43 @@ TEST_P(AfterASurvivalDefeat, TheNextSurvivalBattleIsAlwaysWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AfterASurvivalDefeat,
+                         ::testing::Values(AfterDefeatCase{"Solo", kSoloType, 4}, AfterDefeatCase{"Duo", kDuoType, 2}),
+                         zark::testing::CaseName());
+
+// A place is coloured as the team board colours the outcome it is: only a
+// place that wins trophies reads as a victory.
+class SurvivalTitle : public BattleFixture, public ::testing::WithParamInterface<AfterDefeatCase> {
+ protected:
+  // The title colours of a team victory and defeat, from real battles.
+  std::pair<engine::Color, engine::Color> TeamColours() {
+    std::optional<engine::Color> victory, defeat;
+    for (int i = 0; i < kTries && !(victory && defeat) && PlayUntilResults(kTeamType); ++i) {
+      SceneObject* title = ChildAt(Board(false), BattleBoard::title);
+      (title->text->text == controller().phrases[3] ? defeat : victory) = title->text->color;
+      Continue();
+    }
+    return {victory.value(), defeat.value()};
+  }
+};
+
+TEST_P(SurvivalTitle, TakesTheVictoryColourOnlyForAPlaceThatWinsTrophies) {
+  const auto [victory, defeat] = TeamColours();
+  ASSERT_NE(victory, defeat);
+  SceneObject* board = Board(true);
+  std::set<bool> seen;
+  for (int i = 0; i < kTries; ++i) {
+    selected().countTrophy = 50;
+    ASSERT_TRUE(PlayUntilResults(GetParam().battleType));
+    const bool won = TextAt(board, BattleBoard::change)[0] == '+';
+    seen.insert(won);
+    EXPECT_EQ(ChildAt(board, BattleBoard::title)->text->color, won ? victory : defeat)
+        << TextAt(board, BattleBoard::title) << " " << TextAt(board, BattleBoard::change);
+    Continue();
+  }
+  EXPECT_EQ(seen.size(), 2u) << "both a win and a loss";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SurvivalTitle,
                          ::testing::Values(AfterDefeatCase{"Solo", kSoloType, 4}, AfterDefeatCase{"Duo", kDuoType, 2}),
                          zark::testing::CaseName());
 

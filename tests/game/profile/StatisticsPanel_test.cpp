@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/ledger/Ledger.h"
+#include "game/localisation/LanguagesManager1.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
 #include "support/TestGame.h"
@@ -74,6 +75,19 @@ TEST_F(StatisticsPanelTest, OpensFromTheProfileWithTheLedgersFigures) {
   game.engine().scene.Click(*Find(sheet + "Close"));
   EXPECT_FALSE(panel->statisticsPanel->activeSelf());
   EXPECT_TRUE(Find("Canvas/ProfilePanel")->activeSelf()) << "closing goes back one step, to the profile";
+}
+
+// French sets a space before a colon and its figures before the words
+// that agree with the currency: the line follows the language, not English.
+TEST_F(StatisticsPanelTest, TheCurrencyLinesReadInTheLanguagesOwnOrder) {
+  ASSERT_TRUE(ledger().Append(RareChanceBox("small", false, 30)));
+  Controller& c = game.game().controller();
+  game.engine().preferences.SetString(LanguagesManager1::kLanguageKey, "fr");
+  c.LoadLanguage();
+  Open();
+  const std::string gems = TextAt("Canvas/StatisticsPanel/Sheet/Gems");
+  EXPECT_TRUE(gems.starts_with(c.Text("GEMS") + " : 30 ")) << gems;
+  EXPECT_EQ(gems.find('{'), std::string::npos) << gems;
 }
 
 TEST_F(StatisticsPanelTest, AnEmptyLedgerShowsEveryChartEmpty) {
