@@ -8,12 +8,12 @@
 namespace zark::classic {
 
 void ButtonController::Bind(engine::Binder& binder) {
-  binder.Field("Panels", Panels);
-  binder.Field("ProfileSettingsMenu", ProfileSettingsMenu);
-  binder.Field("Background", Background);
-  binder.Field("saveController", saveController);
-  binder.Field("zarkerPanel", zarkerPanel);
-  binder.Handler("ButtonClick", &ButtonController::ButtonClick);
+  binder.Field(ZARK_NAMED(Panels));
+  binder.Field(ZARK_NAMED(ProfileSettingsMenu));
+  binder.Field(ZARK_NAMED(Background));
+  binder.Field(ZARK_NAMED(saveController));
+  binder.Field(ZARK_NAMED(zarkerPanel));
+  binder.Handler(ZARK_NAMED_METHOD(ButtonClick));
 }
 
 const std::vector<ButtonController::Command>& ButtonController::Commands() {

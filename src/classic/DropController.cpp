@@ -35,29 +35,29 @@ constexpr int kMostSpecialsInMega = 3;
 bool IsSpecial(const std::string& entry) { return entry == "Zarker" || entry == "Gadget" || entry == "StarPower"; }
 
 void DropController::Bind(engine::Binder& binder) {
-  binder.Field("Backgrounds", Backgrounds);
-  binder.Field("Animation", Animation);
-  binder.Field("DescriptionPanel", DescriptionPanel);
-  binder.Field("DropCaseMenu", DropCaseMenu);
-  binder.Field("cards", cards);
-  binder.Field("BackgroundCase", BackgroundCase);
-  binder.Field("CoinsBackground", CoinsBackground);
-  binder.Field("BackgroundPowerPoint", BackgroundPowerPoint);
-  binder.Field("ZarkerDropped", ZarkerDropped);
-  binder.Field("CountItem", CountItem);
-  binder.Field("BackgroundPanelRare", BackgroundPanelRare);
-  binder.Field("BackgroundRare", BackgroundRare);
-  binder.Field("ChromaticBackground", ChromaticBackground);
-  binder.Field("ChromaticBG", ChromaticBG);
-  binder.Field("OtherRareBackground", OtherRareBackground);
-  binder.Field("DroppedColor", DroppedColor);
-  binder.Field("zarkers", zarkers);
-  binder.Field("buttonController", buttonController);
-  binder.Field("saveController", saveController);
-  binder.Handler("SmallCase", &DropController::SmallCase);
-  binder.Handler("BigCase", &DropController::BigCase);
-  binder.Handler("MegaCase", &DropController::MegaCase);
-  binder.Handler("NextDrop", &DropController::NextDrop);
+  binder.Field(ZARK_NAMED(Backgrounds));
+  binder.Field(ZARK_NAMED(Animation));
+  binder.Field(ZARK_NAMED(DescriptionPanel));
+  binder.Field(ZARK_NAMED(DropCaseMenu));
+  binder.Field(ZARK_NAMED(cards));
+  binder.Field(ZARK_NAMED(BackgroundCase));
+  binder.Field(ZARK_NAMED(CoinsBackground));
+  binder.Field(ZARK_NAMED(BackgroundPowerPoint));
+  binder.Field(ZARK_NAMED(ZarkerDropped));
+  binder.Field(ZARK_NAMED(CountItem));
+  binder.Field(ZARK_NAMED(BackgroundPanelRare));
+  binder.Field(ZARK_NAMED(BackgroundRare));
+  binder.Field(ZARK_NAMED(ChromaticBackground));
+  binder.Field(ZARK_NAMED(ChromaticBG));
+  binder.Field(ZARK_NAMED(OtherRareBackground));
+  binder.Field(ZARK_NAMED(DroppedColor));
+  binder.Field(ZARK_NAMED(zarkers));
+  binder.Field(ZARK_NAMED(buttonController));
+  binder.Field(ZARK_NAMED(saveController));
+  binder.Handler(ZARK_NAMED_METHOD(SmallCase));
+  binder.Handler(ZARK_NAMED_METHOD(BigCase));
+  binder.Handler(ZARK_NAMED_METHOD(MegaCase));
+  binder.Handler(ZARK_NAMED_METHOD(NextDrop));
 }
 
 void DropController::Awake() {

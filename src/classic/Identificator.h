@@ -10,8 +10,8 @@ namespace zark::classic {
 class Identificator : public engine::Component {
  public:
   void Bind(engine::Binder& binder) override {
-    binder.Field("Index", Index);
-    binder.Field("rare", rare);
+    binder.Field(ZARK_NAMED(Index));
+    binder.Field(ZARK_NAMED(rare));
   }
 
   int32_t Index = 0;  // position in the group

@@ -12,10 +12,10 @@ namespace zark::classic {
 class MusicController : public engine::Component {
  public:
   void Bind(engine::Binder& binder) override {
-    binder.Field("Button", Button);
-    binder.Field("DropSound", DropSound);
-    binder.Field("OtherSource", OtherSource);
-    binder.Field("ButtonSource", ButtonSource);
+    binder.Field(ZARK_NAMED(Button));
+    binder.Field(ZARK_NAMED(DropSound));
+    binder.Field(ZARK_NAMED(OtherSource));
+    binder.Field(ZARK_NAMED(ButtonSource));
   }
 
   std::vector<engine::ObjectRef> Button;

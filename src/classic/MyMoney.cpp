@@ -13,15 +13,15 @@ void Show(engine::SceneObject* label, int32_t value) {
 }  // namespace
 
 void MyMoney::Bind(engine::Binder& binder) {
-  binder.Field("BigCase", BigCase);
-  binder.Field("MegaCase", MegaCase);
-  binder.Field("Coins", Coins);
-  binder.Field("Gems", Gems);
-  binder.Field("StarPoints", StarPoints);
-  binder.Field("CoinsText", CoinsText);
-  binder.Field("GemsText", GemsText);
-  binder.Field("StarPointsText", StarPointsText);
-  binder.Handler("UpdateInfo", &MyMoney::UpdateInfo);
+  binder.Field(ZARK_NAMED(BigCase));
+  binder.Field(ZARK_NAMED(MegaCase));
+  binder.Field(ZARK_NAMED(Coins));
+  binder.Field(ZARK_NAMED(Gems));
+  binder.Field(ZARK_NAMED(StarPoints));
+  binder.Field(ZARK_NAMED(CoinsText));
+  binder.Field(ZARK_NAMED(GemsText));
+  binder.Field(ZARK_NAMED(StarPointsText));
+  binder.Handler(ZARK_NAMED_METHOD(UpdateInfo));
 }
 
 void MyMoney::UpdateInfo() {

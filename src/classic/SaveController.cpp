@@ -6,9 +6,9 @@
 namespace zark::classic {
 
 void SaveController::Bind(engine::Binder& binder) {
-  binder.Field("Parent", Parent);
-  binder.Field("zarkers", zarkers);
-  binder.Handler("LoadCharacters", &SaveController::LoadCharacters);
+  binder.Field(ZARK_NAMED(Parent));
+  binder.Field(ZARK_NAMED(zarkers));
+  binder.Handler(ZARK_NAMED_METHOD(LoadCharacters));
 }
 
 void SaveController::LoadCharacters() {

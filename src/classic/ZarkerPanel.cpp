@@ -12,21 +12,21 @@ const char* const ZarkerPanel::kGroupLabels[] = {
 };
 
 void ZarkerPanel::Bind(engine::Binder& binder) {
-  binder.Field("RarePanelColor", RarePanelColor);
-  binder.Field("ChromaticPanelBG", ChromaticPanelBG);
-  binder.Field("OtherPanelBG", OtherPanelBG);
-  binder.Field("NameCharacter", NameCharacter);
-  binder.Field("TypeCharacter", TypeCharacter);
-  binder.Field("RareCharacter", RareCharacter);
-  binder.Field("DescriptionCharacter", DescriptionCharacter);
-  binder.Field("Rank", Rank);
-  binder.Field("SpriteCharacter", SpriteCharacter);
-  binder.Field("RarePanel", RarePanel);
-  binder.Field("DescriptionPanel", DescriptionPanel);
-  binder.Field("CharacterChoosePanel", CharacterChoosePanel);
-  binder.Field("CharactersCountText", CharactersCountText);
-  binder.Field("zarkers", zarkers);
-  binder.Handler("OpenPanel", &ZarkerPanel::OpenPanel);
+  binder.Field(ZARK_NAMED(RarePanelColor));
+  binder.Field(ZARK_NAMED(ChromaticPanelBG));
+  binder.Field(ZARK_NAMED(OtherPanelBG));
+  binder.Field(ZARK_NAMED(NameCharacter));
+  binder.Field(ZARK_NAMED(TypeCharacter));
+  binder.Field(ZARK_NAMED(RareCharacter));
+  binder.Field(ZARK_NAMED(DescriptionCharacter));
+  binder.Field(ZARK_NAMED(Rank));
+  binder.Field(ZARK_NAMED(SpriteCharacter));
+  binder.Field(ZARK_NAMED(RarePanel));
+  binder.Field(ZARK_NAMED(DescriptionPanel));
+  binder.Field(ZARK_NAMED(CharacterChoosePanel));
+  binder.Field(ZARK_NAMED(CharactersCountText));
+  binder.Field(ZARK_NAMED(zarkers));
+  binder.Handler(ZARK_NAMED_METHOD(OpenPanel));
 }
 
 std::vector<std::string> ZarkerPanel::BindingProblems() const {

@@ -5,17 +5,17 @@
 namespace zark::classic {
 
 void Zarkers::Bind(engine::Binder& binder) {
-  binder.Field("Tank", Tank);
-  binder.Field("Destroyer", Destroyer);
-  binder.Field("Support", Support);
-  binder.Field("Hybrid", Hybrid);
-  binder.Field("Killer", Killer);
-  binder.Field("RareUnlockCharacters", RareUnlockCharacters);
-  binder.Field("SuperRareUnlockCharacters", SuperRareUnlockCharacters);
-  binder.Field("EpicUnlockCharacters", EpicUnlockCharacters);
-  binder.Field("MythicUnlockCharacters", MythicUnlockCharacters);
-  binder.Field("LegendaryUnlockCharacters", LegendaryUnlockCharacters);
-  binder.Handler("UnlockRareCaharacters", &Zarkers::UnlockRareCaharacters);
+  binder.Field(ZARK_NAMED(Tank));
+  binder.Field(ZARK_NAMED(Destroyer));
+  binder.Field(ZARK_NAMED(Support));
+  binder.Field(ZARK_NAMED(Hybrid));
+  binder.Field(ZARK_NAMED(Killer));
+  binder.Field(ZARK_NAMED(RareUnlockCharacters));
+  binder.Field(ZARK_NAMED(SuperRareUnlockCharacters));
+  binder.Field(ZARK_NAMED(EpicUnlockCharacters));
+  binder.Field(ZARK_NAMED(MythicUnlockCharacters));
+  binder.Field(ZARK_NAMED(LegendaryUnlockCharacters));
+  binder.Handler(ZARK_NAMED_METHOD(UnlockRareCaharacters));
 }
 
 void Zarkers::UnlockRareCaharacters() {

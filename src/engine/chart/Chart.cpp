@@ -28,7 +28,7 @@ std::unique_ptr<SceneObject> PlacedObject(const std::string& name, const ChartBo
 
 }  // namespace
 
-void Chart::Bind(Binder& binder) { binder.Field("fontSize", fontSize); }
+void Chart::Bind(Binder& binder) { binder.Field(ZARK_NAMED(fontSize)); }
 
 ChartBox Chart::BarPlot(const Vec2& size, float font, bool notes) {
   // A line of values above the bars, a label and maybe a note under them.

@@ -242,3 +242,11 @@ class Binder {
 };
 
 }  // namespace zark::engine
+
+// A member bound under its own name, written once: binder.Field(ZARK_NAMED(x))
+// and binder.Field(ZARK_NAMED(x), need). A name the scene authors
+// differently keeps the two-argument form, binder.Field("name", x).
+#define ZARK_NAMED(member) #member, member
+// A public handler under its method's name, inside the component's Bind:
+// binder.Handler(ZARK_NAMED_METHOD(Name)).
+#define ZARK_NAMED_METHOD(method) #method, &std::remove_reference_t<decltype(*this)>::method

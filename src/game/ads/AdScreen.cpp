@@ -12,12 +12,12 @@ using parts::AdScreenPanel;
 
 void AdScreen::Bind(engine::Binder& binder) {
   using engine::Widget;
-  binder.Field("panel", panel,
+  binder.Field(ZARK_NAMED(panel),
                {Widget::None,
                 {AdScreenPanel::picture, AdScreenPanel::headline, AdScreenPanel::subject, AdScreenPanel::countdown,
                  AdScreenPanel::close}});
-  binder.Handler("CloseAd", &AdScreen::CloseAd);
-  binder.Handler("ClickAd", &AdScreen::ClickAd);
+  binder.Handler(ZARK_NAMED_METHOD(CloseAd));
+  binder.Handler(ZARK_NAMED_METHOD(ClickAd));
 }
 
 void AdScreen::Present(platform::AdType type, const platform::HouseAd& ad, int seconds) {

@@ -67,26 +67,26 @@ size_t SlotCount(SceneObject* list) { return list ? list->childCount() : 0; }
 
 void BattleManager::Bind(engine::Binder& binder) {
   using engine::Widget;
-  binder.Field("battlePanel", battlePanel, engine::Bound);
-  binder.Field("mainPanel", mainPanel, engine::Bound);
-  binder.Field("battleSimulationPanel", battleSimulationPanel, engine::Bound);
-  binder.Field("battleResultsPanel", battleResultsPanel, {Widget::None, ResultPanelParts()});
-  binder.Field("nowSearching", nowSearching, Widget::Text);
-  binder.Field("controller", controller, engine::Bound);
-  binder.Field("valuesManager", valuesManager, engine::Bound);
-  binder.Field("zarkersNicks", zarkersNicks, engine::Bound);
-  binder.Field("panelsController", panelsController, engine::Bound);
-  binder.Field("winShort", winShort, Widget::Audio);
-  binder.Field("loseShort", loseShort, Widget::Audio);
-  binder.Field("winMusic", winMusic, Widget::Audio);
-  binder.Field("loseMusic", loseMusic, Widget::Audio);
-  binder.Field("afterMatchSound", afterMatchSound, Widget::Audio);
-  binder.Field("victoryColour", victoryColour);
-  binder.Field("defeatColour", defeatColour);
-  binder.Handler("Battle", &BattleManager::Battle);
-  binder.Handler("CancelBattle", &BattleManager::CancelBattle);
-  binder.Handler("ContinueToMainPanel", &BattleManager::ContinueToMainPanel);
-  binder.Handler("UpdateNowSearchingForBattle", &BattleManager::UpdateNowSearchingForBattle);
+  binder.Field(ZARK_NAMED(battlePanel), engine::Bound);
+  binder.Field(ZARK_NAMED(mainPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(battleSimulationPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(battleResultsPanel), {Widget::None, ResultPanelParts()});
+  binder.Field(ZARK_NAMED(nowSearching), Widget::Text);
+  binder.Field(ZARK_NAMED(controller), engine::Bound);
+  binder.Field(ZARK_NAMED(valuesManager), engine::Bound);
+  binder.Field(ZARK_NAMED(zarkersNicks), engine::Bound);
+  binder.Field(ZARK_NAMED(panelsController), engine::Bound);
+  binder.Field(ZARK_NAMED(winShort), Widget::Audio);
+  binder.Field(ZARK_NAMED(loseShort), Widget::Audio);
+  binder.Field(ZARK_NAMED(winMusic), Widget::Audio);
+  binder.Field(ZARK_NAMED(loseMusic), Widget::Audio);
+  binder.Field(ZARK_NAMED(afterMatchSound), Widget::Audio);
+  binder.Field(ZARK_NAMED(victoryColour));
+  binder.Field(ZARK_NAMED(defeatColour));
+  binder.Handler(ZARK_NAMED_METHOD(Battle));
+  binder.Handler(ZARK_NAMED_METHOD(CancelBattle));
+  binder.Handler(ZARK_NAMED_METHOD(ContinueToMainPanel));
+  binder.Handler(ZARK_NAMED_METHOD(UpdateNowSearchingForBattle));
 }
 
 std::vector<std::string> BattleManager::SceneProblems() const {

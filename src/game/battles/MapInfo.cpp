@@ -4,6 +4,6 @@
 
 namespace zark {
 
-void MapInfo::Bind(engine::Binder& binder) { binder.Field("idTypeMap", idTypeMap); }
+void MapInfo::Bind(engine::Binder& binder) { binder.Field(ZARK_NAMED(idTypeMap)); }
 
 }  // namespace zark

@@ -6,7 +6,7 @@
 
 namespace zark {
 
-void ZarkersNicksDB::Bind(engine::Binder& binder) { binder.Field("controller", controller, engine::Bound); }
+void ZarkersNicksDB::Bind(engine::Binder& binder) { binder.Field(ZARK_NAMED(controller), engine::Bound); }
 
 std::vector<std::string> ZarkersNicksDB::SceneProblems() const {
   if (!controller->nicks.empty()) return {};

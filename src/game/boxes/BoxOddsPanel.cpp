@@ -42,14 +42,14 @@ std::string SlotsText(SlotRange slots) {
 
 void BoxOddsPanel::Bind(engine::Binder& b) {
   using engine::Widget;
-  b.Field("controller", controller, engine::Bound);
-  b.Field("playerDataList", playerDataList, engine::Bound);
-  b.Field("OddsPanel", OddsPanel, engine::Bound);
-  b.Field("Title", Title, Widget::Text);
-  b.Field("Rows", Rows, {Widget::None, {}, {OddsRow::label, OddsRow::value}});
-  b.Field("SideRows", SideRows, {Widget::None, {}, {OddsRow::label, OddsRow::value}});
-  b.Handler("ShowOdds", &BoxOddsPanel::ShowOdds);
-  b.Handler("CloseOdds", &BoxOddsPanel::CloseOdds);
+  b.Field(ZARK_NAMED(controller), engine::Bound);
+  b.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  b.Field(ZARK_NAMED(OddsPanel), engine::Bound);
+  b.Field(ZARK_NAMED(Title), Widget::Text);
+  b.Field(ZARK_NAMED(Rows), {Widget::None, {}, {OddsRow::label, OddsRow::value}});
+  b.Field(ZARK_NAMED(SideRows), {Widget::None, {}, {OddsRow::label, OddsRow::value}});
+  b.Handler(ZARK_NAMED_METHOD(ShowOdds));
+  b.Handler(ZARK_NAMED_METHOD(CloseOdds));
 }
 
 void BoxOddsPanel::ShowOdds(const std::string& box) {

@@ -25,58 +25,58 @@ constexpr int kNotEnoughGems = 2;
 void CaseDropManager::Bind(engine::Binder& b) {
   using engine::Widget;
   using parts::SummaryCard;
-  b.Field("controller", controller, engine::Bound);
-  b.Field("playerDataList", playerDataList, engine::Bound);
-  b.Field("panelsController", panelsController, engine::Bound);
-  b.Field("valuesManager", valuesManager, engine::Bound);
-  b.Field("DropCasePanel", DropCasePanel, engine::Bound);
-  b.Field("Backgrounds", Backgrounds, engine::Bound);
-  b.Field("BackgroundCase", BackgroundCase, engine::Bound);
-  b.Field("CoinsBackground", CoinsBackground, engine::Bound);
-  b.Field("CountItem", CountItem, engine::Bound);
-  b.Field("cards", cards,
+  b.Field(ZARK_NAMED(controller), engine::Bound);
+  b.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  b.Field(ZARK_NAMED(panelsController), engine::Bound);
+  b.Field(ZARK_NAMED(valuesManager), engine::Bound);
+  b.Field(ZARK_NAMED(DropCasePanel), engine::Bound);
+  b.Field(ZARK_NAMED(Backgrounds), engine::Bound);
+  b.Field(ZARK_NAMED(BackgroundCase), engine::Bound);
+  b.Field(ZARK_NAMED(CoinsBackground), engine::Bound);
+  b.Field(ZARK_NAMED(CountItem), engine::Bound);
+  b.Field(ZARK_NAMED(cards),
           {Widget::None,
            {SummaryCard::coins, SummaryCard::coinCount, SummaryCard::powerPoints, SummaryCard::powerPointsCharacter,
             SummaryCard::powerPointsCount, SummaryCard::item, SummaryCard::itemCharacter, SummaryCard::itemIcon,
             SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName,
             SummaryCard::characterNew}});
-  b.Field("ZarkerDropped", ZarkerDropped, engine::Bound);
-  b.Field("GadgetOrStarPowerBackground", GadgetOrStarPowerBackground, engine::Bound);
-  b.Field("BackgroundPowerPoint", BackgroundPowerPoint, engine::Bound);
-  b.Field("GemsBackGround", GemsBackGround, engine::Bound);
-  b.Field("lastZarkerAnim", lastZarkerAnim, engine::Bound);
-  b.Field("TapPrompt", TapPrompt, engine::Bound);
-  b.Field("Animation", Animation, engine::Bound);
-  b.Field("DescriptionPanel", DescriptionPanel, engine::Bound);
-  b.Field("DroppedColor", DroppedColor);
-  b.Field("BackgroundPanelRare", BackgroundPanelRare);
-  b.Field("BackgroundRare", BackgroundRare);
-  b.Field("canUpgraded", canUpgraded);
-  b.Field("cantUpgraded", cantUpgraded);
-  b.Field("OtherRareBackground", OtherRareBackground);
-  b.Field("ChromaticBackground", ChromaticBackground);
-  b.Field("ChromaticBG", ChromaticBG);
-  b.Field("gadgetBG", gadgetBG);
-  b.Field("spBG", spBG);
-  b.Field("boxDrop", boxDrop, Widget::Audio);
-  b.Field("boxOpen", boxOpen, Widget::Audio);
-  b.Field("characterRolling", characterRolling, Widget::Audio);
-  b.Field("commonZarkerDropped", commonZarkerDropped, Widget::Audio);
-  b.Field("RareZarkerDropped", RareZarkerDropped, Widget::Audio);
-  b.Field("EpicZarkerDropped", EpicZarkerDropped, Widget::Audio);
-  b.Field("LegendaryZarkerDropped", LegendaryZarkerDropped, Widget::Audio);
-  b.Field("GadgetOrSpDrop", GadgetOrSpDrop, Widget::Audio);
-  b.Field("PowerSound1", PowerSound1, Widget::Audio);
-  b.Field("PowerSound2", PowerSound2, Widget::Audio);
-  b.Field("PowerSound3", PowerSound3, Widget::Audio);
-  b.Field("coinsDropped", coinsDropped, Widget::Audio);
-  b.Field("GemsDrop", GemsDrop, Widget::Audio);
-  b.Field("EndOfDrop", EndOfDrop, Widget::Audio);
-  b.Handler("DefaultCaseDrop", &CaseDropManager::DefaultCaseDrop);
-  b.Handler("BigCaseDrop", &CaseDropManager::BigCaseDrop);
-  b.Handler("MegaCaseDrop", &CaseDropManager::MegaCaseDrop);
-  b.Handler("NextDrop", &CaseDropManager::NextDrop);
-  b.Handler("AnimationCaseOpen", &CaseDropManager::AnimationCaseOpen);
+  b.Field(ZARK_NAMED(ZarkerDropped), engine::Bound);
+  b.Field(ZARK_NAMED(GadgetOrStarPowerBackground), engine::Bound);
+  b.Field(ZARK_NAMED(BackgroundPowerPoint), engine::Bound);
+  b.Field(ZARK_NAMED(GemsBackGround), engine::Bound);
+  b.Field(ZARK_NAMED(lastZarkerAnim), engine::Bound);
+  b.Field(ZARK_NAMED(TapPrompt), engine::Bound);
+  b.Field(ZARK_NAMED(Animation), engine::Bound);
+  b.Field(ZARK_NAMED(DescriptionPanel), engine::Bound);
+  b.Field(ZARK_NAMED(DroppedColor));
+  b.Field(ZARK_NAMED(BackgroundPanelRare));
+  b.Field(ZARK_NAMED(BackgroundRare));
+  b.Field(ZARK_NAMED(canUpgraded));
+  b.Field(ZARK_NAMED(cantUpgraded));
+  b.Field(ZARK_NAMED(OtherRareBackground));
+  b.Field(ZARK_NAMED(ChromaticBackground));
+  b.Field(ZARK_NAMED(ChromaticBG));
+  b.Field(ZARK_NAMED(gadgetBG));
+  b.Field(ZARK_NAMED(spBG));
+  b.Field(ZARK_NAMED(boxDrop), Widget::Audio);
+  b.Field(ZARK_NAMED(boxOpen), Widget::Audio);
+  b.Field(ZARK_NAMED(characterRolling), Widget::Audio);
+  b.Field(ZARK_NAMED(commonZarkerDropped), Widget::Audio);
+  b.Field(ZARK_NAMED(RareZarkerDropped), Widget::Audio);
+  b.Field(ZARK_NAMED(EpicZarkerDropped), Widget::Audio);
+  b.Field(ZARK_NAMED(LegendaryZarkerDropped), Widget::Audio);
+  b.Field(ZARK_NAMED(GadgetOrSpDrop), Widget::Audio);
+  b.Field(ZARK_NAMED(PowerSound1), Widget::Audio);
+  b.Field(ZARK_NAMED(PowerSound2), Widget::Audio);
+  b.Field(ZARK_NAMED(PowerSound3), Widget::Audio);
+  b.Field(ZARK_NAMED(coinsDropped), Widget::Audio);
+  b.Field(ZARK_NAMED(GemsDrop), Widget::Audio);
+  b.Field(ZARK_NAMED(EndOfDrop), Widget::Audio);
+  b.Handler(ZARK_NAMED_METHOD(DefaultCaseDrop));
+  b.Handler(ZARK_NAMED_METHOD(BigCaseDrop));
+  b.Handler(ZARK_NAMED_METHOD(MegaCaseDrop));
+  b.Handler(ZARK_NAMED_METHOD(NextDrop));
+  b.Handler(ZARK_NAMED_METHOD(AnimationCaseOpen));
 }
 
 // A new character's rarity line is drawn in its rarity's colour over the

@@ -6,8 +6,8 @@
 namespace zark {
 
 void ZarkerType::Bind(engine::Binder& binder) {
-  binder.Field("descriptionCharacterManager", descriptionCharacterManager, engine::Bound);
-  binder.Handler("ShowDescription", &ZarkerType::ShowDescription);
+  binder.Field(ZARK_NAMED(descriptionCharacterManager), engine::Bound);
+  binder.Handler(ZARK_NAMED_METHOD(ShowDescription));
 }
 
 void ZarkerType::ShowDescription() {

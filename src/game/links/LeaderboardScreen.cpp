@@ -29,8 +29,8 @@ void LeaderboardScreen::Bind(engine::Binder& binder) {
   std::vector<Part> need = column(LeaderboardPanel::trophies);
   for (auto& p : column(LeaderboardPanel::megaBoxes)) need.push_back(std::move(p));
   need.push_back(LeaderboardPanel::close);
-  binder.Field("panel", panel, {Widget::None, need});
-  binder.Handler("CloseLeaderboards", &LeaderboardScreen::CloseLeaderboards);
+  binder.Field(ZARK_NAMED(panel), {Widget::None, need});
+  binder.Handler(ZARK_NAMED_METHOD(CloseLeaderboards));
 }
 
 // Every row of a score list holds a score and a date.

@@ -10,9 +10,9 @@
 namespace zark {
 
 void LanguagesController::Bind(engine::Binder& binder) {
-  binder.Field("TextToTranslate", TextToTranslate, engine::Widget::Text);
-  binder.Field("languagesManager", languagesManager, engine::Bound);
-  binder.Handler("GetTraduction", &LanguagesController::GetTraduction);
+  binder.Field(ZARK_NAMED(TextToTranslate), engine::Widget::Text);
+  binder.Field(ZARK_NAMED(languagesManager), engine::Bound);
+  binder.Handler(ZARK_NAMED_METHOD(GetTraduction));
 }
 
 std::optional<std::string> LanguagesController::GetTraduction(const std::string& key) {

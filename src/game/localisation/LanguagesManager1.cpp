@@ -17,10 +17,10 @@ LanguagesManager1::LanguagesManager1() = default;
 LanguagesManager1::~LanguagesManager1() = default;
 
 void LanguagesManager1::Bind(engine::Binder& binder) {
-  binder.Field("fromLanguage", fromLanguage);
-  binder.Field("toLanguage", toLanguage);
-  binder.Handler("TextToDownload", &LanguagesManager1::TextToDownload);
-  binder.Handler("GetTraduction", &LanguagesManager1::GetTraduction);
+  binder.Field(ZARK_NAMED(fromLanguage));
+  binder.Field(ZARK_NAMED(toLanguage));
+  binder.Handler(ZARK_NAMED_METHOD(TextToDownload));
+  binder.Handler(ZARK_NAMED_METHOD(GetTraduction));
 }
 
 std::string LanguagesManager1::LanguagePath(const std::string& code) const {

@@ -7,9 +7,9 @@
 namespace zark {
 
 void TextTranslator::Bind(engine::Binder& binder) {
-  binder.Field("key", key);
-  binder.Field("languagesController", languagesController);
-  binder.Handler("ApplyTranslation", &TextTranslator::ApplyTranslation);
+  binder.Field(ZARK_NAMED(key));
+  binder.Field(ZARK_NAMED(languagesController));
+  binder.Handler(ZARK_NAMED_METHOD(ApplyTranslation));
 }
 
 void TextTranslator::ApplyTranslation() {

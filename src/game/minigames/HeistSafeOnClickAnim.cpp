@@ -9,7 +9,7 @@
 
 namespace zark {
 
-void HeistSafeOnClickAnim::Bind(engine::Binder& binder) { binder.Handler("Tap", &HeistSafeOnClickAnim::Tap); }
+void HeistSafeOnClickAnim::Bind(engine::Binder& binder) { binder.Handler(ZARK_NAMED_METHOD(Tap)); }
 
 std::vector<std::string> HeistSafeOnClickAnim::SceneProblems() const {
   std::vector<std::string> problems;

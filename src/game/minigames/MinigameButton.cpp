@@ -23,8 +23,8 @@ bool IsCharacterCard(const engine::SceneObject& object) {
 }  // namespace
 
 void MinigameButton::Bind(engine::Binder& binder) {
-  binder.Field("buttonPressed", buttonPressed);
-  binder.Handler("Tap", &MinigameButton::Tap);
+  binder.Field(ZARK_NAMED(buttonPressed));
+  binder.Handler(ZARK_NAMED_METHOD(Tap));
 }
 
 void MinigameButton::OnPointerDown() {

@@ -62,20 +62,20 @@ void MinigamesContoller::Bind(engine::Binder& binder) {
     binder.Field(prefix + "nowReward", r.run.nowReward, Widget::Text);
     binder.Field(prefix + "timeToFailSlider", r.run.timeToFailSlider, Widget::Image);
   }
-  binder.Field("minigamesResult", minigamesResult,
+  binder.Field(ZARK_NAMED(minigamesResult),
                {Widget::None, {MinigameMessage::label, MinigameResult::praise, MinigameResult::nothingWon}});
-  binder.Field("minigamesPanel", minigamesPanel, engine::Bound);
-  binder.Field("minigamesContent", minigamesContent,
+  binder.Field(ZARK_NAMED(minigamesPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(minigamesContent),
                {Widget::None, {}, {MinigameHubButton::badge, MinigameHubButton::badgeTime}});
-  binder.Field("watchAdsPanel", watchAdsPanel, {Widget::None, {MinigameMessage::label}});
-  binder.Field("click", click, Widget::Audio);
-  binder.Field("minigame1Click", minigame1Click, Widget::Audio);
-  binder.Field("minigame2Click", minigame2Click, Widget::Audio);
-  binder.Field("playerDataList", playerDataList, engine::Bound);
-  binder.Handler("InitializeMinigame", &MinigamesContoller::InitializeMinigame);
-  binder.Handler("InitializeADS", &MinigamesContoller::InitializeADS);
-  binder.Handler("BetterCollectEarnPrimogem", &MinigamesContoller::BetterCollectEarnPrimogem);
-  binder.Handler("UpdateMinigamePanel", &MinigamesContoller::UpdateMinigamePanel);
+  binder.Field(ZARK_NAMED(watchAdsPanel), {Widget::None, {MinigameMessage::label}});
+  binder.Field(ZARK_NAMED(click), Widget::Audio);
+  binder.Field(ZARK_NAMED(minigame1Click), Widget::Audio);
+  binder.Field(ZARK_NAMED(minigame2Click), Widget::Audio);
+  binder.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  binder.Handler(ZARK_NAMED_METHOD(InitializeMinigame));
+  binder.Handler(ZARK_NAMED_METHOD(InitializeADS));
+  binder.Handler(ZARK_NAMED_METHOD(BetterCollectEarnPrimogem));
+  binder.Handler(ZARK_NAMED_METHOD(UpdateMinigamePanel));
 }
 
 void MinigamesContoller::Start() {

@@ -12,18 +12,18 @@ namespace zark {
 
 void ChangeProfile::Bind(engine::Binder& binder) {
   using engine::Widget;
-  binder.Field("nickColor", nickColor, engine::Bound);
-  binder.Field("playerIcoProfile", playerIcoProfile, Widget::Image);
-  binder.Field("playerIco", playerIco, Widget::Image);
-  binder.Field("playerNickProfile", playerNickProfile, Widget::Text);
-  binder.Field("playerNickProfile2", playerNickProfile2, Widget::Text);
-  binder.Field("playerNick", playerNick, Widget::Text);
-  binder.Field("panelsController", panelsController, engine::Bound);
-  binder.Field("playerDataList", playerDataList, engine::Bound);
-  binder.Field("controller", controller, engine::Bound);
-  binder.Handler("ChangeProfileIco", &ChangeProfile::ChangeProfileIco);
-  binder.Handler("ChangePlayerNick", &ChangeProfile::ChangePlayerNick);
-  binder.Handler("ChangeNickColor", &ChangeProfile::ChangeNickColor);
+  binder.Field(ZARK_NAMED(nickColor), engine::Bound);
+  binder.Field(ZARK_NAMED(playerIcoProfile), Widget::Image);
+  binder.Field(ZARK_NAMED(playerIco), Widget::Image);
+  binder.Field(ZARK_NAMED(playerNickProfile), Widget::Text);
+  binder.Field(ZARK_NAMED(playerNickProfile2), Widget::Text);
+  binder.Field(ZARK_NAMED(playerNick), Widget::Text);
+  binder.Field(ZARK_NAMED(panelsController), engine::Bound);
+  binder.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  binder.Field(ZARK_NAMED(controller), engine::Bound);
+  binder.Handler(ZARK_NAMED_METHOD(ChangeProfileIco));
+  binder.Handler(ZARK_NAMED_METHOD(ChangePlayerNick));
+  binder.Handler(ZARK_NAMED_METHOD(ChangeNickColor));
 }
 
 void ChangeProfile::ChangeProfileIco(engine::SceneObject* icon) {

@@ -48,20 +48,20 @@ engine::Chart* ChartOf(const engine::ObjectRef& object) {
 
 void StatisticsPanel::Bind(engine::Binder& b) {
   using engine::Widget;
-  b.Field("controller", controller, engine::Bound);
-  b.Field("playerDataList", playerDataList, engine::Bound);
-  b.Field("statisticsPanel", statisticsPanel, engine::Bound);
-  b.Field("titleText", titleText, Widget::Text);
+  b.Field(ZARK_NAMED(controller), engine::Bound);
+  b.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  b.Field(ZARK_NAMED(statisticsPanel), engine::Bound);
+  b.Field(ZARK_NAMED(titleText), Widget::Text);
   const engine::Need chart{Widget::None, {kChartTitle}};
-  b.Field("boxesChart", boxesChart, chart);
-  b.Field("raritiesChart", raritiesChart, chart);
-  b.Field("trophiesChart", trophiesChart, chart);
-  b.Field("charactersChart", charactersChart, chart);
-  b.Field("gemsText", gemsText, Widget::Text);
-  b.Field("coinsText", coinsText, Widget::Text);
-  b.Field("noteText", noteText, Widget::Text);
-  b.Handler("OpenStatistics", &StatisticsPanel::OpenStatistics);
-  b.Handler("CloseStatistics", &StatisticsPanel::CloseStatistics);
+  b.Field(ZARK_NAMED(boxesChart), chart);
+  b.Field(ZARK_NAMED(raritiesChart), chart);
+  b.Field(ZARK_NAMED(trophiesChart), chart);
+  b.Field(ZARK_NAMED(charactersChart), chart);
+  b.Field(ZARK_NAMED(gemsText), Widget::Text);
+  b.Field(ZARK_NAMED(coinsText), Widget::Text);
+  b.Field(ZARK_NAMED(noteText), Widget::Text);
+  b.Handler(ZARK_NAMED_METHOD(OpenStatistics));
+  b.Handler(ZARK_NAMED_METHOD(CloseStatistics));
 }
 
 std::vector<std::string> StatisticsPanel::SceneProblems() const {

@@ -35,12 +35,12 @@ static_assert(std::size(kPurchaseWords) == static_cast<size_t>(GemPurchase::What
 
 void ConfirmationDialog::Bind(engine::Binder& binder) {
   using engine::Widget;
-  binder.Field("controller", controller, engine::Bound);
-  binder.Field("descriptionCharacterManager", descriptionCharacterManager, engine::Bound);
-  binder.Field("confirmationPanel", confirmationPanel, engine::Bound);
-  binder.Field("question", question, Widget::Text);
-  binder.Handler("Confirm", &ConfirmationDialog::Confirm);
-  binder.Handler("Cancel", &ConfirmationDialog::Cancel);
+  binder.Field(ZARK_NAMED(controller), engine::Bound);
+  binder.Field(ZARK_NAMED(descriptionCharacterManager), engine::Bound);
+  binder.Field(ZARK_NAMED(confirmationPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(question), Widget::Text);
+  binder.Handler(ZARK_NAMED_METHOD(Confirm));
+  binder.Handler(ZARK_NAMED_METHOD(Cancel));
 }
 
 void ConfirmationDialog::Awake() {

@@ -70,91 +70,91 @@ PanelsController::~PanelsController() = default;
 void PanelsController::Bind(engine::Binder& binder) {
   using engine::Widget;
   using namespace parts;
-  binder.Field("MainPanel", MainPanel, engine::Bound);
-  binder.Field("WayPanel", WayPanel, engine::Bound);
-  binder.Field("WayContent", WayContent,
+  binder.Field(ZARK_NAMED(MainPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(WayPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(WayContent),
                {Widget::None,
                 {},
                 {TrophyRoadCard::mainColour, TrophyRoadCard::secondColour, TrophyRoadCard::upperColour,
                  TrophyRoadCard::icon, TrophyRoadCard::caption, TrophyRoadCard::stageNumber,
                  TrophyRoadCard::claimedMark, TrophyRoadCard::trophiesNeeded}});
-  binder.Field("WaySlider", WaySlider, engine::Bound);
-  binder.Field("sticksParent", sticksParent, engine::Bound);
-  binder.Field("effectsWayContent", effectsWayContent, engine::Bound);
-  binder.Field("nowCups", nowCups, Widget::Text);
-  binder.Field("ShopPanel", ShopPanel, engine::Bound);
-  binder.Field("ZarkPass", ZarkPass, engine::Bound);
-  binder.Field("zarkPassSlider", zarkPassSlider, {Widget::Slider, {PassLevelsBar::levelLabel}});
-  binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
-  binder.Field("zarkPassBuyPan", zarkPassBuyPan, {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
-  binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
-  binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
-  binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
+  binder.Field(ZARK_NAMED(WaySlider), engine::Bound);
+  binder.Field(ZARK_NAMED(sticksParent), engine::Bound);
+  binder.Field(ZARK_NAMED(effectsWayContent), engine::Bound);
+  binder.Field(ZARK_NAMED(nowCups), Widget::Text);
+  binder.Field(ZARK_NAMED(ShopPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(ZarkPass), engine::Bound);
+  binder.Field(ZARK_NAMED(zarkPassSlider), {Widget::Slider, {PassLevelsBar::levelLabel}});
+  binder.Field(ZARK_NAMED(inZarkPassSlider), {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
+  binder.Field(ZARK_NAMED(zarkPassBuyPan), {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
+  binder.Field(ZARK_NAMED(zarkPassBuyBTN), engine::Bound);
+  binder.Field(ZARK_NAMED(zarkPassFreeContent), {Widget::None, {}, {FreePassCard::claimedMark}});
+  binder.Field(ZARK_NAMED(zarkPassCommercialContent),
                {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark, BoughtPassCard::claimedMark}});
-  binder.Field("CharactersPanel", CharactersPanel, engine::Bound);
-  binder.Field("ScrollViewCharacters", ScrollViewCharacters, engine::Bound);
-  binder.Field("valueCharacters", valueCharacters, engine::Bound);
-  binder.Field("unLockedCharacterContent", unLockedCharacterContent, engine::Bound);
-  binder.Field("lockedCharacterContent", lockedCharacterContent, engine::Bound);
-  binder.Field("characterCardTemplate", characterCardTemplate, {Widget::Image | Widget::Button, FilledCharacterCardParts()});
-  binder.Field("ChacterPanelDescription", ChacterPanelDescription, engine::Bound);
-  binder.Field("skinsPanel", skinsPanel, engine::Bound);
-  binder.Field("skinsScroll", skinsScroll,
+  binder.Field(ZARK_NAMED(CharactersPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(ScrollViewCharacters), engine::Bound);
+  binder.Field(ZARK_NAMED(valueCharacters), engine::Bound);
+  binder.Field(ZARK_NAMED(unLockedCharacterContent), engine::Bound);
+  binder.Field(ZARK_NAMED(lockedCharacterContent), engine::Bound);
+  binder.Field(ZARK_NAMED(characterCardTemplate), {Widget::Image | Widget::Button, FilledCharacterCardParts()});
+  binder.Field(ZARK_NAMED(ChacterPanelDescription), engine::Bound);
+  binder.Field(ZARK_NAMED(skinsPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(skinsScroll),
                {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
-  binder.Field("panelSelectCharacterPowerPoints", panelSelectCharacterPowerPoints, {Widget::None, {AllocationPanel::amount, AllocationPanel::noneCanTake, AllocationPanel::noneCanTakeText}});
-  binder.Field("selectCharacterPowerPointContent", selectCharacterPowerPointContent, {Widget::None, AllocationContent::Parts()});
-  binder.Field("ItemsPanel", ItemsPanel, engine::Bound);
-  binder.Field("ItemsContent", ItemsContent, {Widget::None, ItemChooser::All()});
-  binder.Field("ProfilePanel", ProfilePanel,
+  binder.Field(ZARK_NAMED(panelSelectCharacterPowerPoints), {Widget::None, {AllocationPanel::amount, AllocationPanel::noneCanTake, AllocationPanel::noneCanTakeText}});
+  binder.Field(ZARK_NAMED(selectCharacterPowerPointContent), {Widget::None, AllocationContent::Parts()});
+  binder.Field(ZARK_NAMED(ItemsPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(ItemsContent), {Widget::None, ItemChooser::All()});
+  binder.Field(ZARK_NAMED(ProfilePanel),
                {Widget::None, {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
                                ProfileStatistics::boxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
-  binder.Field("inProfilePanel", inProfilePanel, engine::Bound);
-  binder.Field("inIconsSelectPanel", inIconsSelectPanel, engine::Bound);
-  binder.Field("inChangeNick", inChangeNick, {Widget::None, {NicknamePanel::input}});
-  binder.Field("inChangeColorNick", inChangeColorNick,
+  binder.Field(ZARK_NAMED(inProfilePanel), engine::Bound);
+  binder.Field(ZARK_NAMED(inIconsSelectPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(inChangeNick), {Widget::None, {NicknamePanel::input}});
+  binder.Field(ZARK_NAMED(inChangeColorNick),
                {Widget::None, engine::InFirstChildren(ColourSample::kCount, ColourSample::label)});
-  binder.Field("PlayerIcoContent", PlayerIcoContent, engine::Bound);
-  binder.Field("MinigamePanel", MinigamePanel, engine::Bound);
-  binder.Field("minigamesPanel", minigamesPanel, engine::Bound);
-  binder.Field("minigame0", minigame0, engine::Bound);
-  binder.Field("minigame1", minigame1, engine::Bound);
-  binder.Field("minigamesContent", minigamesContent, {Widget::None, {}, {MinigameButton::offlineMark}});
-  binder.Field("watchAdsPanel", watchAdsPanel, engine::Bound);
-  binder.Field("bonusesPanel", bonusesPanel, engine::Bound);
-  binder.Field("settingsMenu", settingsMenu, {Widget::None, {SettingsMenu::slide}});
-  binder.Field("settingsPanel", settingsPanel, engine::Bound);
-  binder.Field("inSettingsPanel", inSettingsPanel, engine::Bound);
-  binder.Field("inSettingsLanguagePanel", inSettingsLanguagePanel, engine::Bound);
-  binder.Field("mapInfoPanel", mapInfoPanel, engine::Bound);
-  binder.Field("mapsScrollView", mapsScrollView, engine::Bound);
-  binder.Field("NotificationText", NotificationText, Widget::Text | Widget::Animation);
-  binder.Field("controller", controller, engine::Bound);
-  binder.Field("descriptionCharacterManager", descriptionCharacterManager, engine::Bound);
-  binder.Field("mainColorCanReceive", mainColorCanReceive);
-  binder.Field("secondColorCanReceive", secondColorCanReceive);
-  binder.Field("upperColorCanReceive", upperColorCanReceive);
-  binder.Field("defaultMainColor", defaultMainColor);
-  binder.Field("defaultSecondColor", defaultSecondColor);
-  binder.Field("defaultUpperColor", defaultUpperColor);
-  binder.Field("alreadyCollectedColor", alreadyCollectedColor);
-  binder.Field("characterCardLower11LVLColor", characterCardLower11LVLColor);
-  binder.Field("canCollectReward", canCollectReward);
-  binder.Field("canCollectRewardZarkPass", canCollectRewardZarkPass);
-  binder.Field("Reward", Reward);
-  binder.Field("characterMaxLVL", characterMaxLVL);
-  binder.Field("trophyRoadRewardIcons", trophyRoadRewardIcons, engine::Bound);
-  binder.Field("click", click, Widget::Audio);
-  binder.Field("back", back, Widget::Audio);
-  binder.Field("searchMatchSound", searchMatchSound, Widget::Audio);
-  binder.Field("selectCharacterSound", selectCharacterSound, Widget::Audio);
-  binder.Field("upgradeZarker", upgradeZarker, Widget::Audio);
-  binder.Field("zarkPassBuy", zarkPassBuy, Widget::Audio);
-  binder.Field("minigame1Click", minigame1Click, Widget::Audio);
-  binder.Field("minigame2Click", minigame2Click, Widget::Audio);
-  binder.Handler("ChangePanel", &PanelsController::ChangePanel);
-  binder.Handler("ShowNotification", &PanelsController::ShowNotification);
-  binder.Handler("FillTrophyRoad", &PanelsController::FillTrophyRoad);
-  binder.Handler("SelectCharacterToPowerPoints", &PanelsController::SelectCharacterToPowerPoints);
+  binder.Field(ZARK_NAMED(PlayerIcoContent), engine::Bound);
+  binder.Field(ZARK_NAMED(MinigamePanel), engine::Bound);
+  binder.Field(ZARK_NAMED(minigamesPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(minigame0), engine::Bound);
+  binder.Field(ZARK_NAMED(minigame1), engine::Bound);
+  binder.Field(ZARK_NAMED(minigamesContent), {Widget::None, {}, {MinigameButton::offlineMark}});
+  binder.Field(ZARK_NAMED(watchAdsPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(bonusesPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(settingsMenu), {Widget::None, {SettingsMenu::slide}});
+  binder.Field(ZARK_NAMED(settingsPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(inSettingsPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(inSettingsLanguagePanel), engine::Bound);
+  binder.Field(ZARK_NAMED(mapInfoPanel), engine::Bound);
+  binder.Field(ZARK_NAMED(mapsScrollView), engine::Bound);
+  binder.Field(ZARK_NAMED(NotificationText), Widget::Text | Widget::Animation);
+  binder.Field(ZARK_NAMED(controller), engine::Bound);
+  binder.Field(ZARK_NAMED(descriptionCharacterManager), engine::Bound);
+  binder.Field(ZARK_NAMED(mainColorCanReceive));
+  binder.Field(ZARK_NAMED(secondColorCanReceive));
+  binder.Field(ZARK_NAMED(upperColorCanReceive));
+  binder.Field(ZARK_NAMED(defaultMainColor));
+  binder.Field(ZARK_NAMED(defaultSecondColor));
+  binder.Field(ZARK_NAMED(defaultUpperColor));
+  binder.Field(ZARK_NAMED(alreadyCollectedColor));
+  binder.Field(ZARK_NAMED(characterCardLower11LVLColor));
+  binder.Field(ZARK_NAMED(canCollectReward));
+  binder.Field(ZARK_NAMED(canCollectRewardZarkPass));
+  binder.Field(ZARK_NAMED(Reward));
+  binder.Field(ZARK_NAMED(characterMaxLVL));
+  binder.Field(ZARK_NAMED(trophyRoadRewardIcons), engine::Bound);
+  binder.Field(ZARK_NAMED(click), Widget::Audio);
+  binder.Field(ZARK_NAMED(back), Widget::Audio);
+  binder.Field(ZARK_NAMED(searchMatchSound), Widget::Audio);
+  binder.Field(ZARK_NAMED(selectCharacterSound), Widget::Audio);
+  binder.Field(ZARK_NAMED(upgradeZarker), Widget::Audio);
+  binder.Field(ZARK_NAMED(zarkPassBuy), Widget::Audio);
+  binder.Field(ZARK_NAMED(minigame1Click), Widget::Audio);
+  binder.Field(ZARK_NAMED(minigame2Click), Widget::Audio);
+  binder.Handler(ZARK_NAMED_METHOD(ChangePanel));
+  binder.Handler(ZARK_NAMED_METHOD(ShowNotification));
+  binder.Handler(ZARK_NAMED_METHOD(FillTrophyRoad));
+  binder.Handler(ZARK_NAMED_METHOD(SelectCharacterToPowerPoints));
 }
 
 void PanelsController::Awake() {

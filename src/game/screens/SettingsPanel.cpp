@@ -65,21 +65,21 @@ std::string NewestSave(const std::string& folder) {
 void SettingsPanel::Bind(engine::Binder& binder) {
   using engine::Widget;
   using Toggle = parts::SettingsToggle;
-  binder.Field("controller", controller, engine::Bound);
-  binder.Field("playerDataList", playerDataList, engine::Bound);
-  binder.Field("confirmationDialog", confirmationDialog, engine::Bound);
+  binder.Field(ZARK_NAMED(controller), engine::Bound);
+  binder.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  binder.Field(ZARK_NAMED(confirmationDialog), engine::Bound);
   for (const SwitchRow& row : kSwitches) {
     binder.Field(std::string(row.name) + "BTN", this->*row.toggle,
                  {Widget::Button, {Toggle::off, Toggle::on}});
   }
-  binder.Field("musicVolume", musicVolume, Widget::Slider | Widget::Button);
-  binder.Field("effectsVolume", effectsVolume, Widget::Slider | Widget::Button);
-  binder.Field("saveMessage", saveMessage, Widget::Text);
-  binder.Handler("ChangeSwitch", &SettingsPanel::ChangeSwitch);
-  binder.Handler("ChangeVolume", &SettingsPanel::ChangeVolume);
-  binder.Handler("ExportSave", &SettingsPanel::ExportSave);
-  binder.Handler("ImportSave", &SettingsPanel::ImportSave);
-  binder.Handler("ResetSave", &SettingsPanel::ResetSave);
+  binder.Field(ZARK_NAMED(musicVolume), Widget::Slider | Widget::Button);
+  binder.Field(ZARK_NAMED(effectsVolume), Widget::Slider | Widget::Button);
+  binder.Field(ZARK_NAMED(saveMessage), Widget::Text);
+  binder.Handler(ZARK_NAMED_METHOD(ChangeSwitch));
+  binder.Handler(ZARK_NAMED_METHOD(ChangeVolume));
+  binder.Handler(ZARK_NAMED_METHOD(ExportSave));
+  binder.Handler(ZARK_NAMED_METHOD(ImportSave));
+  binder.Handler(ZARK_NAMED_METHOD(ResetSave));
 }
 
 void SettingsPanel::Start() {

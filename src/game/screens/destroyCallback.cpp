@@ -5,7 +5,7 @@
 
 namespace zark {
 
-void destroyCallback::Bind(engine::Binder& binder) { binder.Handler("Destroy", &destroyCallback::Destroy); }
+void destroyCallback::Bind(engine::Binder& binder) { binder.Handler(ZARK_NAMED_METHOD(Destroy)); }
 
 void destroyCallback::Destroy() { engine().scene.Destroy(*gameObject); }
 

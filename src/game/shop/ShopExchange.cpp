@@ -19,12 +19,12 @@ constexpr int kNotEnoughGems = 2;
 }  // namespace
 
 void ShopExchange::Bind(engine::Binder& binder) {
-  binder.Field("exchangeMoney", exchangeMoney, engine::Bound);
-  binder.Field("exchangeGems", exchangeGems, engine::Bound);
-  binder.Field("valuesManager", valuesManager, engine::Bound);
-  binder.Field("playerDataList", playerDataList, engine::Bound);
-  binder.Handler("BuyGems", &ShopExchange::BuyGems);
-  binder.Handler("BuyCoins", &ShopExchange::BuyCoins);
+  binder.Field(ZARK_NAMED(exchangeMoney), engine::Bound);
+  binder.Field(ZARK_NAMED(exchangeGems), engine::Bound);
+  binder.Field(ZARK_NAMED(valuesManager), engine::Bound);
+  binder.Field(ZARK_NAMED(playerDataList), engine::Bound);
+  binder.Handler(ZARK_NAMED_METHOD(BuyGems));
+  binder.Handler(ZARK_NAMED_METHOD(BuyCoins));
 }
 
 const ExchangeStruct* ShopExchange::Offer(const std::vector<ExchangeStruct>& table, engine::SceneObject* button,

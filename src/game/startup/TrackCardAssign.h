@@ -14,7 +14,7 @@ class TrackCardAssign : public engine::Component {
  public:
   Controller* controller = nullptr;
 
-  void Bind(engine::Binder& binder) override { binder.Field("controller", controller, engine::Bound); }
+  void Bind(engine::Binder& binder) override { binder.Field(ZARK_NAMED(controller), engine::Bound); }
 
   void Start() override {
     if (!gameObject || !gameObject->button) {

@@ -19,7 +19,7 @@ constexpr const char* kLedgerFileName = "/PlayerLedger.db";
 }  // namespace
 
 void PlayerDataList::Bind(engine::Binder& binder) {
-  binder.Handler("SaveData", &PlayerDataList::SaveData);
+  binder.Handler(ZARK_NAMED_METHOD(SaveData));
 }
 
 void PlayerDataList::OnApplicationPause(bool paused) {
