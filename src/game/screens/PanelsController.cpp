@@ -88,9 +88,14 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field("inZarkPassSlider", inZarkPassSlider, {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
   binder.Field("zarkPassBuyPan", zarkPassBuyPan, {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
   binder.Field("zarkPassBuyBTN", zarkPassBuyBTN, engine::Bound);
-  binder.Field("zarkPassFreeContent", zarkPassFreeContent, {Widget::None, {}, {FreePassCard::claimedMark}});
+  binder.Field("zarkPassFreeContent", zarkPassFreeContent,
+               {Widget::None,
+                {},
+                {FreePassCard::icon, FreePassCard::amount, FreePassCard::levelNumber, FreePassCard::claimedMark}});
   binder.Field("zarkPassCommercialContent", zarkPassCommercialContent,
-               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark, BoughtPassCard::claimedMark}});
+               {Widget::None,
+                {BoughtPassLane::finalRewardName},
+                {BoughtPassCard::lockMark, BoughtPassCard::icon, BoughtPassCard::amount, BoughtPassCard::claimedMark}});
   binder.Field("CharactersPanel", CharactersPanel, engine::Bound);
   binder.Field("ScrollViewCharacters", ScrollViewCharacters, engine::Bound);
   binder.Field("valueCharacters", valueCharacters, engine::Bound);
