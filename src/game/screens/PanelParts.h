@@ -27,7 +27,8 @@ struct TrophyRoadCard {
 };
 
 // The pass: the level badge and the progress label on the in-panel bar, the
-// level label on the bar of all levels; on each card its claimed mark, on
+// level label on the bar of all levels; on each card its reward's icon and
+// amount and its claimed mark, on each card of the free lane its level, on
 // each card of the bought lane its lock mark, on its last card the final
 // reward's name.
 struct PassBar {
@@ -39,9 +40,15 @@ struct PassLevelsBar {
 };
 struct BoughtPassCard {
   static inline const Part lockMark{{0}, Widget::None, "lock mark"};
+  static inline const Part icon{{1}, Widget::Image, "reward icon"};
+  static inline const Part amount{{2}, Widget::Text, "reward amount"};
+  static inline const Part rewardName{{3}, Widget::Text, "reward name"};  // on the last card only
   static inline const Part claimedMark{{4}, Widget::Image, "claimed mark"};
 };
 struct FreePassCard {
+  static inline const Part icon{{0}, Widget::Image, "reward icon"};
+  static inline const Part amount{{1}, Widget::Text, "reward amount"};
+  static inline const Part levelNumber{{2}, Widget::Text, "level number"};
   static inline const Part claimedMark{{3}, Widget::Image, "claimed mark"};
 };
 struct BoughtPassLane {

@@ -88,9 +88,14 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field(ZARK_NAMED(inZarkPassSlider), {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
   binder.Field(ZARK_NAMED(zarkPassBuyPan), {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
   binder.Field(ZARK_NAMED(zarkPassBuyBTN), engine::Bound);
-  binder.Field(ZARK_NAMED(zarkPassFreeContent), {Widget::None, {}, {FreePassCard::claimedMark}});
+  binder.Field(ZARK_NAMED(zarkPassFreeContent),
+               {Widget::None,
+                {},
+                {FreePassCard::icon, FreePassCard::amount, FreePassCard::levelNumber, FreePassCard::claimedMark}});
   binder.Field(ZARK_NAMED(zarkPassCommercialContent),
-               {Widget::None, {BoughtPassLane::finalRewardName}, {BoughtPassCard::lockMark, BoughtPassCard::claimedMark}});
+               {Widget::None,
+                {BoughtPassLane::finalRewardName},
+                {BoughtPassCard::lockMark, BoughtPassCard::icon, BoughtPassCard::amount, BoughtPassCard::claimedMark}});
   binder.Field(ZARK_NAMED(CharactersPanel), engine::Bound);
   binder.Field(ZARK_NAMED(ScrollViewCharacters), engine::Bound);
   binder.Field(ZARK_NAMED(valueCharacters), engine::Bound);

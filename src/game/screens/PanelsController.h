@@ -13,6 +13,7 @@
 namespace zark::engine {
 class HttpClient;
 struct HttpResponse;
+struct Part;
 }  // namespace zark::engine
 
 namespace zark {
@@ -199,6 +200,11 @@ class PanelsController : public engine::Component {
   void HideMinigamesResult();
 
   // The rebuilds done when a panel opens.
+  // Shows `reward` on a card of a track, from the catalogue: the icon of its
+  // kind, and its amount as the caption when it is counted (coins, power
+  // points, gems). Returns whether it is.
+  bool ShowReward(engine::SceneObject* card, const engine::Part& icon, const engine::Part& caption,
+                  const TrophyRoadItems& reward);
   void RefreshTrophyRoad();
   void RefreshTrophyRoadBar();
   void RefreshPass();

@@ -12,15 +12,33 @@ namespace {
 
 std::string At(const engine::SceneObject& o, const std::string& what) { return o.Path() + ": " + what; }
 
-// Each level's card of the two lanes is found by position and named after it.
-void PassLanes(const engine::SceneObject& lane, const char* tag, size_t levels, std::vector<std::string>& problems) {
-  if (lane.childCount() < levels) {
+// Each level's card of the two lanes is found by position and named after
+// it. What a card says of its reward is written from the catalogue's pass
+// table: a text authored on those labels would be shown until then, and
+// would say what the claim does not pay.
+void PassLanes(const engine::SceneObject& lane, const char* tag, size_t levels, const std::vector<engine::Part>& written,
+               std::vector<std::string>& problems) {
+  if (lane.childCount() != levels) {
     problems.push_back(At(lane, "holds " + std::to_string(lane.childCount()) + " cards; the pass has " +
                                     std::to_string(levels) + " levels"));
   }
+  const engine::SceneObject* authored = nullptr;
+  size_t moreCards = 0;
   for (const auto& card : lane.children()) {
     if (!card->image) problems.push_back(At(*card, "a pass card needs an image"));
     if (card->tag != tag) problems.push_back(At(*card, std::string("a card of this lane is tagged \"") + tag + "\""));
+    const engine::SceneObject* label = nullptr;
+    for (const engine::Part& part : written) {
+      const engine::SceneObject* at = engine::ChildAt(card.get(), part);
+      if (!label && at && at->text && !at->text->text.empty()) label = at;
+    }
+    if (label && authored) ++moreCards;
+    if (!authored) authored = label;
+  }
+  if (authored) {
+    problems.push_back(At(*authored, "text.text: \"" + authored->text->text +
+                                         "\" is written from the pass tables when the pass opens; leave it out" +
+                                         (moreCards ? " (and " + std::to_string(moreCards) + " more cards)" : "")));
   }
 }
 
@@ -59,9 +77,11 @@ std::vector<std::string> PanelsController::SceneProblems() const {
                                            std::to_string(kRewardTypeCount) + " reward kinds"));
   }
 
-  const size_t levels = controller->ZarkPassItemsReward.size();
-  PassLanes(*zarkPassFreeContent, "Free", levels, problems);
-  PassLanes(*zarkPassCommercialContent, "ZarkPass", levels, problems);
+  using namespace parts;
+  PassLanes(*zarkPassFreeContent, "Free", controller->ZarkPassItems.size(),
+            {FreePassCard::amount, FreePassCard::levelNumber}, problems);
+  PassLanes(*zarkPassCommercialContent, "ZarkPass", controller->ZarkPassItemsReward.size(),
+            {BoughtPassCard::amount, BoughtPassCard::rewardName}, problems);
 
 
   NamedTemplate(*PlayerIcoContent, "icon", problems);

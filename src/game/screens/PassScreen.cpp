@@ -10,6 +10,7 @@
 #include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/startup/RewardLanes.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -52,6 +53,12 @@ void PanelsController::RefreshPass() {
           controller->Text(KeyOf(ScreenText::Level)) + " " + std::to_string(std::min(shown, lastLevel)) + " / " +
               std::to_string(lastLevel));
   SetText(engine::ChildAt(inZarkPassSlider, parts::PassBar::progressLabel), LevelPercent(p.nowZarkPassProgress, level));
+  // A lane card shows its level's reward, as the catalogue has it: a reward
+  // that is not counted has no amount.
+  const auto showLaneReward = [this](engine::SceneObject* card, const engine::Part& icon, const engine::Part& amount,
+                                     const TrophyRoadItems* reward) {
+    if (reward && !ShowReward(card, icon, amount, *reward)) SetText(engine::ChildAt(card, amount), "");
+  };
   for (size_t l = 0; l < levels; ++l) {
     engine::SceneObject* bought = ChildOf(zarkPassCommercialContent, l);
     engine::SceneObject* free = ChildOf(zarkPassFreeContent, l);
@@ -61,6 +68,11 @@ void PanelsController::RefreshPass() {
     }
     bought->name = std::to_string(l);
     free->name = std::to_string(l);
+    const auto at = static_cast<int32_t>(l);
+    showLaneReward(free, parts::FreePassCard::icon, parts::FreePassCard::amount, RewardAt(controller->ZarkPassItems, at));
+    showLaneReward(bought, parts::BoughtPassCard::icon, parts::BoughtPassCard::amount,
+                   RewardAt(controller->ZarkPassItemsReward, at));
+    SetText(engine::ChildAt(free, parts::FreePassCard::levelNumber), std::to_string(l + 1));
     bool freeTaken = l < p.receivedZarkPassStageFree.size() && p.receivedZarkPassStageFree[l];
     ShowLaneCard(free, parts::FreePassCard::claimedMark, static_cast<int>(l), level, freeTaken, canCollectReward, Reward,
                  alreadyCollectedColor);

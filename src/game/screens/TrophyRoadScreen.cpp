@@ -24,6 +24,16 @@ std::string Phrase(const Controller& c, int index) {
 
 }  // namespace
 
+bool PanelsController::ShowReward(engine::SceneObject* card, const engine::Part& icon, const engine::Part& caption,
+                                  const TrophyRoadItems& reward) {
+  auto kind = static_cast<size_t>(reward.type_);
+  if (kind < trophyRoadRewardIcons.size()) SetSprite(engine::ChildAt(card, icon), trophyRoadRewardIcons[kind]);
+  const bool counted =
+      reward.type_ == TypeValues::Coins || reward.type_ == TypeValues::PowerPoints || reward.type_ == TypeValues::Gems;
+  if (counted) SetText(engine::ChildAt(card, caption), std::to_string(reward.count));
+  return counted;
+}
+
 void PanelsController::RefreshTrophyRoad() {
   PlayerData& p = controller->record();
   const auto& road = controller->trophyRoadItems;
@@ -45,13 +55,8 @@ void PanelsController::RefreshTrophyRoad() {
     const TrophyRoadItems& reward = road[k];
     SetText(engine::ChildAt(card, Card::stageNumber), std::to_string(k + 1));
     SetText(engine::ChildAt(card, Card::trophiesNeeded), std::to_string(int64_t{kTrophiesPerStage} * static_cast<int64_t>(k + 1)));
-    auto kind = static_cast<size_t>(reward.type_);
-    if (kind < trophyRoadRewardIcons.size()) SetSprite(engine::ChildAt(card, Card::icon), trophyRoadRewardIcons[kind]);
-    const bool counted = reward.type_ == TypeValues::Coins || reward.type_ == TypeValues::PowerPoints ||
-                         reward.type_ == TypeValues::Gems;
-    if (counted) {
-      SetText(engine::ChildAt(card, Card::caption), std::to_string(reward.count));
-    } else if (reward.type_ == TypeValues::Box || reward.type_ == TypeValues::BigBox) {
+    if (ShowReward(card, Card::icon, Card::caption, reward)) continue;  // its amount is the caption
+    if (reward.type_ == TypeValues::Box || reward.type_ == TypeValues::BigBox) {
       const ScreenText name = reward.type_ == TypeValues::Box ? ScreenText::RewardSmallBox : ScreenText::RewardBigBox;
       SetText(engine::ChildAt(card, Card::caption), controller->Text(KeyOf(name)));
     } else if (reward.type_ == TypeValues::MegaBox) {

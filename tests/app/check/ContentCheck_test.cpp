@@ -418,6 +418,32 @@ INSTANTIATE_TEST_SUITE_P(
                       "PanelsController.selectCharacterPowerPointContent needs child 1 (list of cards)"}),
     zark::testing::CaseName());
 
+// The pass lanes: one card per level of each lane's table, and nothing the
+// catalogue decides written on a card by hand.
+Json& PassCard(Json& panel, const char* lane) { return ObjectAt(panel["children"], std::string("Lanes/") + lane)["children"][0]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    PassLanes, SceneBindingStops,
+    ::testing::Values(
+        BrokenBinding{"FreeAmountWrittenInTheScene", "ZarkPass.json",
+                      [](Json& panel) { PassCard(panel, "Free")["children"][1]["text"]["text"] = "9999"; },
+                      "Canvas/ZarkPass/Lanes/Free/0/Amount: text.text: \"9999\" is written from the pass tables when the pass "
+                      "opens; leave it out (and 73 more cards)"},
+        BrokenBinding{"BoughtAmountWrittenInTheScene", "ZarkPass.json",
+                      [](Json& panel) { PassCard(panel, "Bought")["children"][2]["text"]["text"] = "35"; },
+                      "Canvas/ZarkPass/Lanes/Bought/0/Amount: text.text: \"35\" is written from the pass tables when the pass "
+                      "opens; leave it out (and 73 more cards)"},
+        BrokenBinding{"FinalNameWrittenInTheScene", "ZarkPass.json",
+                      [](Json& panel) { PassCard(panel, "Bought")["children"][3]["text"]["text"] = "PRISMO"; },
+                      "Canvas/ZarkPass/Lanes/Bought/0/FinalName: text.text: \"PRISMO\" is written from the pass tables when "
+                      "the pass opens; leave it out (and 73 more cards)"},
+        BrokenBinding{"FreeLaneShortOfALevel", "ZarkPass.json", [](Json& panel) { PassCard(panel, "Free")["count"] = 73; },
+                      "Canvas/ZarkPass/Lanes/Free: holds 73 cards; the pass has 74 levels"},
+        BrokenBinding{"BoughtLaneWithACardPastTheLastLevel", "ZarkPass.json",
+                      [](Json& panel) { PassCard(panel, "Bought")["count"] = 75; },
+                      "Canvas/ZarkPass/Lanes/Bought: holds 75 cards; the pass has 74 levels"}),
+    zark::testing::CaseName());
+
 // The settings and the question before large purchases: the switches, the
 // sliders the player sets and the dialog's question.
 INSTANTIATE_TEST_SUITE_P(

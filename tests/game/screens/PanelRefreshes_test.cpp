@@ -155,6 +155,43 @@ TEST_F(PassPanel, ABoughtPassOpensTheLaneAndNamesTheFinalCharacter) {
   EXPECT_EQ(Bought(73)->GetChild(3)->text->text, ToUpperCase(name, "en"));
 }
 
+// The cards are one authored card per lane: all they say of a reward comes
+// from the lane's table as it is when the pass opens.
+TEST_F(PassPanel, EachCardShowsItsLevelsRewardFromItsLanesTable) {
+  auto& free = controller().ZarkPassItems;
+  auto& bought = controller().ZarkPassItemsReward;
+  free[0] = {TypeValues::Gems, 0, 9};
+  free[1] = {TypeValues::MegaBox, 0, 0};
+  free[73] = {TypeValues::PowerPoints, 0, 35};
+  bought[0] = {TypeValues::Coins, 0, 4321};
+  bought[1] = {TypeValues::Zarker, 2, 0};
+  bought[73] = {TypeValues::BigBox, 0, 0};
+  panels().ChangePanel("OpenZarkPass");
+  struct Expect {
+    engine::SceneObject* card;
+    const engine::Part& icon;
+    const engine::Part& amount;
+    const TrophyRoadItems& reward;
+    const char* shown;
+  } cases[] = {
+      {Free(0), parts::FreePassCard::icon, parts::FreePassCard::amount, free[0], "9"},
+      {Free(1), parts::FreePassCard::icon, parts::FreePassCard::amount, free[1], ""},
+      {Free(73), parts::FreePassCard::icon, parts::FreePassCard::amount, free[73], "35"},
+      {Bought(0), parts::BoughtPassCard::icon, parts::BoughtPassCard::amount, bought[0], "4321"},
+      {Bought(1), parts::BoughtPassCard::icon, parts::BoughtPassCard::amount, bought[1], ""},
+      {Bought(73), parts::BoughtPassCard::icon, parts::BoughtPassCard::amount, bought[73], ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::ChildAt(c.card, c.amount)->text->text, c.shown) << c.card->Path();
+    EXPECT_EQ(engine::ChildAt(c.card, c.icon)->image->sprite,
+              panels().trophyRoadRewardIcons[static_cast<size_t>(c.reward.type_)])
+        << c.card->Path();
+  }
+  for (size_t l : {0u, 9u, 73u}) {
+    EXPECT_EQ(engine::ChildAt(Free(l), parts::FreePassCard::levelNumber)->text->text, std::to_string(l + 1)) << l;
+  }
+}
+
 class SkinChooser : public Screens {
  protected:
   void ShowSheetOf(int group, int index) {
