@@ -33,6 +33,16 @@ struct SpriteMiddle {
   float cover = 0.0f;  // the opaque share of the middle
   bool plain = false;
   Color colour;        // the mean of its opaque pixels
+  int w = 0, h = 0;
+  std::vector<bool> opaqueAt;  // row by row, over the whole sprite
+
+  // Whether the sprite is painted at (u, v), each from 0 to 1 across it.
+  bool OpaqueAt(float u, float v) const {
+    if (opaqueAt.empty()) return false;
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(w)), 0, w - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(h)), 0, h - 1);
+    return opaqueAt[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+  }
 };
 
 SpriteMiddle ReadMiddle(const std::string& file) {
@@ -43,6 +53,13 @@ SpriteMiddle ReadMiddle(const std::string& file) {
   SDL_FreeSurface(loaded);
   if (!s) return middle;
   middle.read = true;
+  middle.w = s->w;
+  middle.h = s->h;
+  middle.opaqueAt.reserve(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) middle.opaqueAt.push_back(row[4 * x + 3] >= 128);
+  }
   std::vector<Color> opaque;
   size_t all = 0;
   const int x0 = s->w / 3, x1 = std::max(x0 + 1, s->w - s->w / 3);
@@ -159,9 +176,16 @@ class PlateFinder {
       Color sprite = Color::White();
       if (!o.image->sprite.empty()) {
         const SpriteMiddle& middle = Middle(o.image->sprite);
+        // A missing picture is the asset check's.
+        if (!middle.read) return std::nullopt;
+        // A glow fades out before its edge: a label on its rim is on what lies below.
+        if (!middle.OpaqueAt((label.rect.CenterX() - item.rect.x) / item.rect.w,
+                             (label.rect.CenterY() - item.rect.y) / item.rect.h)) {
+          continue;
+        }
         // A picture's colour under the label is not known, so its labels are
-        // not judged; a missing picture is the asset check's.
-        if (!middle.read || (middle.cover >= 0.5f && !middle.plain)) return std::nullopt;
+        // not judged.
+        if (middle.cover >= 0.5f && !middle.plain) return std::nullopt;
         if (middle.cover < 0.5f) continue;  // a frame open in the middle
         sprite = middle.colour;
       }

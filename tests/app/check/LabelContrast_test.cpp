@@ -49,8 +49,8 @@ class LabelContrast : public ::testing::Test {
 
 // White on a light sprite, on a light plate under a thin shade, in a
 // gradient whose top is white, on a dark card that turns light when it can
-// be claimed, and on three copies of one light card; a dark title that
-// turns orange for a defeat.
+// be claimed, in the bright middle of a soft glow, and on three copies of one
+// light card; a dark title that turns orange for a defeat.
 TEST_F(LabelContrast, RefusesEachLabelUnderItsPlateWithBothColoursAndTheRatio) {
   const std::vector<std::string> expected = {
       kFolder + "broken_card.json: Canvas/Card/Name: the label's colour #FFFFFF reads at 1.32:1 on its plate #E0E0E0 "
@@ -63,6 +63,8 @@ TEST_F(LabelContrast, RefusesEachLabelUnderItsPlateWithBothColoursAndTheRatio) {
                 "(Canvas/Stage), needs 4.5:1",
       kFolder + "broken.json: Canvas/Board/Title: the label's colour #DB6E1A reads at 2.54:1 on its plate #E0E0E0 "
                 "(Canvas/Board), needs 4.5:1",
+      kFolder + "broken.json: Canvas/Gems/Amount: the label's colour #FFFFFF reads at 1.00:1 on its plate #FFFFFF "
+                "(Canvas/Gems/Glow), needs 4.5:1",
       kFolder + "broken.json: Canvas/Row/0/Count: the label's colour #FFFFFF reads at 1.24:1 on its plate #E6E6F2 "
                 "(Canvas/Row/0), needs 4.5:1 (and 2 copies like it)",
   };
@@ -71,9 +73,9 @@ TEST_F(LabelContrast, RefusesEachLabelUnderItsPlateWithBothColoursAndTheRatio) {
 
 // Dark on a light sprite and inside a frame open in the middle (seen
 // through to the light tray under it); white over a picture (not known),
-// beside a light plate of another state of the screen, and under a thin
-// light haze over the dark canvas; a dark label on a scrolled road, out of
-// sight past the screen's edge.
+// beside a light plate of another state of the screen, under a thin light
+// haze over the dark canvas, and on the faded rim of a soft glow; a dark
+// label on a scrolled road, out of sight past the screen's edge.
 TEST_F(LabelContrast, PassesLabelsThatReadOnWhatIsReallyUnderThem) {
   EXPECT_EQ(Check("sound.json"), std::vector<std::string>{});
 }
