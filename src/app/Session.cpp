@@ -53,7 +53,7 @@ std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   }
   if (session->game_) {
     if (auto* settings = engine.scene.Get<SettingsPanel>()) {
-      settings->saveLoadCheck = [options](const std::string& bytes) { return SaveLoadProblem(options, bytes); };
+      settings->saveLoadCheck.Connect([options](const std::string& bytes) { return SaveLoadProblem(options, bytes); });
     }
   }
   if (session->window_) {

@@ -61,6 +61,7 @@ std::vector<std::string> CompleteScene(engine::Engine& engine, Catalogue catalog
   auto* controller = Required<Controller>(engine, "Controller", problems);
   if (!controller) return problems;
   static_cast<Catalogue&>(*controller) = std::move(catalogue);
+  ConnectGame(engine.scene);
   return engine::CheckSceneContract(engine.scene, sceneFile);
 }
 

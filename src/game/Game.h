@@ -42,11 +42,16 @@ class Game {
   PlayerDataList* playerDataList_;
 };
 
-// With the scene loaded: the catalogue handed to the scene's Controller, then
-// the scene checked against all its code relies on (every required field and
-// each component's own rules); the problems, each naming `sceneFile`, the
-// object's path and the field or rule.
+// With the scene loaded: the catalogue handed to the scene's Controller and
+// the components connected (ConnectGame), then the scene checked against all
+// its code relies on (every required connection and field, and each
+// component's own rules); the problems, each naming `sceneFile`, the
+// object's path and the connection, field or rule.
 std::vector<std::string> CompleteScene(engine::Engine& engine, Catalogue catalogue, const std::string& sceneFile);
+
+// Makes every connection between the scene's components (GameConnections.cpp);
+// one whose ends are not both in the scene stays unmade.
+void ConnectGame(const engine::Scene& scene);
 
 // The component types the scene file may name.
 const engine::ComponentFactory& GameComponents();

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
+#include "engine/component/Connection.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/TempDir.h"
@@ -34,6 +35,8 @@ class Board : public Component {
   ObjectRef list;
   std::vector<ObjectRef> rows;
   ObjectRef note;  // optional
+  Required<void()> refresh{*this, "refresh"};
+  Connection<void()> hook{*this, "hook"};  // optional
 
   void Bind(Binder& b) override {
     b.Field("target", target, Bound);
@@ -60,11 +63,13 @@ Json Fixture() { return Json::parse(testing::ReadText(std::string(ZARKBOX_TEST_F
 Json& BoardFields(Json& scene) { return scene["objects"][0]["components"][0]["fields"]; }
 Json& LastCard(Json& scene) { return scene["objects"][1]["children"][1]["children"][2]; }
 
-std::vector<std::string> Check(const Json& scene) {
+// With the board's required connection made unless `connect` is false.
+std::vector<std::string> Check(const Json& scene, bool connect = true) {
   HeadlessBackend backend;
   Engine engine{DataFolder{}, backend};
   auto problems = LoadScene(scene, "contract.json", engine.scene, Factory());
   if (!problems.empty()) return problems;
+  if (connect) engine.scene.Get<Board>()->refresh.Connect([] {});
   return CheckSceneContract(engine.scene, "contract.json");
 }
 
@@ -109,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"ComponentRuleBroken", [](Json& s) { s["objects"][0]["components"][1]["fields"]["cards"] = 4; },
                "contract.json: Canvas/List: holds 3 cards"}),
     zark::testing::CaseName());
+
+// Unmade, a required connection is one problem like an unbound field, and
+// the component's own rule, which may call through it, is not asked.
+TEST(SceneContract, AnUnmadeRequiredConnectionNamesFileObjectAndConnection) {
+  Json scene = Fixture();
+  scene["objects"][0]["components"][1]["fields"]["cards"] = 4;
+  EXPECT_EQ(Check(scene, false), std::vector<std::string>{"contract.json: Hub: Board.refresh is not connected"});
+}
 
 TEST(SceneContract, AnOptionalFieldMayStayUnbound) {
   Json scene = Fixture();

@@ -13,6 +13,7 @@ FixtureScene::FixtureScene(const std::string& objectsJson)
   auto problems = engine::LoadScene(nlohmann::json::parse(R"({"objects": )" + objectsJson + "}"), "fixture.json",
                                     engine_->scene, GameComponents());
   EXPECT_EQ(problems, std::vector<std::string>{});
+  ConnectGame(engine_->scene);
   engine_->scene.AwakeAll();
   engine_->scene.StartAll();
 }

@@ -9,6 +9,7 @@
 namespace zark::engine {
 
 class Binder;
+class ConnectionSlot;
 class Engine;
 class SceneObject;
 
@@ -63,9 +64,15 @@ class Component {
   Engine& engine() const { return *engine_; }
   const std::string& typeName() const { return typeName_; }
 
+  // The connections this component declares (see Connection), each added
+  // as it is constructed.
+  void AddConnection(const ConnectionSlot& connection) { connections_.push_back(&connection); }
+  const std::vector<const ConnectionSlot*>& connections() const { return connections_; }
+
  private:
   Engine* engine_ = nullptr;
   std::string typeName_;
+  std::vector<const ConnectionSlot*> connections_;
 };
 
 }  // namespace zark::engine

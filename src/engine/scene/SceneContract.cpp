@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/component/Binder.h"
+#include "engine/component/Connection.h"
 
 namespace zark::engine {
 
@@ -17,6 +18,12 @@ const std::string& FileOf(const Scene& scene, const SceneObject* object, const s
 std::vector<std::string> CheckSceneContract(const Scene& scene, const std::string& fileLabel) {
   std::vector<std::string> problems;
   for (const Component* component : scene.components()) {
+    const SceneObject* own = component->gameObject;
+    for (const ConnectionSlot* connection : component->connections()) {
+      if (!connection->required() || connection->made()) continue;
+      problems.push_back(FileOf(scene, own, fileLabel) + ": " + (own ? own->Path() : "(root)") + ": " +
+                         component->typeName() + "." + connection->name() + " is not connected");
+    }
     const Binder* binder = scene.BindingsOf(*component);
     if (!binder) continue;
     for (const auto& field : binder->fields()) {

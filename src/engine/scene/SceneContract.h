@@ -7,11 +7,12 @@
 
 namespace zark::engine {
 
-// Every required field of every component in the loaded scene against the
-// Need its Bind declared, then, when all are met, each component's own
-// SceneProblems. Each problem names `fileLabel`, the path of the object at
-// fault (the component's own object for an unbound field) and, for a field,
-// the field as Type.field; empty when the scene holds all the code relies on.
+// Every required connection of every component in the loaded scene made, and
+// every required field against the Need its Bind declared, then, when all are
+// met, each component's own SceneProblems. Each problem names `fileLabel`, the
+// path of the object at fault (the component's own object for an unbound
+// field or an unmade connection) and, for a field or a connection, its name as
+// Type.name; empty when the scene holds all the code relies on.
 std::vector<std::string> CheckSceneContract(const Scene& scene, const std::string& fileLabel);
 
 // The buttons under `root` that call component.method with the pressed

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/scene/ObjectRef.h"
 #include "platform/AdNetwork.h"
 
@@ -20,7 +20,8 @@ class AdScreen : public engine::Component, public platform::AdScreenHost {
 
   // Set by the hub when it starts the ads.
   platform::AdNetwork* network = nullptr;
-  std::function<std::string(const std::string& key)> text;
+  // To the hub: the player's language.
+  engine::Required<std::string(const std::string& key)> text{*this, "text"};
 
   void Bind(engine::Binder& binder) override;
   void Present(platform::AdType type, const platform::HouseAd& ad, int seconds) override;
@@ -36,7 +37,7 @@ class AdScreen : public engine::Component, public platform::AdScreenHost {
   engine::Sequence Countdown();
   void ShowCountdown();
   void End(bool watchedToEnd);
-  std::string Text(const std::string& key) const { return text ? text(key) : key; }
+  std::string Text(const std::string& key) const { return text(key); }
 
   bool showing_ = false;
   platform::AdType type_ = platform::INTERSTITIAL;

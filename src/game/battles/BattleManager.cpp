@@ -124,12 +124,10 @@ std::vector<BattleManager::RuntimeColour> BattleManager::RuntimeColours() const 
   return given;
 }
 
-void BattleManager::Awake() {
-  controller->battleTypeChosen = [this] {
-    valuesManager->UpdateBattleType();
-    SetShown(panelsController->MinigamePanel, false);
-    SetShown(panelsController->MainPanel, true);
-  };
+void BattleManager::BattleTypeChosen() {
+  valuesManager->UpdateBattleType();
+  SetShown(panelsController->MinigamePanel, false);
+  SetShown(panelsController->MainPanel, true);
 }
 
 const battlesTypes* BattleManager::SelectedType() {

@@ -51,8 +51,8 @@ class BattleManager : public engine::Component {
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
   std::vector<RuntimeColour> RuntimeColours() const override;
-  // Hands Controller the end of a battle-type choice.
-  void Awake() override;
+  // The end of a battle-type choice: shows it and leaves the chooser.
+  void BattleTypeChosen();
 
   // Button handlers.
   void Battle();

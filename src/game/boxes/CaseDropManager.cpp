@@ -103,32 +103,24 @@ PlayerData& CaseDropManager::record() { return playerDataList->playerData.at(0);
 
 DropRoller CaseDropManager::Roller() { return DropRoller(*this, record(), *controller, engine().random); }
 
-// The sheet's power-point bar and the characters list take the same ready /
-// not ready colours as the reveal's; the reward claims reveal through here.
+// The characters list takes the same ready / not ready colours as the reveal's.
 void CaseDropManager::Awake() {
-  if (controller) {
-    RewardReveal& reveal = controller->reveal;
-    reveal.track = [this] {
-      return trophyRoad ? RewardTrack::TrophyRoad : zarkPass ? RewardTrack::Pass : RewardTrack::None;
-    };
-    reveal.setTrack = [this](RewardTrack track) {
-      trophyRoad = track == RewardTrack::TrophyRoad;
-      zarkPass = track == RewardTrack::Pass;
-    };
-    reveal.revealNow = [this](const DroppedItemDB& item) { RevealReward(item); };
-    reveal.hideBackgrounds = [this] {
-      for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
-    };
-    reveal.checkUnlockedChars = [this] { CheckUnlockedChars(); };
-    reveal.openRewardBox = [this](TypeValues kind) { OpenRewardBox(kind); };
-  }
   if (!panelsController) return;
   panelsController->canUpgraded = canUpgraded;
   panelsController->cantUpgraded = cantUpgraded;
-  if (!panelsController->descriptionCharacterManager) return;
-  panelsController->descriptionCharacterManager->progressColor = [this](bool ready) {
-    return ready ? canUpgraded : cantUpgraded;
-  };
+}
+
+RewardTrack CaseDropManager::RevealTrack() const {
+  return trophyRoad ? RewardTrack::TrophyRoad : zarkPass ? RewardTrack::Pass : RewardTrack::None;
+}
+
+void CaseDropManager::SetRevealTrack(RewardTrack track) {
+  trophyRoad = track == RewardTrack::TrophyRoad;
+  zarkPass = track == RewardTrack::Pass;
+}
+
+void CaseDropManager::HideBackgrounds() {
+  for (engine::SceneObject* background : Backgrounds) SetShown(background, false);
 }
 
 void CaseDropManager::DropSystem() { Roller().DropSystem(); }

@@ -10,6 +10,7 @@
 #include "game/boxes/DropRollState.h"
 #include "game/boxes/DropRoller.h"
 #include "game/catalogue/CatalogueRecords.h"
+#include "game/startup/RewardReveal.h"
 
 namespace zark {
 
@@ -84,7 +85,7 @@ class CaseDropManager : public engine::Component, public DropRollState {
   bool zarkPass = false;
 
   void Bind(engine::Binder& binder) override;
-  void Awake() override;  // hands the sheet and the characters list the upgrade colours
+  void Awake() override;  // hands the characters list the upgrade colours
   std::vector<std::string> SceneProblems() const override;
 
   void DefaultCaseDrop();
@@ -104,6 +105,13 @@ class CaseDropManager : public engine::Component, public DropRollState {
   // A box given by a track (Box, BigBox or MegaBox): an ordinary box whose
   // gem price is given to the player first, so that it costs nothing.
   void OpenRewardBox(TypeValues kind);
+  // The track the reveal returns to when it ends.
+  RewardTrack RevealTrack() const;
+  void SetRevealTrack(RewardTrack track);
+  // Hides every view of the box panel.
+  void HideBackgrounds();
+  // The sheet's power-point bar, full (ready) or not, in the reveal's colours.
+  engine::Color ProgressColor(bool ready) const { return ready ? canUpgraded : cantUpgraded; }
   // Reveals what is left of a box at once and shows its summary; false
   // when no box reveal with a summary is under way.
   bool SkipToSummary();

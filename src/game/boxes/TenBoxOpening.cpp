@@ -63,7 +63,6 @@ void TenBoxOpening::Bind(engine::Binder& b) {
 }
 
 void TenBoxOpening::Awake() {
-  if (valuesManager) valuesManager->valuesShown = [this] { ShowButtons(); };
   for (const auto& [labels, kind] : {std::pair{&bigPrice, BoxType::BigBox}, std::pair{&megaPrice, BoxType::MegaBox}}) {
     for (engine::SceneObject* label : *labels) SetText(label, std::to_string(RulesOf(kind).gemPrice));
   }

@@ -56,7 +56,7 @@ class TenBoxOpening : public engine::Component {
   std::vector<Picture> boxPictures;  // by box kind
 
   void Bind(engine::Binder& binder) override;
-  // Keeps the buttons in step with the gems.
+  // Writes the big and mega boxes' prices.
   void Awake() override;
   std::vector<std::string> SceneProblems() const override;
 

@@ -221,7 +221,7 @@ void DescriptionCharacterManager::ShowPowerPoints(const CharacterDB& record) {
   int required = next->powerPointsRequired;
   SetBar(starPoints, record.nowPowerPoints, required);
   bool ready = record.nowPowerPoints >= required;
-  if (progressColor) SetImageColor(engine::ChildAt(starPoints, parts::PowerPointsBar::fill), progressColor(ready));
+  SetImageColor(engine::ChildAt(starPoints, parts::PowerPointsBar::fill), progressColor(ready));
   SetSprite(upgradeBTN, ready ? canUpgradeBTN : cantUpgradeBTN);
   SetText(starPointsVal, std::to_string(record.nowPowerPoints) + "/" + std::to_string(required));
   SetText(engine::ChildAt(upgradeBTN, parts::UpgradeButton::cost), std::to_string(next->needMoney));
@@ -242,11 +242,11 @@ void DescriptionCharacterManager::SelectCharacter() {
     return;
   }
   if (!Earned("SelectCharacter")) return;
-  if (changePanel) changePanel("CloseCharactersPanel");
+  changePanel("CloseCharactersPanel");
   p->selectedCharIdInStructure = idInStructure;
   p->selectedCharRarity = rarity;
   p->nowSelectedCharacterID_database = id;
-  if (showPlayer) showPlayer();
+  showPlayer();
   engine().PlaySound(selectCharacterSound);
   PlayVoiceLine(*entry);
 }
@@ -277,7 +277,7 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
       return;
     }
     if (*balance < skin->cost) {
-      if (showNotification) showNotification(shortfall);
+      showNotification(shortfall);
       engine().PlaySound(click);
       return;
     }
@@ -301,10 +301,10 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
   SetShown(engine::ChildAt(card, parts::SkinCard::worn), true);
   SetSprite(characterIMG, skin->skinIco);
   record->nowSkin = *index;
-  if (changePanel) changePanel("CloseSkins");
+  changePanel("CloseSkins");
   // The sheet and the head-up display show what the skin cost at once.
-  if (showValues) showValues();
-  if (showPlayer) showPlayer();
+  showValues();
+  showPlayer();
   engine().PlaySound(click);
 }
 
@@ -321,12 +321,12 @@ void DescriptionCharacterManager::UpgradeCharacter() {
   // Power points first: with both short the player hears only of those.
   if (record->nowPowerPoints < price->powerPointsRequired) {
     engine().PlaySound(click);
-    if (showNotification) showNotification(kNotEnoughPowerPoints);
+    showNotification(kNotEnoughPowerPoints);
     return;
   }
   if (p->coins < price->needMoney) {
     engine().PlaySound(click);
-    if (showNotification) showNotification(kNotEnoughCoins);
+    showNotification(kNotEnoughCoins);
     return;
   }
   const RecordPurse before = RecordPurse::Of(*p);
@@ -350,10 +350,10 @@ void DescriptionCharacterManager::UpgradeCharacter() {
   StopAllCoroutines();
   StartCoroutine(offOBJ(kCircleSeconds, effectUpgradeCircle));
 
-  if (showValues) showValues();
-  if (showPlayer) showPlayer();
+  showValues();
+  showPlayer();
   // Keeps the characters panel up; its list rebuild hangs on this command.
-  if (changePanel) changePanel("OpenCharactersPanel");
+  changePanel("OpenCharactersPanel");
   engine().PlaySound(upgradeZarker);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/core/Color.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/sequence/Sequence.h"
@@ -71,15 +71,16 @@ class DescriptionCharacterManager : public engine::Component {
   engine::ObjectRef upgradeZarker;
   engine::ObjectRef characterSound;  // takes one of the character's voice clips
 
-  // Set by the components above it in their Awake.
-  const Catalogue* catalogue = nullptr;                  // the controller's
-  std::function<void(const std::string&)> changePanel;  // a panel command
-  std::function<void(int)> showNotification;
-  GemSpendCheck confirmGemSpend;  // set by the confirmation dialog
-  std::function<void()> showValues;  // the head-up currencies
-  std::function<void()> showPlayer;  // the head-up selected character
+  // Set by the panels in their Awake.
+  const Catalogue* catalogue = nullptr;  // the controller's
+  // To the components above it.
+  engine::Required<void(const std::string&)> changePanel{*this, "changePanel"};  // a panel command
+  engine::Required<void(int)> showNotification{*this, "showNotification"};
+  GemSpendCheck confirmGemSpend{*this, "confirmGemSpend"};  // the confirmation dialog
+  engine::Required<void()> showValues{*this, "showValues"};  // the head-up currencies
+  engine::Required<void()> showPlayer{*this, "showPlayer"};  // the head-up selected character
   // The power-point bar's colour when it is full (ready) or not.
-  std::function<engine::Color(bool ready)> progressColor;
+  engine::Required<engine::Color(bool ready)> progressColor{*this, "progressColor"};
 
   void Bind(engine::Binder& binder) override;
 

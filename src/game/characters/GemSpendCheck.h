@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/component/Connection.h"
+
 namespace zark {
 
 // What gems are spent on, for the question asked first to name it.
@@ -16,9 +18,9 @@ struct GemPurchase {
 
 // Asked before gems are spent: true when the purchase may go on now; false
 // when the player is asked first, and `retry` (the same purchase again) runs
-// once the player agrees, when the check lets it through. An unset check
+// once the player agrees, when the check lets it through. An unmade check
 // lets every purchase through.
-using GemSpendCheck = std::function<bool(int32_t gems, const GemPurchase& purchase, std::function<void()> retry)>;
+using GemSpendCheck = engine::Required<bool(int32_t gems, const GemPurchase& purchase, std::function<void()> retry)>;
 
 inline bool MaySpendGems(const GemSpendCheck& check, int32_t gems, const GemPurchase& purchase,
                          std::function<void()> retry) {

@@ -75,29 +75,13 @@ void ValuesManager::Bind(engine::Binder& binder) {
   binder.Handler(ZARK_NAMED_METHOD(UpdateNick));
 }
 
-void ValuesManager::Awake() {
-  if (controller) {
-    controller->showTexts = [this] {
-      UpdateIco();
-      UpdateNick();
-      UpdateNickColor();
-      UpdateValues();
-      UpdatePlayer();
-      UpdateBattleType();
-    };
-    controller->updateValues = [this] { UpdateValues(); };
-  }
-  if (panelsController) panelsController->showValues = [this] { UpdateValues(); };
-  if (controller && controller->minigamesContoller) controller->minigamesContoller->updateValues = [this] { UpdateValues(); };
-  if (panelsController && panelsController->descriptionCharacterManager) {
-    panelsController->descriptionCharacterManager->showValues = [this] { UpdateValues(); };
-    panelsController->descriptionCharacterManager->showPlayer = [this] { UpdatePlayer(); };
-  }
-  if (changeProfile) {
-    changeProfile->showIcon = [this] { UpdateIco(); };
-    changeProfile->showNick = [this] { UpdateNick(); };
-    changeProfile->showNickColor = [this] { UpdateNickColor(); };
-  }
+void ValuesManager::UpdateTexts() {
+  UpdateIco();
+  UpdateNick();
+  UpdateNickColor();
+  UpdateValues();
+  UpdatePlayer();
+  UpdateBattleType();
 }
 
 void ValuesManager::UpdateValues() {
@@ -110,7 +94,7 @@ void ValuesManager::UpdateValues() {
   StepPass();
   ShowPassButton();
   ShowWaitingTrophyReward();
-  if (valuesShown) valuesShown();
+  valuesShown();
 }
 
 // One stage per call. The counter stops at the end of the road's table, so

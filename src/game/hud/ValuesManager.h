@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/core/Color.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/catalogue/CatalogueRecords.h"
@@ -58,14 +58,15 @@ class ValuesManager : public engine::Component {
   engine::Color zarkPassCantReceive_Color;
   std::vector<Picture> trophyRoadIcons;  // coins, power points, gems, box, big box, mega box
 
-  // Set by the components above that show what the currencies allow;
-  // called at the end of every UpdateValues.
-  std::function<void()> valuesShown;
+  // To the components above that show what the currencies allow; called
+  // at the end of every UpdateValues.
+  engine::Required<void()> valuesShown{*this, "valuesShown"};
 
   void Bind(engine::Binder& binder) override;
-  // Hands the components below it the redraws they ask for.
-  void Awake() override;
   std::vector<std::string> SceneProblems() const override;
+
+  // All of it, after a language load.
+  void UpdateTexts();
 
   // Currencies, trophy road, pass.
   void UpdateValues();

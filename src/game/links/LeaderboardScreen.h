@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/scene/ObjectRef.h"
 #include "platform/GamesServices.h"
 
@@ -21,7 +21,8 @@ class LeaderboardScreen : public engine::Component, public platform::Leaderboard
   // Set by the hub when it starts the games services.
   std::string trophyBoard;
   std::string megaBoxBoard;
-  std::function<std::string(const std::string& key)> text;
+  // To the hub: the player's language.
+  engine::Required<std::string(const std::string& key)> text{*this, "text"};
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
@@ -34,7 +35,7 @@ class LeaderboardScreen : public engine::Component, public platform::Leaderboard
  private:
   void FillColumn(engine::SceneObject* column, const char* headingKey,
                   const std::vector<platform::ScoreReport>& scores);
-  std::string Text(const std::string& key) const { return text ? text(key) : key; }
+  std::string Text(const std::string& key) const { return text(key); }
 };
 
 }  // namespace zark

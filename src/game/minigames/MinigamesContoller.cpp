@@ -109,12 +109,12 @@ void MinigamesContoller::InitializeMinigame(int idMinigame) {
     return;
   }
   // Also refused before the first probe has answered: the flag starts false.
-  if (!isConnected || !isConnected()) {
-    if (showNotification) showNotification(7);
+  if (!isConnected()) {
+    showNotification(7);
     return;
   }
-  if (cacheRewarded) cacheRewarded();
-  if (cacheInterstitial) cacheInterstitial();
+  cacheRewarded();
+  cacheInterstitial();
   const int32_t* cooldown = CooldownOf(idMinigame);
   if (!cooldown) return;
   if (*cooldown > 0) {
@@ -145,7 +145,7 @@ void MinigamesContoller::ShowBoostDialog(int32_t cooldown) {
   const std::string opening = highlighted ? std::string(" <color=") + kLongCooldownColour + ">" : " ";
   SetText(engine::ChildAt(watchAdsPanel, parts::MinigameMessage::label),
           Phrase(kCooldownPhrase) + opening + time + (highlighted ? "</color> " : " ") + Phrase(kAdOfferPhrase));
-  if (cacheRewarded) cacheRewarded();
+  cacheRewarded();
 }
 
 void MinigamesContoller::CloseBoostDialogWhenReady() {
@@ -156,7 +156,7 @@ void MinigamesContoller::CloseBoostDialogWhenReady() {
 }
 
 void MinigamesContoller::InitializeADS() {
-  if (manageAds) manageAds("BoostMinigame" + std::to_string(nowMinigame));
+  manageAds("BoostMinigame" + std::to_string(nowMinigame));
 }
 
 void MinigamesContoller::StartPrimogemsMinigame() {
@@ -258,7 +258,7 @@ engine::Sequence MinigamesContoller::memoryMinigameTimer() {
 
 void MinigamesContoller::CompletedJob() {
   RemoveCollectedStars();
-  if (showAdButton) showAdButton();
+  showAdButton();
   PlayerData& p = playerDataList->playerData.at(0);
   if (bettercollect.nowPlaying) {
     PayRun(bettercollect, 0, kStarGems, kStarCooldownSeconds, p.cooldownMinigame0);
@@ -267,17 +267,17 @@ void MinigamesContoller::CompletedJob() {
   }
   countPlayedMinigames += 1;
   if (countPlayedMinigames >= kRunsPerInterstitial) {
-    if (showInterstitial) showInterstitial();
+    showInterstitial();
     countPlayedMinigames = 0;
   }
-  if (updateValues) updateValues();
+  updateValues();
 }
 
 void MinigamesContoller::PayRun(MinigameRun& run, int32_t id, int32_t gemsPerPoint, int32_t cooldownSeconds,
                                 int32_t& cooldown) {
   using parts::MinigameResult;
   run.nowPlaying = false;
-  if (runEnded) runEnded(id);
+  runEnded(id);
   const int64_t gems = static_cast<int64_t>(run.points) * gemsPerPoint;
   SetShown(minigamesResult, true);
   // A run that won nothing is not praised.

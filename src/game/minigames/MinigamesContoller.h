@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/minigames/MinigameRun.h"
 
@@ -49,17 +49,19 @@ class MinigamesContoller : public engine::Component {
 
   // Set by the hub (Controller) in its Awake.
   const Catalogue* catalogue = nullptr;  // the phrases
-  std::function<bool()> isConnected;
-  std::function<void()> showAdButton;        // the result screen's double-reward offer
-  std::function<void(int32_t id)> runEnded;  // the run of minigame `id` has ended: it is the last one
-  std::function<void()> cacheRewarded;
-  std::function<void()> cacheInterstitial;
-  std::function<void()> showInterstitial;
-  std::function<void(const std::string& placement)> manageAds;
-  // Set by the panels.
-  std::function<void(int id)> showNotification;
-  // Set by the head-up display.
-  std::function<void()> updateValues;
+  // To the hub.
+  engine::Required<bool()> isConnected{*this, "isConnected"};
+  engine::Required<void()> showAdButton{*this, "showAdButton"};  // the result screen's double-reward offer
+  // The run of minigame `id` has ended: it is the last one.
+  engine::Required<void(int32_t id)> runEnded{*this, "runEnded"};
+  engine::Required<void()> cacheRewarded{*this, "cacheRewarded"};
+  engine::Required<void()> cacheInterstitial{*this, "cacheInterstitial"};
+  engine::Required<void()> showInterstitial{*this, "showInterstitial"};
+  engine::Required<void(const std::string& placement)> manageAds{*this, "manageAds"};
+  // To the panels.
+  engine::Required<void(int id)> showNotification{*this, "showNotification"};
+  // To the head-up display.
+  engine::Required<void()> updateValues{*this, "updateValues"};
 
   void Bind(engine::Binder& binder) override;
   void Start() override;

@@ -33,7 +33,7 @@ void ChangeProfile::ChangeProfileIco(engine::SceneObject* icon) {
     return;
   }
   playerDataList->playerData.at(0).characterIcoID = *index;
-  if (showIcon) showIcon();
+  showIcon();
   panelsController->ChangePanel("CloseChangePlayerIco");
 }
 
@@ -44,7 +44,7 @@ void ChangeProfile::ChangePlayerNick(engine::SceneObject* field) {
   }
   if (field->inputField->text.empty()) return;
   playerDataList->playerData.at(0).account_nick = field->inputField->text;
-  if (showNick) showNick();
+  showNick();
   panelsController->ChangePanel("CloseChangeNickName");
 }
 
@@ -55,7 +55,7 @@ void ChangeProfile::ChangeNickColor(engine::SceneObject* sample) {
     return;
   }
   playerDataList->playerData.at(0).account_color_nick = label->text->color;
-  if (showNickColor) showNickColor();
+  showNickColor();
   panelsController->ChangePanel("CloseChangeColorName");
 }
 

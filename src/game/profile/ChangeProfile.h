@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/core/Color.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/catalogue/CatalogueRecords.h"
@@ -27,11 +27,11 @@ class ChangeProfile : public engine::Component {
   PlayerDataList* playerDataList = nullptr;
   Controller* controller = nullptr;  // holds the catalogue's profile icons
 
-  // Set by the head-up display: shows the record's new icon, nickname or
+  // To the head-up display: shows the record's new icon, nickname or
   // nickname colour.
-  std::function<void()> showIcon;
-  std::function<void()> showNick;
-  std::function<void()> showNickColor;
+  engine::Required<void()> showIcon{*this, "showIcon"};
+  engine::Required<void()> showNick{*this, "showNick"};
+  engine::Required<void()> showNickColor{*this, "showNickColor"};
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;

@@ -43,14 +43,6 @@ void ConfirmationDialog::Bind(engine::Binder& binder) {
   binder.Handler(ZARK_NAMED_METHOD(Cancel));
 }
 
-void ConfirmationDialog::Awake() {
-  GemSpendCheck check = [this](int32_t gems, const GemPurchase& purchase, std::function<void()> retry) {
-    return MaySpend(gems, purchase, std::move(retry));
-  };
-  if (controller) controller->confirmGemSpend = check;
-  if (descriptionCharacterManager) descriptionCharacterManager->confirmGemSpend = check;
-}
-
 void ConfirmationDialog::Ask(const std::string& text, std::function<void()> yes) {
   yes_ = std::move(yes);
   SetText(question, text);

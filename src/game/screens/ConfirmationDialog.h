@@ -24,7 +24,6 @@ class ConfirmationDialog : public engine::Component {
   engine::ObjectRef question;  // a text label
 
   void Bind(engine::Binder& binder) override;
-  void Awake() override;
 
   // Shows `text`; `yes` runs if the player agrees.
   void Ask(const std::string& text, std::function<void()> yes);

@@ -163,27 +163,19 @@ void PanelsController::Bind(engine::Binder& binder) {
 }
 
 void PanelsController::Awake() {
-  if (descriptionCharacterManager) {
-    DescriptionCharacterManager& sheet = *descriptionCharacterManager;
-    sheet.catalogue = controller;
-    sheet.changePanel = [this](const std::string& command) { ChangePanel(command); };
-    sheet.showNotification = [this](int id) { ShowNotification(id); };
-  }
+  if (descriptionCharacterManager) descriptionCharacterManager->catalogue = controller;
   if (!controller) return;
-  controller->leaveLanguageList = [this] {
-    SetShown(settingsPanel, false);
-    SetShown(MainPanel, true);
-    SetShown(inSettingsLanguagePanel, false);
-    SetShown(inSettingsPanel, true);
-  };
-  controller->showMessage = [this](const std::string& message) { ShowMessage(message); };
-  controller->showNotification = [this](int id) { ShowNotification(id); };
   controller->ItemsPanel = ItemsPanel;
   controller->ItemsContent = ItemsContent;
   controller->click = click;
   controller->descriptionCharacterManager = descriptionCharacterManager;
-  if (controller->minigamesContoller) controller->minigamesContoller->showNotification = [this](int id) { ShowNotification(id); };
-  GiveRewardScreens();
+}
+
+void PanelsController::LeaveLanguageList() {
+  SetShown(settingsPanel, false);
+  SetShown(MainPanel, true);
+  SetShown(inSettingsLanguagePanel, false);
+  SetShown(inSettingsPanel, true);
 }
 
 void PanelsController::Start() {

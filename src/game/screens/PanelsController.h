@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/core/Color.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/catalogue/CatalogueRecords.h"
@@ -117,12 +117,11 @@ class PanelsController : public engine::Component {
   engine::Color canUpgraded;
   engine::Color cantUpgraded;
 
-  // Set by the head-up display: redraws its values once the trophy road is rebuilt.
-  std::function<void()> showValues;
+  // To the head-up display: redraws its values once the trophy road is rebuilt.
+  engine::Required<void()> showValues{*this, "showValues"};
 
   void Bind(engine::Binder& binder) override;
-  // Hands Controller the way back from the language list and the item
-  // chooser, and the sheet the catalogue, the panel commands and the notifications.
+  // Hands Controller the item chooser, and the sheet the catalogue.
   void Awake() override;
   // Opens the settings when the first language choice needs the player;
   // builds the trophy-road claim effects.
@@ -139,6 +138,17 @@ class PanelsController : public engine::Component {
   void ShowNotification(int id);
   // Shows a text of our own on the notification line, as a notification is shown.
   void ShowMessage(const std::string& text);
+  // From the language list back to the main screen.
+  void LeaveLanguageList();
+
+  // The screens a reward claim or a pass purchase opens and leaves
+  // (RewardScreenHooks.cpp). Hides the trophy road; stage `stage`'s card
+  // takes its default look, loses its claim effect and shows whether it is claimed.
+  void LeaveTrophyRoadCard(int stage);
+  void LeavePass();
+  void PlayClick();
+  // Closes the purchase dialog with the purchase sound.
+  void PassBought();
 
   // Timed sequences (the caller starts them).
   // Waits `seconds`, then probes the connection: sets
@@ -182,8 +192,6 @@ class PanelsController : public engine::Component {
   static const Command kCommands[];
 
   void PlayCommandSound(const std::string& command);
-  // Hands Controller's reward claims the screens they open and leave.
-  void GiveRewardScreens();
 
   // The parts of commands that are more than showing and hiding.
   void HidePassCards();

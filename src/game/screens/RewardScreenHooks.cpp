@@ -7,29 +7,26 @@
 
 namespace zark {
 
-void PanelsController::GiveRewardScreens() {
-  RewardScreens& screens = controller->rewardScreens;
-  screens.leaveTrophyRoadCard = [this](int stage) {
-    using Card = parts::TrophyRoadCard;
-    SetShown(WayPanel, false);
-    engine::SceneObject* card = stage >= 0 ? ChildOf(WayContent, static_cast<size_t>(stage)) : nullptr;
-    SetImageColor(card, defaultMainColor);
-    SetImageColor(engine::ChildAt(card, Card::secondColour), defaultSecondColor);
-    SetImageColor(engine::ChildAt(card, Card::upperColour), defaultUpperColor);
-    SetShown(stage >= 0 ? ChildOf(effectsWayContent, static_cast<size_t>(stage)) : nullptr, false);
-    const auto& claimed = controller->record().receivedTrophyStage;
-    SetShown(engine::ChildAt(card, Card::claimedMark),
-             stage >= 0 && static_cast<size_t>(stage) < claimed.size() && claimed[static_cast<size_t>(stage)]);
-  };
-  screens.leavePass = [this] { SetShown(ZarkPass, false); };
-  screens.selectCharacterToPowerPoints = [this](int count) { SelectCharacterToPowerPoints(count); };
-  screens.showNotification = [this](int id) { ShowNotification(id); };
-  screens.changePanel = [this](const std::string& command) { ChangePanel(command); };
-  screens.playClick = [this] { engine().PlaySound(click); };
-  screens.passBought = [this] {
-    SetShown(zarkPassBuyPan, false);
-    engine().PlaySound(zarkPassBuy);
-  };
+void PanelsController::LeaveTrophyRoadCard(int stage) {
+  using Card = parts::TrophyRoadCard;
+  SetShown(WayPanel, false);
+  engine::SceneObject* card = stage >= 0 ? ChildOf(WayContent, static_cast<size_t>(stage)) : nullptr;
+  SetImageColor(card, defaultMainColor);
+  SetImageColor(engine::ChildAt(card, Card::secondColour), defaultSecondColor);
+  SetImageColor(engine::ChildAt(card, Card::upperColour), defaultUpperColor);
+  SetShown(stage >= 0 ? ChildOf(effectsWayContent, static_cast<size_t>(stage)) : nullptr, false);
+  const auto& claimed = controller->record().receivedTrophyStage;
+  SetShown(engine::ChildAt(card, Card::claimedMark),
+           stage >= 0 && static_cast<size_t>(stage) < claimed.size() && claimed[static_cast<size_t>(stage)]);
+}
+
+void PanelsController::LeavePass() { SetShown(ZarkPass, false); }
+
+void PanelsController::PlayClick() { engine().PlaySound(click); }
+
+void PanelsController::PassBought() {
+  SetShown(zarkPassBuyPan, false);
+  engine().PlaySound(zarkPassBuy);
 }
 
 }  // namespace zark

@@ -130,7 +130,7 @@ void SettingsPanel::ChangeVolume(engine::SceneObject* slider) {
 std::string SettingsPanel::ExportsFolder() const { return engine().folders.privateFolder + "exports/"; }
 
 SaveLoadCheck SettingsPanel::Check() const {
-  if (saveLoadCheck) return saveLoadCheck;
+  if (saveLoadCheck) return [this](const std::string& bytes) { return saveLoadCheck(bytes); };
   return [](const std::string& bytes) -> std::optional<std::string> {
     DecodedSave decoded = DecodeSave(bytes);
     if (decoded.error) return decoded.error;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/screens/PlayerSettings.h"
 #include "game/startup/SaveTransfer.h"
@@ -29,9 +30,9 @@ class SettingsPanel : public engine::Component {
   engine::ObjectRef effectsVolume;
   engine::ObjectRef saveMessage;  // a text label: what became of the save's last move
 
-  // Set by the program: tries bytes as the save. Unset, a save that decodes
-  // with a record is taken.
-  SaveLoadCheck saveLoadCheck;
+  // Made by the program: tries bytes as the save. Unmade, a save that
+  // decodes with a record is taken.
+  engine::Connection<std::optional<std::string>(const std::string& bytes)> saveLoadCheck{*this, "saveLoadCheck"};
 
   void Bind(engine::Binder& binder) override;
   void Start() override;  // the remembered settings in force and on show

@@ -73,7 +73,7 @@ void PanelsController::RefreshTrophyRoad() {
   }
   RefreshTrophyRoadBar();
   SetText(nowCups, std::to_string(p.trophy));
-  if (showValues) showValues();
+  showValues();
 }
 
 std::vector<PanelsController::RuntimeColour> PanelsController::RuntimeColours() const {

@@ -47,7 +47,7 @@ void Controller::ChangeBattleType(engine::SceneObject* entry) {
   engine::SceneObject* survival = ChildAt(battleTypesContent.get(), SurvivalEntry::inContent);
   SetShown(ChildAt(survival, SurvivalEntry::solo), false);
   SetShown(ChildAt(survival, SurvivalEntry::duo), false);
-  if (battleTypeChosen) battleTypeChosen();
+  battleTypeChosen();
   SetShown(blackBackground, false);
 }
 

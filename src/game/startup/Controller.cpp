@@ -106,7 +106,7 @@ std::vector<std::string> Controller::SceneProblems() const {
 PlayerData& Controller::record() { return playerDataList->playerData.at(0); }
 
 void Controller::Awake() {
-  ConnectMinigames();
+  if (minigamesContoller) minigamesContoller->catalogue = this;
   auto& prefs = engine().preferences;
   if (prefs.HasKey(LanguagesManager1::kLanguageKey)) return;
   LanguageChoice choice = ChooseFirstLanguage(platform->systemLanguage(), languagesIndexes);
@@ -166,18 +166,7 @@ void Controller::LoadRecord() {
   FinishUnrevealedBox();
 }
 
-void Controller::ConnectMinigames() {
-  if (!minigamesContoller) return;
-  MinigamesContoller& minigames = *minigamesContoller;
-  minigames.catalogue = this;
-  minigames.isConnected = [this] { return internetIsConnected; };
-  minigames.showAdButton = [this] { SetShown(adButtonMinigame, true); };
-  minigames.runEnded = [this](int32_t id) { lastMinigameID = id; };
-  minigames.cacheRewarded = [this] { CacheRewarded(); };
-  minigames.cacheInterstitial = [this] { CacheInterstitial(); };
-  minigames.showInterstitial = [this] { ShowInterstitial(); };
-  minigames.manageAds = [this](const std::string& type) { ManageADS(type); };
-}
+void Controller::ShowMinigameAdButton() { SetShown(adButtonMinigame, true); }
 
 void Controller::OnApplicationPause(bool paused) {
   if (paused && platform) platform->gamesServices.Flush();

@@ -71,40 +71,40 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   // is on the bought lane of the pass.
   int32_t nowTrophyRoadID = 0;
   bool nowZarkPass = false;
-  // Set by the box manager: the reveal the claims hand their rewards to.
-  RewardReveal reveal;
-  // Set by the panels: the screens of the tracks and the allocation panel.
-  RewardScreens rewardScreens;
+  // To the box manager: the reveal the claims hand their rewards to.
+  RewardReveal reveal{*this};
+  // To the panels: the screens of the tracks and the allocation panel.
+  RewardScreens rewardScreens{*this};
 
   // Set by the game before the scene is started.
   platform::Platform* platform = nullptr;
-  // Set by the head-up display: redraws it after each language load.
-  std::function<void()> showTexts;
-  // Set by the panels: from the language list back to the main screen.
-  std::function<void()> leaveLanguageList;
-  // Set by the panels: a message of our own on the notification line.
-  std::function<void(const std::string&)> showMessage;
-  // Set by the panels: one of the game's numbered notifications.
-  std::function<void(int id)> showNotification;
-  // Set by the head-up display: redraws the values after a reward.
-  std::function<void()> updateValues;
+  // To the head-up display: redraws it after each language load.
+  engine::Required<void()> showTexts{*this, "showTexts"};
+  // To the panels: from the language list back to the main screen.
+  engine::Required<void()> leaveLanguageList{*this, "leaveLanguageList"};
+  // To the panels: a message of our own on the notification line.
+  engine::Required<void(const std::string&)> showMessage{*this, "showMessage"};
+  // To the panels: one of the game's numbered notifications.
+  engine::Required<void(int id)> showNotification{*this, "showNotification"};
+  // To the head-up display: redraws the values after a reward.
+  engine::Required<void()> updateValues{*this, "updateValues"};
   // Set by the panels: the item chooser's panel, its content and sound, and
   // the sheet whose character it shows.
   engine::ObjectRef ItemsPanel;
   engine::ObjectRef ItemsContent;
   engine::ObjectRef click;
   DescriptionCharacterManager* descriptionCharacterManager = nullptr;
-  // Set by the battles: shows the chosen battle type and leaves the chooser.
-  std::function<void()> battleTypeChosen;
-  // Set by the confirmation dialog: asked before gems are spent.
-  GemSpendCheck confirmGemSpend;
+  // To the battles: shows the chosen battle type and leaves the chooser.
+  engine::Required<void()> battleTypeChosen{*this, "battleTypeChosen"};
+  // To the confirmation dialog: asked before gems are spent.
+  GemSpendCheck confirmGemSpend{*this, "confirmGemSpend"};
 
   Controller();
   ~Controller() override;
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
-  void Awake() override;  // the first language choice; hands the minigames what they ask of the hub
+  void Awake() override;  // the first language choice; hands the minigames the catalogue
   void Start() override;  // the start-up sequence
   void OnApplicationPause(bool paused) override;  // on resuming, tells what became of the saves
 
@@ -198,6 +198,11 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
 
   PlayerData& record();
 
+  // What the minigames ask of the hub.
+  bool IsConnected() const { return internetIsConnected; }
+  void ShowMinigameAdButton();
+  void MinigameRunEnded(int32_t id) { lastMinigameID = id; }
+
  private:
   // The character on the sheet, for the item chooser.
   struct OnSheet {
@@ -219,7 +224,6 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   void FinishUnrevealedBox();
   // Tells the player once, on the main screen, what became of the saves.
   void TellAboutSaves();
-  void ConnectMinigames();
   // Hands a claimed reward of `track` to the reveal, a box or the
   // allocation panel; `character` is the item of a character reward.
   void HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);

@@ -30,7 +30,6 @@ void Controller::InitAds() {
   ads.SetInventory(HouseAds(*this));
   if (adScreen) {
     adScreen->network = &ads;
-    adScreen->text = [this](const std::string& key) { return Text(key); };
     ads.SetScreen(adScreen);
   }
   if (!ads.Initialize(settings.GetOr(kAppKeySetting, ""), platform::INTERSTITIAL | platform::REWARDED_VIDEO)) {
@@ -56,7 +55,7 @@ void Controller::ManageADS(const std::string& type) {
   platform::AdNetwork& ads = platform->ads;
   // Without a key no ad will ever be ready: the player is told so, not to wait.
   if (!ads.initialized()) {
-    if (showMessage) showMessage(Text(adtexts::kOff));
+    showMessage(Text(adtexts::kOff));
     return;
   }
   if (ads.IsLoaded(platform::REWARDED_VIDEO)) {
@@ -64,7 +63,7 @@ void Controller::ManageADS(const std::string& type) {
   } else if (ads.IsLoaded(platform::INTERSTITIAL)) {
     ads.Show(platform::INTERSTITIAL);
   } else {
-    if (showNotification) showNotification(kNoAdReady);
+    showNotification(kNoAdReady);
     CacheRewarded();
     return;
   }
@@ -78,7 +77,7 @@ void Controller::PayAdReward(int shownAdType) {
   if (typeDonate) PayReward("ad " + *typeDonate, [&](PlayerData& p) { PayAdRequest(*typeDonate, p, scores); });
   SetShown(adButtonMinigame, false);
   typeDonate.reset();
-  if (updateValues) updateValues();
+  updateValues();
   platform->ads.Cache(shownAdType);
 }
 

@@ -211,7 +211,7 @@ void Controller::ChangeGadgetOrSpOrEquipment(engine::SceneObject* cell) {
   ShowDescriptionOFItem(nowChangeType);
   engine().PlaySound(click);
   // The head-up display shows the selected character's gadget and star power.
-  if (shown->sheet->showPlayer) shown->sheet->showPlayer();
+  shown->sheet->showPlayer();
 }
 
 void Controller::ShowDescriptionOFItem(const std::string& kind) {

@@ -20,7 +20,7 @@ void Controller::LoadLanguage() {
     text = language.GetTraduction(key).value_or("");
   });
   TranslateLabels();
-  if (showTexts) showTexts();
+  showTexts();
 }
 
 void Controller::TranslateLabels() {
@@ -47,7 +47,7 @@ void Controller::ChangeLanguage(engine::SceneObject* button) {
   }
   engine().preferences.SetString(LanguagesManager1::kLanguageKey, languagesIndexes[static_cast<size_t>(*index)]);
   LoadLanguage();
-  if (leaveLanguageList) leaveLanguageList();
+  leaveLanguageList();
 }
 
 }  // namespace zark

@@ -67,7 +67,7 @@ void Controller::Links(const std::string& type) {
       if (!p.rateUsRewardReceived) {
         p.rateUsRewardReceived = true;
         PayReward("rating", [](PlayerData& r) { SaturatingAdd(r.gems, kRateUsGems); });
-        if (updateValues) updateValues();
+        updateValues();
       }
     }
     return;
@@ -83,7 +83,7 @@ void Controller::RewardReceive(const std::string& type) {
   PayReward("community page", [](PlayerData& r) { SaturatingAdd(r.gems, kCommunityGems); });
   OpenPage("linkVK");
   SetShown(engine::ChildAt(vkBTN.get(), parts::CommunityButton::tick), true);
-  if (updateValues) updateValues();
+  updateValues();
 }
 
 void Controller::PayReward(const std::string& subject, const std::function<void(PlayerData&)>& pay) {
@@ -115,7 +115,6 @@ void Controller::InitPlayServices() {
   if (leaderboardScreen) {
     leaderboardScreen->trophyBoard = settings.GetOr(kTrophyBoardSetting, "");
     leaderboardScreen->megaBoxBoard = settings.GetOr(kMegaBoxBoardSetting, "");
-    leaderboardScreen->text = [this](const std::string& key) { return Text(key); };
     services.SetScreen(leaderboardScreen);
   }
   services.Authenticate();

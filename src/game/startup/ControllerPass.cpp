@@ -39,7 +39,7 @@ int32_t LastLaneLevel(const Catalogue& catalogue) {
 }  // namespace
 
 void Controller::ReceiveZarkPassItem(engine::SceneObject* card) {
-  if (rewardScreens.playClick) rewardScreens.playClick();
+  rewardScreens.playClick();
   nowZarkPass = false;
   PlayerData& p = record();
   const std::optional<int> level = engine::IndexFromName(card);
@@ -51,10 +51,10 @@ void Controller::ReceiveZarkPassItem(engine::SceneObject* card) {
     return;
   }
   const int32_t l = *level;
-  if (bought && !p.buyedZarkPass && rewardScreens.showNotification) rewardScreens.showNotification(kPassNotBought);
+  if (bought && !p.buyedZarkPass) rewardScreens.showNotification(kPassNotBought);
   if (!ZarkPassRewardClaimable(bought, l)) {
     // A level still ahead: this text replaces the one about buying the pass.
-    if (p.nowZarkPassLVL < l && rewardScreens.showNotification) rewardScreens.showNotification(kLevelAhead);
+    if (p.nowZarkPassLVL < l) rewardScreens.showNotification(kLevelAhead);
     return;
   }
   nowZarkPass = bought;
@@ -62,9 +62,9 @@ void Controller::ReceiveZarkPassItem(engine::SceneObject* card) {
   if (reward->type_ != TypeValues::PowerPoints) {
     MarkClaimed(bought ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, l);
   }
-  if (rewardScreens.leavePass) rewardScreens.leavePass();
+  rewardScreens.leavePass();
   nowTrophyRoadID = l;
-  if (reveal.hideBackgrounds) reveal.hideBackgrounds();
+  reveal.hideBackgrounds();
   DroppedItemDB character;
   character.type_ = DroppedItemDB::type::Zarker;
   character.rarity = kPassGroup;
@@ -84,7 +84,7 @@ void Controller::ZarkPassBuy(const std::string& type) {
   } else if (advanced && !ZarkPassAdvancedOffered()) {
     engine().log.Write("ZarkPassBuy: six levels more would pass the lanes' last level");
   } else if (p.gems < price) {
-    if (rewardScreens.showNotification) rewardScreens.showNotification(kNotEnoughGems);
+    rewardScreens.showNotification(kNotEnoughGems);
   } else if (!MaySpendGems(confirmGemSpend, price,
                            {advanced ? GemPurchase::What::PassWithLevels : GemPurchase::What::Pass, kAdvancedLevels, {}},
                            [this, type] { ZarkPassBuy(type); })) {
@@ -100,10 +100,10 @@ void Controller::ZarkPassBuy(const std::string& type) {
       p.nowZarkPassLVL += kAdvancedLevels;
       p.nowZarkPassProgress += kAdvancedLevels;
     }
-    if (updateValues) updateValues();
-    if (rewardScreens.passBought) rewardScreens.passBought();
+    updateValues();
+    rewardScreens.passBought();
   }
-  if (rewardScreens.changePanel) rewardScreens.changePanel("OpenZarkPass");
+  rewardScreens.changePanel("OpenZarkPass");
 }
 
 bool Controller::ZarkPassRewardClaimable(bool boughtLane, int32_t level) {

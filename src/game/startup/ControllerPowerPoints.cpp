@@ -9,7 +9,6 @@
 namespace zark {
 
 const TrophyRoadItems* Controller::PendingPowerPoints() {
-  if (!reveal.track) return nullptr;
   const PlayerData& p = record();
   const TrophyRoadItems* reward = nullptr;
   bool claimed = true;
@@ -54,18 +53,18 @@ void Controller::ApplyPowerPoints(engine::SceneObject* card) {
     MarkClaimed(p.receivedTrophyStage, nowTrophyRoadID);
     TakeOffWaiting(p.canReceiveTrophyRoadStage, nowTrophyRoadID);
     // The road is shown again as it is when the reveal ends: the card claimed.
-    if (rewardScreens.leaveTrophyRoadCard) rewardScreens.leaveTrophyRoadCard(nowTrophyRoadID);
+    rewardScreens.leaveTrophyRoadCard(nowTrophyRoadID);
   } else {
     MarkClaimed(nowZarkPass ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, nowTrophyRoadID);
   }
   playerDataList->ledger().Append(RewardLedgerEntry(*reward, track, item));
-  if (reveal.revealNow) reveal.revealNow(item);
+  reveal.revealNow(item);
 }
 
 void Controller::LeavePowerPointsClaim() {
   // Only a power-point claim still waiting for its character is left here;
   // a track's box or reveal in progress keeps its way back.
-  if (PendingPowerPoints() && reveal.setTrack) reveal.setTrack(RewardTrack::None);
+  if (PendingPowerPoints()) reveal.setTrack(RewardTrack::None);
 }
 
 }  // namespace zark

@@ -23,22 +23,22 @@ void Controller::HandOverReward(const TrophyRoadItems& reward, RewardTrack track
       item.countGems = reward.count;
       break;
     case TypeValues::Zarker:
-      if (reveal.checkUnlockedChars) reveal.checkUnlockedChars();
+      reveal.checkUnlockedChars();
       item = character;
       break;
     case TypeValues::PowerPoints:
-      if (rewardScreens.selectCharacterToPowerPoints) rewardScreens.selectCharacterToPowerPoints(reward.count);
-      if (reveal.setTrack) reveal.setTrack(track);
+      rewardScreens.selectCharacterToPowerPoints(reward.count);
+      reveal.setTrack(track);
       return;
     case TypeValues::Box:
     case TypeValues::BigBox:
     case TypeValues::MegaBox:
-      if (reveal.openRewardBox) reveal.openRewardBox(reward.type_);
-      if (reveal.setTrack) reveal.setTrack(track);
+      reveal.openRewardBox(reward.type_);
+      reveal.setTrack(track);
       return;
   }
-  if (reveal.setTrack) reveal.setTrack(track);
-  if (reveal.revealNow) reveal.revealNow(item);
+  reveal.setTrack(track);
+  reveal.revealNow(item);
 }
 
 }  // namespace zark

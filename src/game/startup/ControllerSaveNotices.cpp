@@ -47,7 +47,7 @@ void Controller::TellAboutSaves() {
     message += (message.empty() ? "" : " ") + text;
   }
   notices.clear();
-  if (showMessage && !message.empty()) showMessage(message);
+  if (!message.empty()) showMessage(message);
 }
 
 }  // namespace zark

@@ -21,19 +21,19 @@ void Controller::ReceiveTrophyRoadItem(engine::SceneObject* card) {
   }
   const int32_t k = *stage;
   if (int64_t{k} > int64_t{p.trophyRoadNowStage} - 1) {
-    if (rewardScreens.showNotification) rewardScreens.showNotification(kStageAhead);
+    rewardScreens.showNotification(kStageAhead);
     return;
   }
   if (IsClaimed(p.receivedTrophyStage, k)) return;
 
   nowTrophyRoadID = k;
-  if (reveal.hideBackgrounds) reveal.hideBackgrounds();
+  reveal.hideBackgrounds();
   // Power points are claimed once the player has picked their character.
   if (reward->type_ != TypeValues::PowerPoints) {
     MarkClaimed(p.receivedTrophyStage, k);
     TakeOffWaiting(p.canReceiveTrophyRoadStage, k);
   }
-  if (rewardScreens.leaveTrophyRoadCard) rewardScreens.leaveTrophyRoadCard(k);
+  rewardScreens.leaveTrophyRoadCard(k);
   // Group 0 comes first in the record, so a group position is also a record position.
   DroppedItemDB character;
   character.type_ = DroppedItemDB::type::Zarker;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/component/Connection.h"
 #include "game/catalogue/Enumerations.h"
 #include "game/state/DroppedItemDB.h"
 
@@ -10,22 +9,30 @@ namespace zark {
 // The track a reward claim came from: where the reveal returns when it ends.
 enum class RewardTrack { None, TrophyRoad, Pass };
 
-// The box manager's side of a reward claim. The claims sit below the box
-// manager, which fills these in its Awake.
+// The box manager's side of a reward claim, connected by the game's wiring:
+// the claims sit below the box manager.
 struct RewardReveal {
+  explicit RewardReveal(engine::Component& owner)
+      : track(owner, "reveal.track"),
+        setTrack(owner, "reveal.setTrack"),
+        revealNow(owner, "reveal.revealNow"),
+        hideBackgrounds(owner, "reveal.hideBackgrounds"),
+        checkUnlockedChars(owner, "reveal.checkUnlockedChars"),
+        openRewardBox(owner, "reveal.openRewardBox") {}
+
   // The track of the claim in progress.
-  std::function<RewardTrack()> track;
-  std::function<void(RewardTrack)> setTrack;
+  engine::Required<RewardTrack()> track;
+  engine::Required<void(RewardTrack)> setTrack;
   // Leaves the reward screens for the box panel and reveals `item` at once;
   // the next tap returns to the track.
-  std::function<void(const DroppedItemDB&)> revealNow;
+  engine::Required<void(const DroppedItemDB&)> revealNow;
   // Hides every view of the box panel.
-  std::function<void()> hideBackgrounds;
+  engine::Required<void()> hideBackgrounds;
   // Counts the characters not yet earned, for a character's count line.
-  std::function<void()> checkUnlockedChars;
+  engine::Required<void()> checkUnlockedChars;
   // Opens a box of kind Box, BigBox or MegaBox as a reward: an ordinary box
   // in every respect, its gem price given to the player first.
-  std::function<void(TypeValues)> openRewardBox;
+  engine::Required<void(TypeValues)> openRewardBox;
 };
 
 }  // namespace zark

@@ -1,24 +1,34 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/component/Connection.h"
 
 namespace zark {
 
-// The panels' side of a reward claim or a pass purchase. The claims sit
-// below the panels, which fill these in their Awake.
+// The panels' side of a reward claim or a pass purchase, connected by the
+// game's wiring: the claims sit below the panels.
 struct RewardScreens {
+  explicit RewardScreens(engine::Component& owner)
+      : leaveTrophyRoadCard(owner, "rewardScreens.leaveTrophyRoadCard"),
+        leavePass(owner, "rewardScreens.leavePass"),
+        selectCharacterToPowerPoints(owner, "rewardScreens.selectCharacterToPowerPoints"),
+        showNotification(owner, "rewardScreens.showNotification"),
+        changePanel(owner, "rewardScreens.changePanel"),
+        playClick(owner, "rewardScreens.playClick"),
+        passBought(owner, "rewardScreens.passBought") {}
+
   // Hides the trophy road; stage `stage`'s card takes its default look,
   // loses its claim effect and shows whether it is claimed.
-  std::function<void(int stage)> leaveTrophyRoadCard;
+  engine::Required<void(int stage)> leaveTrophyRoadCard;
   // Hides the pass panel.
-  std::function<void()> leavePass;
-  std::function<void(int countPowerPoints)> selectCharacterToPowerPoints;
-  std::function<void(int id)> showNotification;
-  std::function<void(const std::string& command)> changePanel;
-  std::function<void()> playClick;
+  engine::Required<void()> leavePass;
+  engine::Required<void(int countPowerPoints)> selectCharacterToPowerPoints;
+  engine::Required<void(int id)> showNotification;
+  engine::Required<void(const std::string& command)> changePanel;
+  engine::Required<void()> playClick;
   // Closes the purchase dialog with the purchase sound.
-  std::function<void()> passBought;
+  engine::Required<void()> passBought;
 };
 
 }  // namespace zark

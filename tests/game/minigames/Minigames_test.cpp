@@ -148,8 +148,8 @@ TEST_P(Offline, OnlyTellsThereIsNoConnection) {
   const RefusalCase& c = GetParam();
   Cooldown(c.minigame) = c.cooldown;
   bool asked = false;
-  minigames().cacheRewarded = [&] { asked = true; };
-  minigames().cacheInterstitial = [&] { asked = true; };
+  minigames().cacheRewarded.Connect([&] { asked = true; });
+  minigames().cacheInterstitial.Connect([&] { asked = true; });
   minigames().InitializeMinigame(c.minigame);
   EXPECT_EQ(Notification(), controller().notifications.at(7));
   EXPECT_FALSE(Run(c.minigame).nowPlaying);
@@ -394,7 +394,7 @@ TEST_F(Minigames, TheWayBackClosesTheResultScreen) {
 TEST_F(Minigames, TheBoostButtonAsksForTheLastAskedMinigamesPlacement) {
   Connect();
   std::vector<std::string> asked;
-  minigames().manageAds = [&](const std::string& placement) { asked.push_back(placement); };
+  minigames().manageAds.Connect([&](const std::string& placement) { asked.push_back(placement); });
   Cooldown(1) = 300;
   minigames().InitializeMinigame(1);
   minigames().InitializeADS();
