@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RemovedAtExit.h"
 #include "engine/storage/DataFolder.h"
 #include "game/catalogue/CatalogueLoader.h"
 #include "game/startup/RecordSetup.h"
@@ -43,6 +44,7 @@ const CatalogueCopy& Copy() {
     for (const auto& entry : fs::directory_iterator(c.content + "catalogue")) c.tables.push_back(entry.path());
     std::sort(c.tables.begin(), c.tables.end());
     for (const auto& table : c.tables) c.shipped.push_back(ReadAll(table));
+    zark::fuzz::RemovedAtExit(c.content);
     return c;
   }();
   return copy;

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "RemovedAtExit.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "zarkbox-fuzz-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data())) + "/";
+    return zark::fuzz::RemovedAtExit(std::string(mkdtemp(pattern.data())) + "/");
   }();
   const std::string path = folder + "preferences.json";
   std::filesystem::remove_all(folder);

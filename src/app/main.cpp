@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
   std::string exportPath;
   auto* exportTexts = app.add_subcommand("export-texts", "append the catalogue's current texts to a language file");
   AddSessionOptions(*exportTexts, options);
-  exportTexts->add_option("--out", exportPath, "the file to append to (default: the content's ru.txt)");
+  // Never the content folder by default: the shipped language files are edited by hand.
+  exportTexts->add_option("--out", exportPath, "the file to append to")->required();
 
   zark::app::TranslateOptions translateOptions;
   auto* translate = app.add_subcommand("translate", "write a new language file by machine translation");
@@ -245,9 +246,8 @@ int main(int argc, char** argv) {
     if (!session) return 1;
     session->game().Start();
     auto& controller = session->game().controller();
-    std::string path = exportPath.empty() ? controller.ExportPath() : exportPath;
-    controller.ExportTexts(path);
-    std::cout << "zarkbox export-texts: appended to " << path << "\n";
+    controller.ExportTexts(exportPath);
+    std::cout << "zarkbox export-texts: appended to " << exportPath << "\n";
     return 0;
   }
   windowChoice.ApplyTo(options);
