@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ class ChartDrawing : public ::testing::Test {
   testing::FixtureScene scene{R"([
     {"name": "Chart", "rect": {"size": [600, 300]}, "components": [{"type": "Chart", "fields": {"fontSize": 20}}],
      "children": [{"name": "Title", "text": {"text": "kept"}}]}
-  ])"};
+  ])", {{"Chart", [] { return std::make_unique<engine::Chart>(); }}}};
   engine::Chart& chart() { return scene.Get<engine::Chart>(); }
   engine::SceneObject* Drawn(const std::string& name) { return scene.Find("Chart/Drawn/" + name); }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/Game.h"
 #include "game/screens/PanelsController.h"
 #include "support/FixtureScene.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kMenuScene = R"([
 
 class SettingsMenu : public ::testing::Test {
  protected:
-  testing::FixtureScene scene_{kMenuScene};
+  testing::FixtureScene scene_{kMenuScene, GameComponents()};
   PanelsController& panels() { return scene_.Get<PanelsController>(); }
   engine::SceneObject& menu() { return *scene_.Find("Menu"); }
   std::string playing() { return menu().GetChild(0)->animation->playing; }
