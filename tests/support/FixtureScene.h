@@ -8,14 +8,14 @@
 
 namespace zark::testing {
 
-// A scene of the few objects a test needs, made of `components` (the
-// game's, or only the engine's own), on the headless backend: no catalogue, no record, no data folder. The scene
+// A scene of the few objects a test needs, with the game's components, on
+// the headless backend: no catalogue, no record, no data folder. The scene
 // is loaded (a load problem fails the constructor's assertion), woken and
 // started. Fields the fixture leaves unbound stay empty, as the components
 // must bear in play when a scene is broken.
 class FixtureScene {
  public:
-  FixtureScene(const std::string& objectsJson, const engine::ComponentFactory& components);
+  explicit FixtureScene(const std::string& objectsJson);
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessBackend& backend() { return backend_; }

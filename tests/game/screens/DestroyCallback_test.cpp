@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ObjectRef.h"
-#include "game/Game.h"
 #include "support/FixtureScene.h"
 
 namespace zark {
@@ -12,7 +11,7 @@ TEST(DestroyCallback, ThePressDestroysItsOwnObjectAndNothingElse) {
     {"name": "Toast", "button": {"onClick": [{"call": "destroyCallback.Destroy"}]},
      "components": [{"type": "destroyCallback"}], "children": [{"name": "Text"}]},
     {"name": "Other"}
-  ])", GameComponents());
+  ])");
   engine::ObjectRef toast(scene.Find("Toast"));
   engine::ObjectRef text(scene.Find("Toast/Text"));
   scene.engine().scene.Click(*toast);

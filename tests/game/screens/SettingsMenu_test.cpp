@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
 #include "game/screens/PanelsController.h"
 #include "support/FixtureScene.h"
 
@@ -19,7 +18,7 @@ constexpr const char* kMenuScene = R"([
 
 class SettingsMenu : public ::testing::Test {
  protected:
-  testing::FixtureScene scene_{kMenuScene, GameComponents()};
+  testing::FixtureScene scene_{kMenuScene};
   PanelsController& panels() { return scene_.Get<PanelsController>(); }
   engine::SceneObject& menu() { return *scene_.Find("Menu"); }
   std::string playing() { return menu().GetChild(0)->animation->playing; }
