@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/catalogue/CatalogueLoader.h"
 #include "game/startup/RecordSetup.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const CatalogueCopy& Copy() {
     CatalogueCopy c;
     std::string pattern = (fs::temp_directory_path() / "zarkbox-fuzz-XXXXXX").string();
     c.content = std::string(mkdtemp(pattern.data())) + "/";
-    fs::copy(zark::engine::DataFolder::ResolveContent("") + "/catalogue", c.content + "catalogue");
+    fs::copy(zark::engine::DataFolder::ResolveContent("", zark::platform::ProgramFolder()) + "/catalogue", c.content + "catalogue");
     for (const auto& entry : fs::directory_iterator(c.content + "catalogue")) c.tables.push_back(entry.path());
     std::sort(c.tables.begin(), c.tables.end());
     for (const auto& table : c.tables) c.shipped.push_back(ReadAll(table));

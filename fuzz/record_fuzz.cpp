@@ -12,6 +12,7 @@
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
 #include "game/state/SaveCodec.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 const zark::Catalogue& Shipped() {
   static const zark::Catalogue catalogue = [] {
     zark::Catalogue c;
-    const auto problems = zark::LoadCatalogue(zark::engine::DataFolder::ResolveContent(""), c);
+    const auto problems = zark::LoadCatalogue(zark::engine::DataFolder::ResolveContent("", zark::platform::ProgramFolder()), c);
     if (!problems.empty()) Fail("the shipped catalogue does not load: ", problems.front());
     return c;
   }();

@@ -14,6 +14,7 @@
 #include "game/localisation/LanguagesManager1.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerDataList.h"
+#include "platform/UserFolders.h"
 
 namespace zark::app {
 
@@ -135,7 +136,7 @@ std::unique_ptr<LedgerReading> ReadLedger(const SessionOptions& options, const c
   };
   if (auto nothing = NothingToRead(options)) return fail(*nothing);
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder, false)) return fail(*error);
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false)) return fail(*error);
   auto reading = std::make_unique<LedgerReading>();
   std::string error;
   reading->scratch = ScratchDataFolder::Copy(folder, error);

@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaveCodec.h"
+#include "platform/UserFolders.h"
 
 namespace zark::app {
 
@@ -15,7 +16,7 @@ std::optional<std::string> SaveLoadProblem(const SessionOptions& options, const 
   if (decoded.error) return *decoded.error;
   if (decoded.records.empty()) return std::string("it holds no record");
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder)) return error;
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder)) return error;
   std::string error;
   auto scratch = ScratchDataFolder::Copy(folder, error);
   if (!scratch) return "it could not be tried: " + error;

@@ -7,16 +7,17 @@
 #include "game/screens/SettingsPanel.h"
 #include "app/WindowRunner.h"
 #include "classic/ClassicKeys.h"
+#include "platform/UserFolders.h"
 
 namespace zark::app {
 
 std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   engine::DataFolder folders;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folders.privateFolder)) {
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folders.privateFolder)) {
     std::fprintf(stderr, "zarkbox: %s\n", error->c_str());
     return nullptr;
   }
-  folders.contentFolder = engine::DataFolder::ResolveContent(options.contentDir);
+  folders.contentFolder = engine::DataFolder::ResolveContent(options.contentDir, platform::ProgramFolder());
 
   std::unique_ptr<Session> session(new Session());
   if (options.window) {

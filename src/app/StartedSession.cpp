@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaveCodec.h"
+#include "platform/UserFolders.h"
 
 namespace zark::app {
 
@@ -30,7 +31,7 @@ std::optional<std::string> SaveProblem(Session& session) {
 
 std::optional<SavedState> StartedSession(SessionOptions options, const char* command) {
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder, false)) {
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false)) {
     std::cerr << "zarkbox " << command << ": " << *error << "\n";
     return std::nullopt;
   }
@@ -56,7 +57,7 @@ std::optional<SavedState> StartedSession(SessionOptions options, const char* com
 
 std::optional<std::string> NothingToRead(const SessionOptions& options) {
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, folder, false)) return error;
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false)) return error;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return "there is no data folder at " + folder + " (nothing was played there)";
   return std::nullopt;

@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/localisation/AutoTranslate.h"
 #include "game/localisation/TranslationRun.h"
+#include "platform/UserFolders.h"
 
 namespace zark::app {
 
@@ -53,7 +54,7 @@ int RunTranslate(const TranslateOptions& options, std::ostream& out, std::ostrea
   };
   if (!IsLanguageCode(options.from)) return fail("--from \"" + options.from + "\" is not a language code");
   if (!IsLanguageCode(options.to)) return fail("--to \"" + options.to + "\" is not a language code");
-  std::string content = engine::DataFolder::ResolveContent(options.contentDir);
+  std::string content = engine::DataFolder::ResolveContent(options.contentDir, platform::ProgramFolder());
   if (!content.ends_with('/')) content += '/';
 
   engine::Log log;

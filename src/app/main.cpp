@@ -18,6 +18,7 @@
 #include "app/WindowRunner.h"
 #include "engine/storage/DataFolder.h"
 #include "game/startup/Controller.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (*check) {
-    const std::string content = zark::engine::DataFolder::ResolveContent(checkContent);
+    const std::string content = zark::engine::DataFolder::ResolveContent(checkContent, zark::platform::ProgramFolder());
     auto problems = zark::app::CheckContent(content);
     for (const auto& p : problems) std::cout << p << "\n";
     if (!problems.empty()) {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/chart/ChartGeometry.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/CaseName.h"
-#include "support/FixtureScene.h"
 
 namespace zark {
 namespace {
@@ -85,12 +88,24 @@ TEST(ChartColours, TextsStandOutFromThePlate) {
 
 class ChartDrawing : public ::testing::Test {
  protected:
-  testing::FixtureScene scene{R"([
+  void SetUp() override {
+    engine_.log.SetEchoToStderr(false);
+    const engine::ComponentFactory charts = {{"Chart", [] { return std::make_unique<engine::Chart>(); }}};
+    auto problems = engine::LoadScene(nlohmann::json::parse(R"({"objects": )" + std::string(kScene) + "}"), "chart.json",
+                                      engine_.scene, charts);
+    ASSERT_TRUE(problems.empty()) << problems[0];
+    engine_.scene.AwakeAll();
+    engine_.scene.StartAll();
+  }
+  engine::Chart& chart() { return *engine_.scene.Get<engine::Chart>(); }
+  engine::SceneObject* Drawn(const std::string& name) { return engine_.scene.Find("Chart/Drawn/" + name); }
+
+  static constexpr const char* kScene = R"([
     {"name": "Chart", "rect": {"size": [600, 300]}, "components": [{"type": "Chart", "fields": {"fontSize": 20}}],
      "children": [{"name": "Title", "text": {"text": "kept"}}]}
-  ])"};
-  engine::Chart& chart() { return scene.Get<engine::Chart>(); }
-  engine::SceneObject* Drawn(const std::string& name) { return scene.Find("Chart/Drawn/" + name); }
+  ])";
+  engine::HeadlessBackend backend_;
+  engine::Engine engine_{engine::DataFolder{}, backend_};
 };
 
 TEST_F(ChartDrawing, BarsAndMarksStandWhereTheGeometrySaysWithTheirTexts) {
@@ -129,8 +144,8 @@ TEST_F(ChartDrawing, DrawingAgainReplacesWhatWasDrawnAndKeepsTheTitle) {
   EXPECT_EQ(Drawn("Low")->text->text, "0");
   EXPECT_EQ(Drawn("First")->text->text, "first day");
   EXPECT_EQ(Drawn("Last")->text->text, "last day");
-  EXPECT_EQ(scene.Find("Chart")->childCount(), 2u);
-  EXPECT_EQ(scene.Find("Chart/Title")->text->text, "kept");
+  EXPECT_EQ(engine_.scene.Find("Chart")->childCount(), 2u);
+  EXPECT_EQ(engine_.scene.Find("Chart/Title")->text->text, "kept");
 }
 
 TEST_F(ChartDrawing, NothingToShowSaysSo) {

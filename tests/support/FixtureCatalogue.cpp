@@ -28,7 +28,7 @@ Catalogue FixtureCatalogue(const std::vector<std::vector<std::string>>& groups) 
   c.charactersTypes.assign(kRoleCount, "role");
   c.charactersRarity.assign(kGroupCount, "rarity");
   c.coinsTypes = {"coin.png", "gem.png", "star.png"};
-  c.trophyRoadItems.assign(85, {TypeValues::Coins, 0, 10});
+  c.trophyRoadItems.assign(kTrophyRoadStages, {TypeValues::Coins, 0, 10});
   c.ZarkPassItems.assign(10, {TypeValues::Gems, 0, 5});
   c.ZarkPassItemsReward.assign(10, {TypeValues::Coins, 0, 50});
   c.phrases.assign(14, "phrase");

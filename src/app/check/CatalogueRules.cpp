@@ -13,8 +13,6 @@ namespace zark::app {
 
 namespace {
 
-constexpr int kTrophyRoadStages = 85;
-constexpr int kPassLevels = 74;
 constexpr int kSoloSurvival = 8;
 constexpr int kDuoSurvival = 9;
 constexpr int kNicknames = 201;
@@ -106,7 +104,8 @@ class Rules {
   void TrophyRoad() {
     const auto& road = c_.trophyRoadItems;
     if (road.size() != kTrophyRoadStages) {
-      Problem("trophy_road.json", "trophyRoadItems", "has " + std::to_string(road.size()) + " stages, needs exactly 85");
+      Problem("trophy_road.json", "trophyRoadItems",
+              "has " + std::to_string(road.size()) + " stages, needs exactly " + std::to_string(kTrophyRoadStages));
     }
     Amounts("trophy_road.json", "trophyRoadItems", road);
     std::set<int> kinds;
@@ -133,7 +132,10 @@ class Rules {
   // the bought lane ends on one of them.
   void Pass() {
     for (auto [table, lane] : {std::pair{"ZarkPassItems", &c_.ZarkPassItems}, {"ZarkPassItemsReward", &c_.ZarkPassItemsReward}}) {
-      if (lane->size() != kPassLevels) Problem("pass.json", table, "has " + std::to_string(lane->size()) + " levels, needs exactly 74");
+      if (lane->size() != kPassLevels) {
+        Problem("pass.json", table,
+                "has " + std::to_string(lane->size()) + " levels, needs exactly " + std::to_string(kPassLevels));
+      }
       Amounts("pass.json", table, *lane);
     }
     if (c_.zarkersDatabase.size() <= kPassGroup) return;

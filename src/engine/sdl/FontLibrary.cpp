@@ -14,52 +14,52 @@ namespace {
 constexpr const char* kFace = "DejaVu Sans:style=Bold";
 constexpr const char* kDebianPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-std::string FontconfigMatch() {
+// The file of fontconfig's best match for `pattern`, which it takes over;
+// empty when `fits` refuses the match: fontconfig always offers some face,
+// and only the caller knows which will do.
+template <class Fits>
+std::string FontconfigFile(FcConfig* config, FcPattern* pattern, Fits fits) {
   std::string found;
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return found;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFace));
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config, pattern, &result);
   FcChar8* file = nullptr;
-  FcChar8* family = nullptr;
-  // fontconfig always offers some face; only the one we asked for will do.
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-      FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-      std::string(reinterpret_cast<char*>(family)) == "DejaVu Sans") {
+  if (match && fits(match) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     found = reinterpret_cast<char*>(file);
   }
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  return found;
+}
+
+// The file of the face we ask for by name; empty when it is not installed.
+std::string FontconfigMatch() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return {};
+  std::string found = FontconfigFile(config, FcNameParse(reinterpret_cast<const FcChar8*>(kFace)), [](FcPattern* match) {
+    FcChar8* family = nullptr;
+    return FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+           std::string(reinterpret_cast<char*>(family)) == "DejaVu Sans";
+  });
   FcConfigDestroy(config);
   return found;
 }
 
 // The file of a face that fontconfig says has `codePoint`; empty when none.
 std::string FontconfigFaceWith(FcConfig* config, char32_t codePoint) {
-  std::string found;
-  if (!config) return found;
+  if (!config) return {};
   FcPattern* pattern = FcPatternCreate();
   FcCharSet* wanted = FcCharSetCreate();
   FcCharSetAddChar(wanted, codePoint);
   FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
   FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  FcChar8* file = nullptr;
-  FcCharSet* has = nullptr;
   // The best match may still lack it; a face that has it is wanted.
-  if (match && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codePoint) &&
-      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    found = reinterpret_cast<char*>(file);
-  }
-  if (match) FcPatternDestroy(match);
+  std::string found = FontconfigFile(config, pattern, [codePoint](FcPattern* match) {
+    FcCharSet* has = nullptr;
+    return FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, codePoint);
+  });
   FcCharSetDestroy(wanted);
-  FcPatternDestroy(pattern);
   return found;
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/Widgets.h"
 #include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/ScriptRuns.h"
+#include "engine/sdl/TextShaping.h"
 
 namespace zark::engine::sdl {
 
@@ -22,10 +22,8 @@ struct TextBlock {
   size_t bytes = 0;
 };
 
-// Lays out and rasterises labels once and keeps them until they change
-// (each word in the faces, scripts and directions it holds, each line in
-// the order it reads): a
-// block is found again by everything that shapes it (text, colour, size,
+// Lays out (TextShaper) and rasterises (CompositeText) labels once and
+// keeps them until they change: a block is found again by everything that shapes it (text, colour, size,
 // wrap width, alignment, gradient), so a label that stays the same costs a
 // lookup per frame. Least recently drawn blocks go when the cache outgrows
 // its budget.
@@ -52,57 +50,18 @@ class TextCache {
   size_t rasterisations() const { return rasterisations_; }
 
  private:
-  struct Piece {
-    std::string text;
-    Color color;
-    float units = 0.0f;  // font size in the label's units
-    int pixels = 0;
-    int width = 0;
-    int face = 0;  // in the font library's chain
-    Reading reading = Reading::Either;
-    std::string script = "Zyyy";
-  };
-  struct Line {
-    std::vector<Piece> pieces;
-    int width = 0;
-    int ascent = 0;
-    int height = 0;
-  };
-  struct Shaped {
-    std::vector<Line> lines;
-    int width = 0;
-    int height = 0;
-    bool brokeAWord = false;
-    float shrink = 1.0f;
-    bool rightToLeft = false;  // the paragraph's direction
-  };
   struct Sizes {
     SDL_Point size;
     long long lastUsed = 0;
   };
 
-  // Shapes the label; a word too wide for the label shrinks the whole
-  // label a little (to 70% at most) before it is broken between letters.
-  Shaped Shape(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth, float breakScale);
-  Shaped ShapeAtSize(const Text& text, float pixelsPerUnit, float wrapWidth, float shrink);
-  // Keeps the label's first maxLines lines, the last one ending in an
-  // ellipsis inside `wrapWidth` pixels (0: as long as it was).
-  void CutToLines(Shaped& shaped, const Text& text, float wrapWidth);
-  // The same lines at another size.
-  void Rescale(Shaped& shaped, const Text& text, float pixelsPerUnit);
-  void LineMetrics(Line& line, int emptyPixels);
-  int PieceWidth(const Piece& piece);
-  // The piece's face at its size, told the piece's direction and script.
-  TTF_Font* FontFor(const Piece& piece, int outline = 0);
-  SDL_Texture* Rasterise(const Shaped& shaped, const Text& text, const Gradient* gradient, float pixelsPerUnit,
-                         size_t& bytes);
-  // The dark rim of a light label, in pixels; 0 for a dark one.
-  static int Rim(const Text& text, const Gradient* gradient, float pixelsPerUnit);
+  SDL_Texture* Rasterise(const TextShaper::Shaped& shaped, const Text& text, const Gradient* gradient,
+                         float pixelsPerUnit, size_t& bytes);
   static std::string Key(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
                          float breakScale);
 
   SDL_Renderer* renderer_;
-  FontLibrary& fonts_;
+  TextShaper shaper_;
   size_t budget_;
   size_t bytes_ = 0;
   long long frame_ = 0;

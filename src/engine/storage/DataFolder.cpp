@@ -1,6 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
-#include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,21 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The per-user folder's name, found the way SDL_GetPrefPath finds it but
-// without creating it.
-std::optional<std::string> PerUserFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  std::string base;
-  if (dataHome && *dataHome) {
-    base = dataHome;
-  } else if (home && *home) {
-    base = std::string(home) + "/.local/share";
-  } else {
-    return std::nullopt;
+// Makes the missing folders of `dir` for their owner alone, as the per-user
+// folder has always been made: what the game keeps there is nobody else's.
+void MakeOwnerOnlyFolders(const fs::path& dir) {
+  fs::path part;
+  for (const fs::path& name : dir) {
+    part /= name;
+    mkdir(part.c_str(), 0700);  // a part that exists is left as it is
   }
-  if (!base.ends_with('/')) base += '/';
-  return base + "Zark/ZarkBox/";
 }
 
 }  // namespace
@@ -50,18 +43,11 @@ std::optional<std::string> DataFolder::PrivateProblem(const std::string& dir) {
   return std::nullopt;
 }
 
-std::optional<std::string> DataFolder::ResolvePrivate(const std::string& overrideDir, std::string& folder,
-                                                      bool create) {
-  std::string dir = overrideDir;
-  if (dir.empty() && !create) {
-    if (auto perUser = PerUserFolder()) dir = *perUser;
-  }
-  if (dir.empty()) {
-    char* pref = SDL_GetPrefPath("Zark", "ZarkBox");
-    if (!pref) return std::string("no per-user data folder: ") + SDL_GetError();
-    dir = pref;
-    SDL_free(pref);
-  }
+std::optional<std::string> DataFolder::ResolvePrivate(const std::string& overrideDir,
+                                                      const std::optional<std::string>& perUserFolder,
+                                                      std::string& folder, bool create) {
+  std::string dir = overrideDir.empty() ? perUserFolder.value_or("") : overrideDir;
+  if (dir.empty()) return std::string("no per-user data folder, and no data folder given");
   if (!dir.ends_with('/')) dir += '/';
   std::error_code ec;
   if (!create && !fs::exists(dir, ec)) {
@@ -69,18 +55,17 @@ std::optional<std::string> DataFolder::ResolvePrivate(const std::string& overrid
     return std::nullopt;
   }
   if (auto problem = PrivateProblem(dir)) return problem;
-  fs::create_directories(dir, ec);
+  MakeOwnerOnlyFolders(dir);
   if (!fs::is_directory(dir, ec)) return "cannot create the data folder " + dir;
   folder = dir;
   return std::nullopt;
 }
 
-std::string DataFolder::ResolveContent(const std::string& overrideDir) {
+std::string DataFolder::ResolveContent(const std::string& overrideDir, const std::optional<std::string>& programFolder) {
   if (!overrideDir.empty()) return overrideDir;
   if (const char* env = std::getenv("ZARKBOX_CONTENT"); env && *env) return env;
-  if (char* base = SDL_GetBasePath()) {
-    fs::path installed = fs::path(base) / ".." / "share" / "zarkbox" / "content";
-    SDL_free(base);
+  if (programFolder) {
+    fs::path installed = fs::path(*programFolder) / ".." / "share" / "zarkbox" / "content";
     std::error_code ec;
     if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
   }

@@ -1,5 +1,6 @@
 #include "game/catalogue/Addressing.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zark {
@@ -22,6 +23,10 @@ const ZarkerInfo* FindEntry(const Catalogue& catalogue, int group, int indexInGr
   const auto& entries = catalogue.zarkersDatabase[group].zarkerInfo_;
   if (indexInGroup < 0 || indexInGroup >= static_cast<int>(entries.size())) return nullptr;
   return &entries[indexInGroup];
+}
+
+int32_t LastPassLevel(const Catalogue& catalogue) {
+  return static_cast<int32_t>(std::min(catalogue.ZarkPassItems.size(), catalogue.ZarkPassItemsReward.size())) - 1;
 }
 
 std::string GroupPrefix(int group) {

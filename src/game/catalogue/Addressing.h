@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/catalogue/Catalogue.h"
@@ -23,6 +24,10 @@ inline constexpr int kTrophiesPerStage = 85;
 // A trophy-road Zarker reward names idCharacter; its character is entry
 // idCharacter + 1 of group 0 (entry 0 is the starting character).
 inline int TrophyRoadCharacterIndex(int idCharacter) { return idCharacter + 1; }
+// The highest pass level: the last one both lanes have a reward for. The
+// head-up refresh climbs no further, and a stored level above it is
+// repaired at load.
+int32_t LastPassLevel(const Catalogue& catalogue);
 // A pass Zarker reward's character is entry idCharacter of this group.
 inline constexpr int kPassGroup = 6;
 

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "game/catalogue/CatalogueRecords.h"
 
 namespace zark {
+
+// The authored road and pass: the content check holds the catalogue to them
+// and the loader takes no shorter road. Everything else goes by the sizes of
+// the tables.
+inline constexpr size_t kTrophyRoadStages = 85;
+inline constexpr size_t kPassLevels = 74;
 
 // The game's fixed content, loaded from content/catalogue/ before start-up.
 // Its structure never changes during a run; loading a language overwrites
@@ -18,8 +25,8 @@ struct Catalogue {
   std::vector<std::string> charactersTypes;               // 5, translated
   std::vector<std::string> charactersRarity;              // 7, translated
   std::vector<Picture> coinsTypes;                        // 3 currency icons
-  std::vector<TrophyRoadItems> trophyRoadItems;           // 85 stages
-  std::vector<TrophyRoadItems> ZarkPassItems;             // free lane, one per pass level
+  std::vector<TrophyRoadItems> trophyRoadItems;           // one per stage, kTrophyRoadStages
+  std::vector<TrophyRoadItems> ZarkPassItems;             // free lane, one per pass level, kPassLevels
   std::vector<TrophyRoadItems> ZarkPassItemsReward;       // bought lane, same length
   std::vector<std::string> phrases;                       // at least 14, translated
   std::vector<std::string> notifications;                 // at least 9, translated

@@ -295,7 +295,7 @@ class RuleChecker {
     Count("texts.json", "phrases", c_.phrases.size(), 14, SIZE_MAX);
     Count("texts.json", "notifications", c_.notifications.size(), 9, SIZE_MAX);
     Count("currencies.json", "coinsTypes", c_.coinsTypes.size(), kCurrencyCount, kCurrencyCount);
-    Count("trophy_road.json", "trophyRoadItems", c_.trophyRoadItems.size(), 85, SIZE_MAX);
+    Count("trophy_road.json", "trophyRoadItems", c_.trophyRoadItems.size(), kTrophyRoadStages, SIZE_MAX);
     Count("pass.json", "ZarkPassItems", c_.ZarkPassItems.size(), 1, SIZE_MAX);
     if (c_.ZarkPassItems.size() != c_.ZarkPassItemsReward.size()) {
       Problem("pass.json", "ZarkPassItemsReward",

@@ -108,7 +108,7 @@ void ValuesManager::StepTrophyRoad() {
     ++stage;
     p.canReceiveTrophyRoadStage.push_back(stage - 1);
   }
-  if (stage >= 0 && stage <= 84 && InRange(road, stage)) {
+  if (InRange(road, stage)) {
     SetSliderValue(trophyRoadSlider, static_cast<float>(p.trophy - kTrophiesPerStage * stage) / kTrophiesPerStage);
     ShowTrophyReward(nextStageRewardTrophyRoad, road[static_cast<size_t>(stage)]);
   } else {
@@ -119,13 +119,14 @@ void ValuesManager::StepTrophyRoad() {
 void ValuesManager::StepPass() {
   PlayerData& p = controller->record();
   int& level = p.nowZarkPassLVL;
-  if (level < kLastPassLevel) {
+  const int32_t last = LastPassLevel(*controller);
+  if (level < last) {
     if (std::floor(static_cast<double>(p.nowZarkPassProgress)) > level) ++level;
     SetSliderValue(zarkPassSlider, p.nowZarkPassProgress - static_cast<float>(level));
   } else {
     SetSliderValue(zarkPassSlider, 1.0f);
   }
-  SetText(zarkPassLVL, std::to_string(level < kLastPassLevel ? level + 1 : level));
+  SetText(zarkPassLVL, std::to_string(level < last ? level + 1 : level));
 }
 
 // The badge counts the rewards that can be claimed now, and the record keeps

@@ -31,10 +31,6 @@ int32_t RecordOfPassCharacter(const Catalogue& catalogue, const PlayerData& p, i
   return it == p.characterDB_.end() ? -1 : static_cast<int32_t>(it - p.characterDB_.begin());
 }
 
-// The last level both lanes have a reward for.
-int32_t LastLaneLevel(const Catalogue& catalogue) {
-  return static_cast<int32_t>(std::min(catalogue.ZarkPassItems.size(), catalogue.ZarkPassItemsReward.size())) - 1;
-}
 
 }  // namespace
 
@@ -117,7 +113,7 @@ bool Controller::ZarkPassRewardClaimable(bool boughtLane, int32_t level) {
 
 int32_t Controller::ZarkPassRewardsWaiting() {
   int32_t waiting = 0;
-  for (int32_t l = 0; l <= record().nowZarkPassLVL && l <= LastLaneLevel(*this); ++l) {
+  for (int32_t l = 0; l <= record().nowZarkPassLVL && l <= LastPassLevel(*this); ++l) {
     for (bool boughtLane : {false, true}) {
       if (ZarkPassRewardClaimable(boughtLane, l)) ++waiting;
     }
@@ -127,7 +123,7 @@ int32_t Controller::ZarkPassRewardsWaiting() {
 
 bool Controller::ZarkPassAdvancedOffered() {
   const PlayerData& p = record();
-  return !p.buyedZarkPass && int64_t{p.nowZarkPassLVL} + kAdvancedLevels <= LastLaneLevel(*this);
+  return !p.buyedZarkPass && int64_t{p.nowZarkPassLVL} + kAdvancedLevels <= LastPassLevel(*this);
 }
 
 }  // namespace zark

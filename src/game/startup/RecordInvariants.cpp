@@ -192,7 +192,8 @@ void ClampCounters(PlayerData& p, const Catalogue&, Log& log) {
   });
 }
 
-int32_t PassLevels(const Catalogue&) { return kLastPassLevel; }
+// The highest level a record may stand at; never below the first.
+int32_t PassLevels(const Catalogue& c) { return std::max(LastPassLevel(c), 0); }
 
 bool PassWithinLanes(const PlayerData& p, const Catalogue& c) {
   // Boxes raise the progress past the last level; only its sign and finiteness matter.

@@ -9,10 +9,6 @@
 
 namespace zark {
 
-// The highest pass level: the head-up refresh climbs no further, and a
-// stored level above it is repaired at load.
-inline constexpr int32_t kLastPassLevel = 73;
-
 // The player's whole persistent state. Field order is the key order of the
 // record's JSON object in the save file; the defaults are the constructor's
 // zero values (the first record of a new player is set up at start-up).

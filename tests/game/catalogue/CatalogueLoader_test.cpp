@@ -45,8 +45,9 @@ TEST(CatalogueLoader, LoadsTheTablesInTheirOrder) {
   EXPECT_EQ(c.zarkersDatabase[3].zarkerRarity_, rarity::Epic);
   EXPECT_EQ(c.zarkersDatabase[0].zarkerInfo_[0].skins[1].typeMoney_, typeMoney::gems);
   EXPECT_EQ(c.zarkerRanksSettings_.size(), 35u);
-  EXPECT_EQ(c.trophyRoadItems.size(), 85u);
+  EXPECT_EQ(c.trophyRoadItems.size(), kTrophyRoadStages);
   EXPECT_EQ(c.trophyRoadItems[9].type_, TypeValues::Zarker);
+  EXPECT_EQ(c.ZarkPassItems.size(), kPassLevels);
   EXPECT_EQ(c.ZarkPassItems.size(), c.ZarkPassItemsReward.size());
   EXPECT_EQ(c.mapsDatabase.size(), 15u);
   EXPECT_EQ(c.rarityZarkersDBs[5].rarityColor.a, 1.0f);

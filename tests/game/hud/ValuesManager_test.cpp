@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/catalogue/Addressing.h"
 #include "game/hud/HudParts.h"
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
@@ -95,16 +96,45 @@ TEST_F(Hud, ABoughtPassGainsOneLevelAndARewardPerLane) {
   EXPECT_EQ(record().nowZarkPassLVL, 3) << "the progress holds no further whole level";
 }
 
-TEST_F(Hud, AtTheLastPassLevelTheBarIsFullAndTheLabelStops) {
-  record().nowZarkPassLVL = 73;
+struct PassLength {
+  const char* name;
+  size_t levels;
+};
+
+// The pass ends where the catalogue's lanes end.
+class LastPassLevel : public Hud, public ::testing::WithParamInterface<PassLength> {};
+
+TEST_P(LastPassLevel, FillsTheBarAndStopsTheLabel) {
+  Controller& catalogue = game_.game().controller();
+  catalogue.ZarkPassItems.resize(GetParam().levels);
+  catalogue.ZarkPassItemsReward.resize(GetParam().levels);
+  const auto last = static_cast<int32_t>(GetParam().levels) - 1;
+  record().nowZarkPassLVL = last;
   record().nowZarkPassProgress = 80.0f;
   std::fill(record().receivedZarkPassStageFree.begin(), record().receivedZarkPassStageFree.end(), true);
   hud().UpdateValues();
-  EXPECT_EQ(record().nowZarkPassLVL, 73);
+  EXPECT_EQ(record().nowZarkPassLVL, last);
   EXPECT_FLOAT_EQ(SliderOf(hud().zarkPassSlider), 1.0f);
-  EXPECT_EQ(TextOf(hud().zarkPassLVL), "73");
+  EXPECT_EQ(TextOf(hud().zarkPassLVL), std::to_string(last));
   EXPECT_FALSE(engine::ChildAt(hud().zarkPass, parts::PassButton::badge)->activeSelf()) << "nothing to claim hides the badge";
   EXPECT_EQ(hud().zarkPass->image->sprite, hud().zarkPassCantReceive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LastPassLevel,
+                         ::testing::Values(PassLength{"TheAuthoredPass", kPassLevels}, PassLength{"AShorterPass", 10}),
+                         zark::testing::CaseName());
+
+// A road longer than the authored one is followed to its own end.
+TEST_F(Hud, TheBarFollowsEveryStageOfTheCataloguesRoad) {
+  std::vector<TrophyRoadItems>& road = game_.game().controller().trophyRoadItems;
+  road.push_back(road.back());
+  const auto stage = static_cast<int32_t>(road.size()) - 1;
+  record().trophyRoadNowStage = stage;
+  record().trophy = kTrophiesPerStage * stage + 17;
+  record().canReceiveTrophyRoadStage.clear();
+  hud().UpdateValues();
+  EXPECT_EQ(record().trophyRoadNowStage, stage);
+  EXPECT_FLOAT_EQ(SliderOf(hud().trophyRoadSlider), 17.0f / kTrophiesPerStage);
 }
 
 struct RankStep {

@@ -86,8 +86,8 @@ TEST_F(TrophyRoadPanel, TheBarRunsToTheNextMarkerAndFillsItsParentPastTheLastSta
   EXPECT_FLOAT_EQ(panels().WaySlider->rect.size.y, 60.0f);
   EXPECT_FLOAT_EQ(panels().WaySlider->rect.anchoredPosition.x, width * 0.5f);
 
-  record().trophyRoadNowStage = 85;
-  record().trophy = 85 * 85;
+  record().trophyRoadNowStage = static_cast<int32_t>(road().size());
+  record().trophy = 85 * record().trophyRoadNowStage;
   panels().ChangePanel("OpenWay");
   EXPECT_FLOAT_EQ(panels().WaySlider->rect.size.x, panels().WaySlider->parent()->rect.size.x);
 }

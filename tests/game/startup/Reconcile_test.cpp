@@ -44,7 +44,7 @@ TEST(FirstRecord, HoldsTheStartingValuesAndOneRecordPerCharacter) {
   EXPECT_EQ(c.earnedSkin, (std::vector<bool>{true, false, false})) << "the default skin is owned";
   EXPECT_EQ(c.nowGadget, -1);
   EXPECT_EQ(c.nowStrength, 1);
-  EXPECT_EQ(p.receivedTrophyStage, std::vector<bool>(85, false));
+  EXPECT_EQ(p.receivedTrophyStage, std::vector<bool>(catalogue.trophyRoadItems.size(), false));
   EXPECT_EQ(p.receivedZarkPassStageFree.size(), catalogue.ZarkPassItemsReward.size());
   EXPECT_EQ(p.receivedZarkPassStageCommercial.size(), catalogue.ZarkPassItemsReward.size());
 }

@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const PlayerData& p) { return p.characterDB_[0].earned; }},
         Hostile{"PassLevel9999", [](PlayerData& p) { p.nowZarkPassLVL = 9999; },
                 [](const PlayerData& p) { return p.nowZarkPassLVL >= 0 && p.nowZarkPassLVL < 9999; }},
+        // The first record's claim lists are as long as the catalogue's lanes.
+        Hostile{"PassLevelJustPastTheCataloguesPass",
+                [](PlayerData& p) { p.nowZarkPassLVL = static_cast<int32_t>(p.receivedZarkPassStageFree.size()); },
+                [](const PlayerData& p) { return p.nowZarkPassLVL + size_t{1} == p.receivedZarkPassStageFree.size(); }},
         Hostile{"PassProgressNotANumber", [](PlayerData& p) { p.nowZarkPassProgress = -3.0f; },
                 [](const PlayerData& p) { return p.nowZarkPassProgress == 0.0f; }},
         Hostile{"TrophyStageOutOfRange", [](PlayerData& p) { p.trophyRoadNowStage = 500; p.canReceiveTrophyRoadStage = {4, 900}; },

@@ -13,7 +13,6 @@ namespace zark {
 
 namespace {
 
-constexpr int kStagesOnTheBar = 85;
 constexpr float kBarHeight = 60.0f;
 constexpr int kMegaBoxPhrase = 9;
 constexpr int kUnlockPhrase = 8;
@@ -97,7 +96,7 @@ void PanelsController::RefreshTrophyRoadBar() {
   const PlayerData& p = controller->record();
   int stage = p.trophyRoadNowStage;
   float width = 0.0f;
-  if (stage < kStagesOnTheBar) {
+  if (stage < static_cast<int>(controller->trophyRoadItems.size())) {
     engine::SceneObject* stick = ChildOf(sticksParent, static_cast<size_t>(std::max(stage, -1) + 1));
     if (!stick) {
       engine().log.Write("Trophy road: no marker for stage " + std::to_string(stage + 1));
