@@ -47,29 +47,21 @@ class HostileSaves : public ::testing::TestWithParam<int> {
   static void SetUpTestSuite() {
     catalogue_ = new Catalogue(LoadTestCatalogue());
     base_ = new HostileBase(MakeHostileBase(*catalogue_));
-    corpus_ = new std::vector<HostileCase>(HostileSaveCorpus(*catalogue_));
-    // The corpus as files, for a fuzzer's seeds or a look by hand: one data folder per case.
-    if (const char* out = std::getenv("ZARKBOX_HOSTILE_OUT"); out && *out) {
-      for (const auto& hostile : *corpus_) WriteHostileCase(hostile, std::string(out) + "/" + hostile.name + "/");
-    }
   }
   static void TearDownTestSuite() {
     std::cout << fmt::format("hostile saves: files {}, rejected {}, repaired {}, crashes {}, failing {}\n",
                              figures_.files, figures_.rejected, figures_.repaired, figures_.crashes, figures_.failing);
-    delete corpus_;
     delete base_;
     delete catalogue_;
   }
 
   static const Catalogue* catalogue_;
   static const HostileBase* base_;
-  static const std::vector<HostileCase>* corpus_;
   static HostileFigures figures_;
 };
 
 const Catalogue* HostileSaves::catalogue_ = nullptr;
 const HostileBase* HostileSaves::base_ = nullptr;
-const std::vector<HostileCase>* HostileSaves::corpus_ = nullptr;
 HostileFigures HostileSaves::figures_;
 
 // Each case of its chunk in its own data folder, started by the zarkbox
@@ -78,8 +70,13 @@ HostileFigures HostileSaves::figures_;
 // every chunk in one program, its cases side by side, and prints the summed
 // figures line.
 TEST_P(HostileSaves, EveryHostileDataFolderStartsSoundly) {
-  std::vector<const HostileCase*> chunk;
-  for (size_t i = static_cast<size_t>(GetParam()); i < corpus_->size(); i += kChunks) chunk.push_back(&(*corpus_)[i]);
+  const auto place = static_cast<size_t>(GetParam());
+  const std::vector<HostileCase> chunk =
+      HostileSaveCorpus(*catalogue_, [place](size_t i) { return i % kChunks == place; });
+  // The corpus as files, for a fuzzer's seeds or a look by hand: one data folder per case.
+  if (const char* out = std::getenv("ZARKBOX_HOSTILE_OUT"); out && *out) {
+    for (const auto& hostile : chunk) WriteHostileCase(hostile, std::string(out) + "/" + hostile.name + "/");
+  }
 
   std::vector<HostileOutcome> outcomes(chunk.size());
   std::atomic<size_t> next = 0;
@@ -88,13 +85,13 @@ TEST_P(HostileSaves, EveryHostileDataFolderStartsSoundly) {
   std::vector<std::thread> pool;
   for (int w = 0; w < workers; ++w) {
     pool.emplace_back([&] {
-      for (size_t i = next++; i < chunk.size(); i = next++) outcomes[i] = RunHostileCase(*chunk[i], *base_, *catalogue_);
+      for (size_t i = next++; i < chunk.size(); i = next++) outcomes[i] = RunHostileCase(chunk[i], *base_, *catalogue_);
     });
   }
   for (auto& thread : pool) thread.join();
 
   for (size_t i = 0; i < chunk.size(); ++i) {
-    const HostileCase& hostile = *chunk[i];
+    const HostileCase& hostile = chunk[i];
     const HostileOutcome& outcome = outcomes[i];
     ++figures_.files;
     figures_.rejected += !outcome.used;
