@@ -34,7 +34,7 @@ std::string Printable(const std::string& line) {
 // The corpus in chunks, each its own test, so that ctest spreads them over
 // the cores; a case belongs to the chunk of its index modulo the count, which
 // mixes the slow kinds of damage among the chunks.
-constexpr int kChunks = 24;
+constexpr int kChunks = 8;
 
 // The figures of the chunks run in this program, summed.
 struct HostileFigures {
