@@ -119,10 +119,12 @@ std::string Walk(const std::string& name, const std::function<void(PlayerData&)>
       auto broken = testing::BrokenRecordRules(game.record(), catalogue);
       if (!broken.empty()) return broken.front() + after();
     }
-    const PlayerData& p = game.record();
+    // The record's counters may start at their top and stay there: the
+    // ledger, begun with the walk, files every box it opened.
+    int64_t boxes = 0;
+    for (const auto& [kind, count] : game.game().playerDataList().ledger().Totals().boxesByKind) boxes += count;
     std::cout << fmt::format("random walk {}: taps {}, buttons {}, boxes {}, seed {}\n", name, taps,
-                             pressedPaths.size(),
-                             int64_t{p.openedSmallCases} + p.openedBigCases + p.openedMegaCases, seed);
+                             pressedPaths.size(), boxes, seed);
     game.game().Pause(true);
     // A walk that stops mid-reveal leaves the box's last items pending beside
     // the save: the restart grants them, once.

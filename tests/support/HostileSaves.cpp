@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include <fmt/format.h>
@@ -41,11 +42,20 @@ std::string Dump(const Json& value) { return value.dump(); }
 // The cases built on one base, with the helpers that make them.
 class CorpusBuilder {
  public:
-  explicit CorpusBuilder(const HostileBase& base) : base_(base), recordText_(Dump(base.record)) {}
+  CorpusBuilder(const HostileBase& base, std::function<bool(size_t)> wanted)
+      : base_(base), recordText_(Dump(base.record)), wanted_(std::move(wanted)) {}
 
   std::vector<HostileCase> cases;
 
+  // A case not wanted only takes its place in the corpus: what the caller
+  // sets on it is dropped.
   HostileCase& Add(std::string name, std::optional<std::string> save, SaveUse use, std::string mutatedField = "") {
+    if (!Wanted()) {
+      ++placed_;
+      unwanted_ = HostileCase();
+      return unwanted_;
+    }
+    ++placed_;
     HostileCase c;
     c.name = std::move(name);
     c.save = std::move(save);
@@ -63,6 +73,10 @@ class CorpusBuilder {
 
   // The base record with one top-level field replaced.
   void Field(const std::string& key, const std::string& label, const Json& value, SaveUse use) {
+    if (!Wanted()) {
+      ++placed_;
+      return;
+    }
     Json record = base_.record;
     record[key] = value;
     Add(fmt::format("field-{}-{}", key, label), SaveOf(record), use, key).stored = record;
@@ -70,6 +84,10 @@ class CorpusBuilder {
 
   // The base record with one field of character `index` replaced.
   void CharacterField(size_t index, const std::string& key, const std::string& label, const Json& value) {
+    if (!Wanted()) {
+      ++placed_;
+      return;
+    }
     Json record = base_.record;
     record["characterDB_"][index][key] = value;
     Add(fmt::format("character{}-{}-{}", index, key, label), SaveOf(record), SaveUse::Used, "characterDB_").stored =
@@ -80,8 +98,14 @@ class CorpusBuilder {
   const std::string& recordText() const { return recordText_; }
 
  private:
+  // The huge values make the corpus slow to build whole: a chunk builds only its own.
+  bool Wanted() const { return !wanted_ || wanted_(placed_); }
+
   const HostileBase& base_;
   std::string recordText_;
+  std::function<bool(size_t)> wanted_;
+  size_t placed_ = 0;
+  HostileCase unwanted_;
 };
 
 // Values of other JSON types than the field's own: the absent value and the
@@ -413,9 +437,9 @@ HostileBase MakeHostileBase(const Catalogue& catalogue) {
   return base;
 }
 
-std::vector<HostileCase> HostileSaveCorpus(const Catalogue& catalogue) {
+std::vector<HostileCase> HostileSaveCorpus(const Catalogue& catalogue, const std::function<bool(size_t)>& wanted) {
   const HostileBase base = MakeHostileBase(catalogue);
-  CorpusBuilder b(base);
+  CorpusBuilder b(base, wanted);
   b.Add("intact", base.save, SaveUse::Used);
   FieldCases(b);
   CharacterCases(b);

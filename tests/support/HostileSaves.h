@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ inline constexpr int kBaseOpenedBigCases = 24;
 inline constexpr int kBaseOpenedMegaCases = 42;
 inline constexpr const char* kBaseLanguage = "ru";
 
-// The whole corpus, the same at every call.
-std::vector<HostileCase> HostileSaveCorpus(const Catalogue& catalogue);
+// The whole corpus, the same at every call; with `wanted`, only the cases
+// whose place in the corpus it accepts.
+std::vector<HostileCase> HostileSaveCorpus(const Catalogue& catalogue, const std::function<bool(size_t)>& wanted = {});
 
 // Writes the files of a case into `dataDir` (which ends with '/').
 void WriteHostileCase(const HostileCase& hostile, const std::string& dataDir);

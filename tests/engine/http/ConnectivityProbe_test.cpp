@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "game/screens/PanelParts.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "support/TestGame.h"
@@ -24,7 +25,7 @@ class ConnectivityProbe : public ::testing::Test {
   Controller& controller() { return game_.game().controller(); }
   PanelsController& panels() { return *game_.engine().scene.Get<PanelsController>(); }
   engine::SceneObject* NoConnectionMark(size_t button) {
-    return panels().minigamesContent->GetChild(button)->GetChild(0)->GetChild(2);
+    return engine::ChildAt(panels().minigamesContent->GetChild(button), parts::MinigameButton::offlineMark);
   }
   void Probe(const std::string& url, double timeoutSeconds) { Probe(url, std::to_string(timeoutSeconds)); }
   void Probe(const std::string& url, const std::string& timeoutSetting) {

@@ -7,11 +7,18 @@
 #include "game/boxes/DropRoller.h"
 #include "game/startup/RecordSetup.h"
 #include "support/FixtureCatalogue.h"
+#include "support/RollDraws.h"
 
 namespace zark {
 namespace {
 
 using Type = DroppedItemDB::type;
+using testing::Chances;
+using testing::kAddsASlot;
+using testing::kAddsNoSlot;
+using testing::kPassesNone;
+using testing::Past;
+using testing::Within;
 
 // Five characters of each box rarity, all locked; the starting character
 // and five others earned at level 9, so every kind of item can drop.
@@ -45,8 +52,8 @@ class BoxTest : public ::testing::Test {
     random.ScriptInt(0);
   }
   void ScriptPowerPoints() {
-    random.ScriptInt(999999);
-    random.ScriptInt(999999);
+    random.ScriptInt(kPassesNone);
+    random.ScriptInt(kPassesNone);
     random.ScriptInt(0);
     random.ScriptInt(15);  // an amount every box kind allows
   }
@@ -59,10 +66,10 @@ class BoxTest : public ::testing::Test {
 };
 
 TEST_F(BoxTest, ASmallBoxWithASpecialItemHoldsOnlyThatItem) {
-  random.ScriptInt(0);       // three slots
-  random.ScriptInt(30);      // coins
-  ScriptCharacter(0);        // a Legendary character in slot 1
-  random.ScriptInt(999999);  // slot 2 is locked: power points, whatever a and b are
+  random.ScriptInt(kAddsASlot);  // three slots
+  random.ScriptInt(30);          // coins
+  ScriptCharacter(Within(Chances::kLegendaryChance));  // a Legendary character in slot 1
+  random.ScriptInt(kPassesNone);  // slot 2 is locked: power points, whatever a and b are
   random.ScriptInt(0);
   random.ScriptInt(0);
   random.ScriptInt(12);
@@ -74,9 +81,9 @@ TEST_F(BoxTest, ASmallBoxWithASpecialItemHoldsOnlyThatItem) {
 }
 
 TEST_F(BoxTest, ASmallBoxWithoutSpecialsHoldsCoinsAndPowerPointsAndDrawsItsSizeBeforeEachSlot) {
-  random.ScriptInt(100);  // no third slot yet
-  random.ScriptInt(10);   // coins
-  random.ScriptInt(84);   // now a third slot
+  random.ScriptInt(kAddsNoSlot);  // no third slot yet
+  random.ScriptInt(10);           // coins
+  random.ScriptInt(kAddsASlot);   // now a third slot
   ScriptPowerPoints();
   ScriptPowerPoints();
   auto items = Open(BoxType::SmallBox);
@@ -90,9 +97,9 @@ TEST_F(BoxTest, ASmallBoxWithoutSpecialsHoldsCoinsAndPowerPointsAndDrawsItsSizeB
 }
 
 TEST_F(BoxTest, ABigBoxKeepsCoinsAndPowerPointsAndShowsItsOneSpecialItemLast) {
-  random.ScriptInt(0);    // four slots
-  random.ScriptInt(100);  // coins
-  ScriptCharacter(1500);  // a Mythic character
+  random.ScriptInt(kAddsASlot);  // four slots
+  random.ScriptInt(100);         // coins
+  ScriptCharacter(Within(Chances::kMythicChance));  // a Mythic character
   for (int i = 0; i < 2; ++i) ScriptPowerPoints();
   auto items = Open(BoxType::BigBox);
   ASSERT_EQ(items.size(), 4u);
@@ -105,10 +112,10 @@ TEST_F(BoxTest, ABigBoxKeepsCoinsAndPowerPointsAndShowsItsOneSpecialItemLast) {
 
 TEST_F(BoxTest, AMegaBoxWithThreeSpecialsHoldsNineItems) {
   random.ScriptInt(300);  // coins
-  ScriptCharacter(0);     // Legendary
+  ScriptCharacter(Within(Chances::kLegendaryChance));
   ScriptPowerPoints();
-  ScriptCharacter(1200);  // Mythic
-  random.ScriptInt(7000);  // a star power
+  ScriptCharacter(Past(Chances::kLegendaryChance));  // Mythic
+  random.ScriptInt(Within(Chances::kStarPowerChance));  // a star power
   random.ScriptInt(0);
   for (int i = 0; i < 4; ++i) ScriptPowerPoints();  // locked now
   auto items = Open(BoxType::MegaBox);

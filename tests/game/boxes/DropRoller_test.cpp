@@ -10,12 +10,19 @@
 #include "game/boxes/DropRoller.h"
 #include "game/startup/RecordSetup.h"
 #include "support/FixtureCatalogue.h"
+#include "support/RollDraws.h"
 #include "support/CaseName.h"
 
 namespace zark {
 namespace {
 
 using Type = DroppedItemDB::type;
+
+using testing::Chances;
+using testing::kPassesEvery;
+using testing::kPassesNone;
+using testing::Past;
+using testing::Within;
 
 // Groups of two characters each (three in group 0); record positions:
 // group 0: 0-2, Rare 3-4, SuperRare 5-6, Epic 7-8, Mythic 9-10,
@@ -75,8 +82,8 @@ TEST_F(RollTest, ALockedCommonCharacterSwitchesOnTheRareTableButNeverDrops) {
   roller.ResetForBox();
   EXPECT_TRUE(state.hasLockedRare);
   // a within the Rare threshold: the Rare group has no candidate, so the roll is drawn anew.
-  ScriptAB(20000, 900000);
-  ScriptAB(999999, 999999);
+  ScriptAB(Within(Chances::kRareChance), kPassesNone);
+  ScriptAB(kPassesNone, kPassesNone);
   roller.DropSystem();
   EXPECT_EQ(Last().type_, Type::PowerPoints);
   EXPECT_EQ(random.ScriptedLeft(), 0u);
@@ -111,14 +118,21 @@ TEST_P(RollThresholds, TheFirstPassingTestDecidesWithLessOrEqual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RollThresholds,
-    ::testing::Values(ThresholdCase{0, -1, -1, Type::Zarker, 5}, ThresholdCase{1138, -1, -1, Type::Zarker, 5},
-                      ThresholdCase{1139, -1, -1, Type::Zarker, 4}, ThresholdCase{2573, -1, -1, Type::Zarker, 4},
-                      ThresholdCase{2574, 1, -1, Type::Zarker, 6}, ThresholdCase{5641, 0, -1, Type::Zarker, 3},
-                      ThresholdCase{5642, -1, -1, Type::StarPower, 0}, ThresholdCase{10730, -1, -1, Type::StarPower, 0},
-                      ThresholdCase{10731, -1, -1, Type::Zarker, 2}, ThresholdCase{12470, -1, -1, Type::Zarker, 2},
-                      ThresholdCase{12471, -1, 21033, Type::Gadget, 0}, ThresholdCase{999999, -1, 0, Type::Gadget, 0},
-                      ThresholdCase{12471, -1, 21034, Type::Zarker, 1}, ThresholdCase{27662, -1, 500000, Type::Zarker, 1},
-                      ThresholdCase{27663, -1, 21034, Type::PowerPoints, 0}),
+    ::testing::Values(ThresholdCase{kPassesEvery, -1, -1, Type::Zarker, 5},
+                      ThresholdCase{Within(Chances::kLegendaryChance), -1, -1, Type::Zarker, 5},
+                      ThresholdCase{Past(Chances::kLegendaryChance), -1, -1, Type::Zarker, 4},
+                      ThresholdCase{Within(Chances::kMythicChance), -1, -1, Type::Zarker, 4},
+                      ThresholdCase{Past(Chances::kMythicChance), 1, -1, Type::Zarker, 6},
+                      ThresholdCase{Within(Chances::kEpicChance), 0, -1, Type::Zarker, 3},
+                      ThresholdCase{Past(Chances::kEpicChance), -1, -1, Type::StarPower, 0},
+                      ThresholdCase{Within(Chances::kStarPowerChance), -1, -1, Type::StarPower, 0},
+                      ThresholdCase{Past(Chances::kStarPowerChance), -1, -1, Type::Zarker, 2},
+                      ThresholdCase{Within(Chances::kSuperRareChance), -1, -1, Type::Zarker, 2},
+                      ThresholdCase{Past(Chances::kSuperRareChance), -1, Within(Chances::kGadgetChance), Type::Gadget, 0},
+                      ThresholdCase{kPassesNone, -1, kPassesEvery, Type::Gadget, 0},
+                      ThresholdCase{Past(Chances::kSuperRareChance), -1, Past(Chances::kGadgetChance), Type::Zarker, 1},
+                      ThresholdCase{Within(Chances::kRareChance), -1, kPassesNone, Type::Zarker, 1},
+                      ThresholdCase{Past(Chances::kRareChance), -1, Past(Chances::kGadgetChance), Type::PowerPoints, 0}),
     [](const auto& tested) {
       const ThresholdCase& c = tested.param;
       std::string name = "A" + std::to_string(c.a);
@@ -132,7 +146,7 @@ TEST_F(RollTest, LockGivesPowerPointsWhateverTheDrawsAndStillDrawsB) {
   for (int p : {3, 11}) record.characterDB_[p].earned = false;
   roller.ResetForBox();
   state.Lock = true;
-  ScriptAB(0, 0);
+  ScriptAB(kPassesEvery, kPassesEvery);
   random.ScriptInt(1);   // candidate
   random.ScriptInt(15);  // amount
   roller.DropSystem();
@@ -178,11 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RollLevelGates,
     [](const auto& tested) { return "Level" + std::to_string(tested.param.level); });
 
 TEST_F(RollTest, WithoutItemCandidatesStarPowerAndGadgetRollsAreDrawnAnew) {
-  random.ScriptInt(6000);  // star power (decided before b is drawn): none
+  random.ScriptInt(Within(Chances::kStarPowerChance));  // star power (decided before b is drawn): none
   random.ScriptInt(0);     // k is drawn even from no candidate
-  ScriptAB(999999, 0);  // gadget: none
+  ScriptAB(kPassesNone, kPassesEvery);  // gadget: none
   random.ScriptInt(0);
-  ScriptAB(999999, 999999);  // power points for the starting character
+  ScriptAB(kPassesNone, kPassesNone);  // power points for the starting character
   random.ScriptInt(0);
   random.ScriptInt(9);
   roller.DropSystem();
@@ -194,7 +208,7 @@ TEST_F(RollTest, WithoutItemCandidatesStarPowerAndGadgetRollsAreDrawnAnew) {
 
 TEST_F(RollTest, ACharacterGetsPowerPointsOnceABoxAndThenTheRollAddsNothing) {
   for (int i = 0; i < 2; ++i) {
-    ScriptAB(999999, 999999);
+    ScriptAB(kPassesNone, kPassesNone);
     if (i == 0) {
       random.ScriptInt(0);
       random.ScriptInt(7);
@@ -222,7 +236,7 @@ class RollAfterRecordChange : public RollTest, public ::testing::WithParamInterf
     state.Lock = true;
     state.historyDroppedPowerPoints.clear();
     state.droppedItems.clear();
-    ScriptAB(0, 0);
+    ScriptAB(kPassesEvery, kPassesEvery);
     if (k >= 0) {
       random.ScriptInt(k);
       random.ScriptInt(4);
@@ -273,10 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RollTest, TheFirstStarPowerAndGadgetAreEquippedLaterOnesOnlyOwned) {
   Earn(3, 9);  // r1: two gadgets, two star powers
   for (int round = 0; round < 2; ++round) {
-    random.ScriptInt(6000);
+    random.ScriptInt(Within(Chances::kStarPowerChance));
     random.ScriptInt(0);
     roller.DropSystem();
-    ScriptAB(999999, 0);
+    ScriptAB(kPassesNone, kPassesEvery);
     random.ScriptInt(0);
     roller.DropSystem();
   }

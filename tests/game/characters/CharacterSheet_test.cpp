@@ -8,6 +8,7 @@
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/characters/SheetParts.h"
 #include "game/hud/ValuesManager.h"
 #include "game/ledger/Ledger.h"
 #include "game/screens/ScreensFixture.h"
@@ -37,10 +38,10 @@ class Sheet : public testing::Screens {
   }
   std::string Text(engine::SceneObject* object) { return object && object->text ? object->text->text : "(none)"; }
   bool Shown(engine::SceneObject* object) { return object && object->activeSelf(); }
-  engine::SceneObject* Lock(engine::SceneObject* slot) { return slot->GetChild(1); }
-  engine::SceneObject* Count(engine::SceneObject* slot) { return slot->GetChild(2); }
-  engine::SceneObject* Fill() { return sheet().starPoints->GetChild(1)->GetChild(0); }
-  engine::SceneObject* Cost() { return sheet().upgradeBTN->GetChild(1); }
+  engine::SceneObject* Lock(engine::SceneObject* slot) { return engine::ChildAt(slot, parts::SheetSlot::lock); }
+  engine::SceneObject* Count(engine::SceneObject* slot) { return engine::ChildAt(slot, parts::SheetSlot::count); }
+  engine::SceneObject* Fill() { return engine::ChildAt(sheet().starPoints, parts::PowerPointsBar::fill); }
+  engine::SceneObject* Cost() { return engine::ChildAt(sheet().upgradeBTN, parts::UpgradeButton::cost); }
   std::string Notification() { return Shown(panels().NotificationText) ? Text(panels().NotificationText) : ""; }
   void ClearNotification() { panels().NotificationText->SetActive(false); }
   ValuesManager& hud() { return *engine().scene.Get<ValuesManager>(); }
@@ -243,11 +244,12 @@ TEST_F(Sheet, TheDefaultSkinIsOwnedAndWornFromTheStart) {
   panels().ChangePanel("OpenSkins");
   engine::SceneObject* card = panels().skinsScroll->FindChild("0");
   ASSERT_NE(card, nullptr);
-  EXPECT_FALSE(Shown(card->GetChild(4))) << "price";
-  EXPECT_FALSE(Shown(card->GetChild(3))) << "currency";
-  EXPECT_TRUE(Shown(card->GetChild(5))) << "worn mark";
+  using Skin = parts::SkinCard;
+  EXPECT_FALSE(Shown(engine::ChildAt(card, Skin::price))) << "price";
+  EXPECT_FALSE(Shown(engine::ChildAt(card, Skin::currency))) << "currency";
+  EXPECT_TRUE(Shown(engine::ChildAt(card, Skin::worn))) << "worn mark";
   EXPECT_TRUE(card->image->enabled);
-  EXPECT_TRUE(Shown(panels().skinsScroll->FindChild("1")->GetChild(4))) << "the next skin keeps its price";
+  EXPECT_TRUE(Shown(engine::ChildAt(panels().skinsScroll->FindChild("1"), Skin::price))) << "the next skin keeps its price";
 
   record().coins = record().gems = record().starPoints = 0;
   const PlayerData before = record();
@@ -312,9 +314,9 @@ TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
   EXPECT_EQ(Notification(), "");
   EXPECT_EQ(sheet().characterIMG->image->sprite, e.skins[1].skinIco);
   EXPECT_TRUE(card->image->enabled);
-  EXPECT_TRUE(Shown(card->GetChild(5)));
+  EXPECT_TRUE(Shown(engine::ChildAt(card, parts::SkinCard::worn)));
   EXPECT_FALSE(panels().skinsScroll->FindChild("0")->image->enabled);
-  EXPECT_FALSE(Shown(panels().skinsScroll->FindChild("0")->GetChild(5)));
+  EXPECT_FALSE(Shown(engine::ChildAt(panels().skinsScroll->FindChild("0"), parts::SkinCard::worn)));
   EXPECT_FALSE(Shown(panels().skinsPanel));
 
   // Owned now: wearing it again is free even with nothing left.

@@ -6,6 +6,7 @@
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
 #include "game/characters/DescriptionCharacterManager.h"
+#include "game/characters/SheetParts.h"
 #include "game/hud/ValuesManager.h"
 #include "game/screens/ScreensFixture.h"
 #include "support/CaseName.h"
@@ -88,9 +89,10 @@ TEST_F(Upgrade, PowerPointsAboveTheRequirementCarryOverAndMayFillTheBarAgain) {
   EXPECT_EQ(Character().nowPowerPoints, next);
   EXPECT_EQ(sheet().starPointsVal->text->text, std::to_string(next) + "/" + std::to_string(next));
   EXPECT_FLOAT_EQ(sheet().starPoints->slider->value, 1.0f);
-  EXPECT_EQ(sheet().starPoints->GetChild(1)->GetChild(0)->image->color, engine().scene.Get<CaseDropManager>()->canUpgraded);
+  EXPECT_EQ(engine::ChildAt(sheet().starPoints, parts::PowerPointsBar::fill)->image->color,
+            engine().scene.Get<CaseDropManager>()->canUpgraded);
   EXPECT_EQ(sheet().upgradeBTN->image->sprite, sheet().canUpgradeBTN);
-  EXPECT_EQ(sheet().upgradeBTN->GetChild(1)->text->text, std::to_string(Price(2).needMoney));
+  EXPECT_EQ(engine::ChildAt(sheet().upgradeBTN, parts::UpgradeButton::cost)->text->text, std::to_string(Price(2).needMoney));
 }
 
 TEST_F(Upgrade, StepByStepToTheTopLevelHidesTheBarAndTheButton) {

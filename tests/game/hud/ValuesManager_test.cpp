@@ -66,12 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
     zark::testing::CaseName());
 
 TEST_F(Hud, TheLastStageOfTheRoadIsQueuedOnceAndNothingBeyondIt) {
-  record().trophy = 85 * 90;
-  record().trophyRoadNowStage = 84;
+  const auto stages = static_cast<int32_t>(game_.game().controller().trophyRoadItems.size());
+  record().trophy = 85 * (stages + 5);
+  record().trophyRoadNowStage = stages - 1;
   record().canReceiveTrophyRoadStage.clear();
   for (int i = 0; i < 3; ++i) hud().UpdateValues();
-  EXPECT_EQ(record().trophyRoadNowStage, 85);
-  EXPECT_EQ(record().canReceiveTrophyRoadStage, std::vector<int32_t>{84});
+  EXPECT_EQ(record().trophyRoadNowStage, stages);
+  EXPECT_EQ(record().canReceiveTrophyRoadStage, std::vector<int32_t>{stages - 1});
   EXPECT_TRUE(hud().trophyRoadPreview->activeSelf());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "game/screens/PanelParts.h"
+#include "game/startup/ControllerParts.h"
 #include "support/CaseName.h"
 
 namespace zark {
@@ -107,11 +109,12 @@ TEST_F(Screens, TheProfileShowsItsStatisticsAndOnlyItsMainView) {
   record().openedMegaCases = 6;
   panels().inChangeNick->SetActive(true);
   panels().ChangePanel("OpenProfile");
-  auto value = [&](size_t row) { return panels().ProfilePanel->GetChild(0)->GetChild(row)->GetChild(1)->text->text; };
-  EXPECT_EQ(value(3), "321");
-  EXPECT_EQ(value(4), "15") << "every box opened";
-  EXPECT_EQ(value(5), "5");
-  EXPECT_EQ(value(6), "6");
+  using Rows = parts::ProfileStatistics;
+  auto value = [&](const engine::Part& row) { return engine::ChildAt(panels().ProfilePanel, row)->text->text; };
+  EXPECT_EQ(value(Rows::bestTrophies), "321");
+  EXPECT_EQ(value(Rows::boxes), "15") << "every box opened";
+  EXPECT_EQ(value(Rows::bigBoxes), "5");
+  EXPECT_EQ(value(Rows::megaBoxes), "6");
   EXPECT_TRUE(panels().inProfilePanel->activeSelf());
   EXPECT_FALSE(panels().inChangeNick->activeSelf());
   EXPECT_FALSE(panels().MainPanel->activeSelf());
@@ -122,14 +125,15 @@ TEST_F(Screens, TheSettingsToggleShowsTheStoredChoices) {
   record().sounds = true;
   panels().ChangePanel("OpenSettingsPanel");
   const engine::Color faint{1, 1, 1, 1.0f / 255.0f};
-  EXPECT_EQ(controller().musicBTN->GetChild(0)->image->color, engine::Color::White());
-  EXPECT_EQ(controller().musicBTN->GetChild(1)->image->color, faint);
-  EXPECT_EQ(controller().soundsBTN->GetChild(0)->image->color, faint);
-  EXPECT_EQ(controller().soundsBTN->GetChild(1)->image->color, engine::Color::White());
+  using Toggle = parts::SettingsToggle;
+  EXPECT_EQ(engine::ChildAt(controller().musicBTN, Toggle::off)->image->color, engine::Color::White());
+  EXPECT_EQ(engine::ChildAt(controller().musicBTN, Toggle::on)->image->color, faint);
+  EXPECT_EQ(engine::ChildAt(controller().soundsBTN, Toggle::off)->image->color, faint);
+  EXPECT_EQ(engine::ChildAt(controller().soundsBTN, Toggle::on)->image->color, engine::Color::White());
 }
 
 TEST_F(Screens, TheBonusesMarkShowsOnceTheCommunityRewardIsTaken) {
-  engine::SceneObject* mark = controller().vkBTN->GetChild(3);
+  engine::SceneObject* mark = engine::ChildAt(controller().vkBTN, parts::CommunityButton::tick);
   panels().ChangePanel("OpenBonuses");
   EXPECT_FALSE(mark->activeSelf());
   record().vkRewardReceived = true;

@@ -21,10 +21,12 @@ class TrophyRoadPanel : public Screens {
   engine::SceneObject* Card(size_t k) { return panels().WayContent->GetChild(k); }
   engine::SceneObject* Effect(size_t k) { return panels().effectsWayContent->GetChild(k); }
   engine::Color Main(size_t k) { return Card(k)->image->color; }
-  engine::Color Second(size_t k) { return Card(k)->GetChild(0)->GetChild(0)->image->color; }
-  engine::Color Upper(size_t k) { return Card(k)->GetChild(0)->GetChild(1)->image->color; }
-  std::string RewardText(size_t k) { return Card(k)->GetChild(2)->text->text; }
+  engine::SceneObject* In(size_t k, const engine::Part& part) { return engine::ChildAt(Card(k), part); }
+  engine::Color Second(size_t k) { return In(k, RoadCard::secondColour)->image->color; }
+  engine::Color Upper(size_t k) { return In(k, RoadCard::upperColour)->image->color; }
+  std::string RewardText(size_t k) { return In(k, RoadCard::caption)->text->text; }
   std::vector<TrophyRoadItems>& road() { return controller().trophyRoadItems; }
+  using RoadCard = parts::TrophyRoadCard;
 };
 
 TEST_F(TrophyRoadPanel, OnlyReachedUnclaimedStagesAreLitWithTheirEffect) {
@@ -66,12 +68,13 @@ TEST_F(TrophyRoadPanel, EachCardShowsItsStageAndItsRewardsIconAndCaption) {
   EXPECT_FALSE(RewardText(3).empty());
   EXPECT_EQ(RewardText(4), "35");
   for (size_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(Card(k)->GetChild(1)->image->sprite, panels().trophyRoadRewardIcons[static_cast<size_t>(road()[k].type_)]) << k;
+    EXPECT_EQ(In(k, RoadCard::icon)->image->sprite, panels().trophyRoadRewardIcons[static_cast<size_t>(road()[k].type_)]) << k;
   }
-  EXPECT_EQ(Card(84)->GetChild(3)->GetChild(0)->text->text, "85");
+  const size_t last = road().size() - 1;
+  EXPECT_EQ(In(last, RoadCard::stageNumber)->text->text, std::to_string(road().size()));
   // Stage k is reached at 85 trophies a stage.
-  EXPECT_EQ(Card(0)->GetChild(5)->GetChild(1)->text->text, "85");
-  EXPECT_EQ(Card(84)->GetChild(5)->GetChild(1)->text->text, "7225");
+  EXPECT_EQ(In(0, RoadCard::trophiesNeeded)->text->text, "85");
+  EXPECT_EQ(In(last, RoadCard::trophiesNeeded)->text->text, std::to_string(85 * road().size()));
   EXPECT_EQ(Card(5)->name, "5") << "cards are named by their stage";
 }
 
@@ -86,8 +89,9 @@ TEST_F(TrophyRoadPanel, TheBarRunsToTheNextMarkerAndFillsItsParentPastTheLastSta
   EXPECT_FLOAT_EQ(panels().WaySlider->rect.size.y, 60.0f);
   EXPECT_FLOAT_EQ(panels().WaySlider->rect.anchoredPosition.x, width * 0.5f);
 
-  record().trophyRoadNowStage = static_cast<int32_t>(road().size());
-  record().trophy = 85 * record().trophyRoadNowStage;
+  const auto stages = static_cast<int32_t>(road().size());
+  record().trophyRoadNowStage = stages;
+  record().trophy = 85 * stages;
   panels().ChangePanel("OpenWay");
   EXPECT_FLOAT_EQ(panels().WaySlider->rect.size.x, panels().WaySlider->parent()->rect.size.x);
 }
@@ -110,6 +114,8 @@ class PassPanel : public Screens {
  protected:
   engine::SceneObject* Free(size_t l) { return panels().zarkPassFreeContent->GetChild(l); }
   engine::SceneObject* Bought(size_t l) { return panels().zarkPassCommercialContent->GetChild(l); }
+  size_t LastLevel() { return controller().ZarkPassItemsReward.size() - 1; }
+  bool Locked(size_t l) { return engine::ChildAt(Bought(l), parts::BoughtPassCard::lockMark)->activeSelf(); }
 };
 
 TEST_F(PassPanel, WithoutThePassOnlyTheFreeLaneIsRefreshed) {
@@ -125,19 +131,19 @@ TEST_F(PassPanel, WithoutThePassOnlyTheFreeLaneIsRefreshed) {
   EXPECT_EQ(Free(1)->image->color, panels().alreadyCollectedColor);
   EXPECT_EQ(Free(3)->image->sprite, aheadLook) << "a level ahead keeps its look";
   EXPECT_EQ(Bought(0)->image->sprite, lockedLook);
-  EXPECT_TRUE(Bought(0)->GetChild(0)->activeSelf()) << "the lock stays";
+  EXPECT_TRUE(Locked(0)) << "the lock stays";
   EXPECT_TRUE(panels().zarkPassBuyBTN->activeSelf());
   EXPECT_FLOAT_EQ(panels().zarkPassSlider->slider->value, 3.0f);
   EXPECT_FLOAT_EQ(panels().inZarkPassSlider->slider->value, 0.25f);
-  EXPECT_EQ(panels().inZarkPassSlider->GetChild(3)->GetChild(0)->text->text, "3");
+  EXPECT_EQ(engine::ChildAt(panels().inZarkPassSlider, parts::PassBar::levelNumber)->text->text, "3");
 
   EXPECT_FALSE(Free(0)->activeSelf()) << "cards show one frame later";
   Frames(1.0 / 60.0);
   EXPECT_TRUE(Free(0)->activeSelf());
-  EXPECT_TRUE(Bought(73)->activeSelf());
+  EXPECT_TRUE(Bought(LastLevel())->activeSelf());
   panels().ChangePanel("CloseZarkPass");
   EXPECT_FALSE(Free(0)->activeSelf());
-  EXPECT_FALSE(Bought(73)->activeSelf());
+  EXPECT_FALSE(Bought(LastLevel())->activeSelf());
 }
 
 TEST_F(PassPanel, ABoughtPassOpensTheLaneAndNamesTheFinalCharacter) {
@@ -147,12 +153,13 @@ TEST_F(PassPanel, ABoughtPassOpensTheLaneAndNamesTheFinalCharacter) {
   panels().ChangePanel("OpenZarkPass");
   EXPECT_EQ(Bought(0)->image->sprite, panels().Reward);
   EXPECT_EQ(Bought(1)->image->sprite, panels().canCollectRewardZarkPass);
-  for (size_t l : {0u, 1u, 40u}) EXPECT_FALSE(Bought(l)->GetChild(0)->activeSelf()) << l;
+  for (size_t l : {size_t{0}, size_t{1}, LastLevel() / 2}) EXPECT_FALSE(Locked(l)) << l;
   EXPECT_FALSE(panels().zarkPassBuyBTN->activeSelf());
   const auto& finalReward = controller().ZarkPassItemsReward.back();
   ASSERT_EQ(finalReward.type_, TypeValues::Zarker);
   const std::string& name = controller().zarkersDatabase[6].zarkerInfo_[static_cast<size_t>(finalReward.idCharacter)].name;
-  EXPECT_EQ(Bought(73)->GetChild(3)->text->text, ToUpperCase(name, "en"));
+  EXPECT_EQ(engine::ChildAt(panels().zarkPassCommercialContent, parts::BoughtPassLane::finalRewardName)->text->text,
+            ToUpperCase(name, "en"));
 }
 
 // The cards are one authored card per lane: all they say of a reward comes
@@ -249,14 +256,16 @@ TEST_F(SkinChooser, ShowsOnlyTheCharactersSkinsWithPricesForTheUnownedAndTheWorn
     engine::SceneObject* card = panels().skinsScroll->FindChild(std::to_string(j));
     ASSERT_NE(card, nullptr) << j;
     bool owned = j < 2;
-    EXPECT_EQ(card->GetChild(4)->activeSelf(), !owned) << j;
-    EXPECT_EQ(card->GetChild(3)->activeSelf(), !owned) << j;
-    EXPECT_EQ(card->GetChild(5)->activeSelf(), j == 1) << j;
+    using Skin = parts::SkinCard;
+    EXPECT_EQ(engine::ChildAt(card, Skin::price)->activeSelf(), !owned) << j;
+    EXPECT_EQ(engine::ChildAt(card, Skin::currency)->activeSelf(), !owned) << j;
+    EXPECT_EQ(engine::ChildAt(card, Skin::worn)->activeSelf(), j == 1) << j;
     EXPECT_EQ(card->image->enabled, j == 1) << j;
-    EXPECT_EQ(card->GetChild(1)->image->sprite, big.skins[j].skinIco);
-    EXPECT_EQ(card->GetChild(2)->text->text, big.skins[j].name);
-    EXPECT_EQ(card->GetChild(4)->text->text, std::to_string(big.skins[j].cost));
-    EXPECT_EQ(card->GetChild(3)->image->sprite, controller().coinsTypes[static_cast<size_t>(big.skins[j].typeMoney_)]);
+    EXPECT_EQ(engine::ChildAt(card, Skin::picture)->image->sprite, big.skins[j].skinIco);
+    EXPECT_EQ(engine::ChildAt(card, Skin::name)->text->text, big.skins[j].name);
+    EXPECT_EQ(engine::ChildAt(card, Skin::price)->text->text, std::to_string(big.skins[j].cost));
+    EXPECT_EQ(engine::ChildAt(card, Skin::currency)->image->sprite,
+              controller().coinsTypes[static_cast<size_t>(big.skins[j].typeMoney_)]);
   }
   const ZarkerInfo& small = controller().zarkersDatabase[static_cast<size_t>(fewer.first)].zarkerInfo_[static_cast<size_t>(fewer.second)];
   ShowSheetOf(fewer.first, fewer.second);
@@ -324,7 +333,7 @@ TEST_F(Screens, ProfileEditsChangeTheRecordAndReturnToTheProfile) {
   EXPECT_FALSE(panels().inIconsSelectPanel->activeSelf());
 
   panels().ChangePanel("OpenChangeNickName");
-  engine::SceneObject* field = panels().inChangeNick->GetChild(1);
+  engine::SceneObject* field = engine::ChildAt(panels().inChangeNick, parts::NicknamePanel::input);
   EXPECT_EQ(field->inputField->text, "") << "the field starts empty";
   profile.ChangePlayerNick(field);
   EXPECT_EQ(record().account_nick, "BEST PLAYER") << "an empty name is refused";
@@ -338,7 +347,7 @@ TEST_F(Screens, ProfileEditsChangeTheRecordAndReturnToTheProfile) {
   record().account_nick = "Zed";
   panels().ChangePanel("OpenChangeColorName");
   engine::SceneObject* sample = panels().inChangeColorNick->GetChild(5);
-  EXPECT_EQ(sample->GetChild(0)->text->text, "Zed");
+  EXPECT_EQ(engine::ChildAt(sample, parts::ColourSample::label)->text->text, "Zed");
   engine().scene.Click(*sample);
   EXPECT_EQ(record().account_color_nick, profile.nickColor[5]);
   for (engine::SceneObject* label : {profile.playerNick, profile.playerNickProfile, profile.playerNickProfile2}) {

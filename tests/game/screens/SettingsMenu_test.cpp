@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/PanelsController.h"
+#include "game/screens/PanelParts.h"
 #include "support/FixtureScene.h"
 
 namespace zark {
@@ -21,7 +22,7 @@ class SettingsMenu : public ::testing::Test {
   testing::FixtureScene scene_{kMenuScene};
   PanelsController& panels() { return scene_.Get<PanelsController>(); }
   engine::SceneObject& menu() { return *scene_.Find("Menu"); }
-  std::string playing() { return menu().GetChild(0)->animation->playing; }
+  std::string playing() { return engine::ChildAt(&menu(), parts::SettingsMenu::slide)->animation->playing; }
 };
 
 TEST_F(SettingsMenu, HidesAQuarterSecondAfterClosingEvenIfReopenedMeanwhile) {

@@ -12,6 +12,7 @@
 #include "game/screens/ConfirmationDialog.h"
 #include "game/screens/SettingsPanel.h"
 #include "game/shop/ShopExchange.h"
+#include "game/startup/ControllerParts.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/RecordJson.h"
 #include "game/state/SaveCodec.h"
@@ -23,7 +24,9 @@ namespace {
 SettingsPanel& Panel(testing::TestGame& game) { return *game.engine().scene.Get<SettingsPanel>(); }
 bool Shown(engine::SceneObject* o) { return o && o->activeSelf(); }
 // The toggle shows "on" when its on image is the one in force.
-bool ToggleShowsOn(engine::SceneObject* toggle) { return toggle->GetChild(1)->image->color.a == 1.0f; }
+bool ToggleShowsOn(engine::SceneObject* toggle) {
+  return engine::ChildAt(toggle, parts::SettingsToggle::on)->image->color.a == 1.0f;
+}
 
 // A game started in `dir`, played, quit; then started again in the same folder.
 class Remembered : public ::testing::Test {

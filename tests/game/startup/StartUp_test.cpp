@@ -7,6 +7,7 @@
 #include "game/localisation/LanguagesManager1.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/startup/ControllerParts.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaveCodec.h"
 #include "support/TestGame.h"
@@ -192,8 +193,10 @@ class Settings : public ::testing::Test {
     }
     return false;
   }
-  // Child 0 of a toggle is its "off" image, child 1 its "on" image.
-  static float Alpha(const engine::SceneObject* toggle, size_t child) { return toggle->GetChild(child)->image->color.a; }
+  static float Alpha(const engine::SceneObject* toggle, const engine::Part& image) {
+    return engine::ChildAt(toggle, image)->image->color.a;
+  }
+  using Toggle = parts::SettingsToggle;
 
   TempDir dir;
   TestGame game{dir.path()};
@@ -204,14 +207,14 @@ TEST_F(Settings, MusicTogglesTheMusicAndItsButtonAndTwiceRestoresBoth) {
   controller().ChangeSetting("Music");
   EXPECT_FALSE(game.record().music);
   EXPECT_FALSE(AnyChildShown(controller().Music));
-  EXPECT_FLOAT_EQ(Alpha(toggle, 0), 1.0f);
-  EXPECT_FLOAT_EQ(Alpha(toggle, 1), 1.0f / 255.0f);
+  EXPECT_FLOAT_EQ(Alpha(toggle, Toggle::off), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(toggle, Toggle::on), 1.0f / 255.0f);
 
   controller().ChangeSetting("Music");
   EXPECT_TRUE(game.record().music);
   EXPECT_TRUE(AllChildrenShown(controller().Music));
-  EXPECT_FLOAT_EQ(Alpha(toggle, 1), 1.0f);
-  EXPECT_FLOAT_EQ(Alpha(toggle, 0), 1.0f / 255.0f);
+  EXPECT_FLOAT_EQ(Alpha(toggle, Toggle::on), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(toggle, Toggle::off), 1.0f / 255.0f);
 }
 
 TEST_F(Settings, SoundsCoversBothSoundGroupsAndOtherValuesDoNothing) {
@@ -220,7 +223,7 @@ TEST_F(Settings, SoundsCoversBothSoundGroupsAndOtherValuesDoNothing) {
   EXPECT_FALSE(AnyChildShown(controller().Sounds));
   EXPECT_FALSE(AnyChildShown(controller().SoundsDrop));
   EXPECT_TRUE(AllChildrenShown(controller().Music));
-  EXPECT_FLOAT_EQ(Alpha(controller().soundsBTN, 0), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(controller().soundsBTN, Toggle::off), 1.0f);
 
   PlayerData before = game.record();
   controller().ChangeSetting("music");
