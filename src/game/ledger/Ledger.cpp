@@ -85,7 +85,8 @@ bool Ledger::Open(const std::string& path, LogLine log, Clock clock) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     auto error = Prepare();
     if (!error) return true;
-    if (attempt == 0 && std::filesystem::exists(path_)) {
+    std::error_code ec;
+    if (attempt == 0 && std::filesystem::exists(path_, ec)) {
       SetAside(*error);
       continue;
     }
@@ -128,7 +129,7 @@ std::optional<std::string> Ledger::Prepare() {
 std::optional<std::string> Ledger::OpenToRead(const std::string& path) {
   Close();
   path_ = path;
-  if (!std::filesystem::exists(path)) return "there is no ledger at " + path;
+  if (!engine::FileExists(path)) return "there is no ledger at " + path;
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
     Close();

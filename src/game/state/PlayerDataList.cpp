@@ -30,11 +30,11 @@ void PlayerDataList::OnApplicationQuit() { SaveData(); }
 
 std::string PlayerDataList::CompanyName() const {
   std::string name = engine().preferences.GetString(kCompanyNameKey);
-  // The preference names a folder inside the private folder, never a way out of it.
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name.find("..") != std::string::npos) {
-    engine().log.Write("The CompanyName preference holds a path (\"" + name +
-                       "\"); it is ignored and the save stays in the data folder");
+  // The preference names one folder inside the private folder: never a way out of it, nor a name the
+  // file system refuses or cuts short.
+  if (auto problem = engine::FolderNameProblem(name)) {
+    engine().log.Write("The CompanyName preference cannot name a folder (" + *problem +
+                       "); it is ignored and the save stays in the data folder");
     return {};
   }
   return name;

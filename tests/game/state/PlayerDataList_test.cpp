@@ -235,10 +235,16 @@ TEST_F(PlayerDataListTest, CompanyNameNamesAFolderInsideTheDataFolderOnly) {
   ASSERT_TRUE(list->SaveData());
   EXPECT_TRUE(fs::exists(dir.path() + "studio/PlayerData.lox"));
 
-  for (const char* escape : {"../elsewhere", "a/b", "..", "x\\y"}) {
-    engine.preferences.SetString("CompanyName", escape);
-    EXPECT_EQ(list->SavePath(), dir.path() + "PlayerData.lox") << escape;
+  // A way out, a name too long for the file system, one a NUL cuts back to the data folder itself.
+  for (const std::string& unusable :
+       {std::string("../elsewhere"), std::string("a/b"), std::string(".."), std::string("x\\y"), std::string("a\nb"),
+        std::string(1, '\0'), std::string(256, 's')}) {
+    engine.preferences.SetString("CompanyName", unusable);
+    EXPECT_EQ(list->SavePath(), dir.path() + "PlayerData.lox") << unusable.size();
+    EXPECT_EQ(list->LedgerPath(), dir.path() + "PlayerLedger.db") << unusable.size();
   }
+  // The ledger opens beside the save, whatever the last name was.
+  EXPECT_TRUE(list->ledger().IsOpen());
 }
 
 }  // namespace
