@@ -102,6 +102,7 @@ void ValuesManager::Awake() {
 }
 
 void ValuesManager::UpdateValues() {
+  SaveSoon();
   PlayerData& p = controller->record();
   StepTrophyRoad();
   SetText(trophy, std::to_string(p.trophy));
@@ -190,12 +191,18 @@ void ValuesManager::ShowTrophyReward(engine::SceneObject* image, const TrophyRoa
   SetSprite(image, trophyRoadIcons[static_cast<size_t>(icon)]);
 }
 
+// Every change to the record ends in one of the refreshes here, so they mark it for the next save.
+void ValuesManager::SaveSoon() {
+  if (playerDataList) playerDataList->RecordChanged();
+}
+
 std::vector<std::string> ValuesManager::SceneProblems() const {
   if (trophyRoadIcons.size() == kTrophyRoadIcons) return {};
   return {gameObject->Path() + ": ValuesManager.trophyRoadIcons needs " + std::to_string(kTrophyRoadIcons) + " pictures"};
 }
 
 void ValuesManager::UpdateBattleType() {
+  SaveSoon();
   int type = controller->record().selectedBattleType;
   if (!InRange(controller->battlesTypes_, type)) {
     engine().log.Write("UpdateBattleType: no battle type " + std::to_string(type));
@@ -207,6 +214,7 @@ void ValuesManager::UpdateBattleType() {
 }
 
 void ValuesManager::UpdateIco() {
+  SaveSoon();
   if (!changeProfile) return;
   int icon = controller->record().characterIcoID;
   if (!InRange(controller->profileIco, icon)) {
@@ -236,6 +244,7 @@ void ValuesManager::UpdatePlayer() {
 }
 
 void ValuesManager::UpdatePlayerValues() {
+  SaveSoon();
   PlayerData& p = controller->record();
   if (p.maxTrophy < p.trophy) p.maxTrophy = p.trophy;
   const auto& ranks = controller->zarkerRanksSettings_;
@@ -266,6 +275,7 @@ void ValuesManager::UpdatePlayerValues() {
 }
 
 void ValuesManager::UpdateNickColor() {
+  SaveSoon();
   if (!changeProfile) return;
   const engine::Color& color = controller->record().account_color_nick;
   for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
@@ -274,6 +284,7 @@ void ValuesManager::UpdateNickColor() {
 }
 
 void ValuesManager::UpdateNick() {
+  SaveSoon();
   if (!changeProfile) return;
   const std::string& nick = controller->record().account_nick;
   for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {

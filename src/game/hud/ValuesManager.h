@@ -80,6 +80,7 @@ class ValuesManager : public engine::Component {
   void UpdateNick();
 
  private:
+  void SaveSoon();
   void StepTrophyRoad();
   void StepPass();
   void ShowPassButton();

@@ -107,6 +107,7 @@ PlayerData& Controller::record() { return playerDataList->playerData.at(0); }
 
 void Controller::Awake() {
   ConnectMinigames();
+  playerDataList->noticeQueued = [this] { TellAboutSaves(); };
   auto& prefs = engine().preferences;
   if (prefs.HasKey(LanguagesManager1::kLanguageKey)) return;
   LanguageChoice choice = ChooseFirstLanguage(platform->systemLanguage(), languagesIndexes);
