@@ -80,6 +80,10 @@ bool PlayerDataList::Fail(const std::string& why) {
 bool PlayerDataList::HasSaveOnDisk() const { return engine::FileExists(SavePath()); }
 
 void PlayerDataList::SaveWhenDue() {
+  // Any press may have changed the record, also where no refresh or ledger entry follows.
+  const long long clicks = engine().scene.clicks();
+  if (clicks != clicksSeen_) changed_ = true;
+  clicksSeen_ = clicks;
   if (!changed_ || playerData.empty() || engine().time() - lastSaveTime_ < kSecondsBetweenSaves) return;
   changed_ = false;
   std::string text = EncodeSave(playerData);

@@ -17,8 +17,9 @@ enum class SaveNotice { SetAside, RestoredFromBackup, SaveFailed, BoxFinished, F
 
 // Owns the only player record (element 0 of playerData) and its save file
 // "PlayerData.lox", written when the application pauses or quits and soon
-// after every change: a change marked in a frame is saved at the frame's
-// end, and under a burst of changes at most every kSecondsBetweenSaves.
+// after every change: a change marked in a frame (or a button pressed) is
+// saved at the frame's end, and under a burst at most every
+// kSecondsBetweenSaves; a mark that changed nothing writes nothing.
 class PlayerDataList : public engine::Component {
  public:
   std::vector<PlayerData> playerData;
@@ -94,6 +95,7 @@ class PlayerDataList : public engine::Component {
   // The digest of the save loaded at start-up, to settle the ledger with.
   std::string loadedDigest_;
   bool changed_ = false;
+  long long clicksSeen_ = 0;
   double lastSaveTime_ = -kSecondsBetweenSaves;
   // What the last save wrote, so a change marked that changed nothing writes nothing.
   std::string writtenText_;
