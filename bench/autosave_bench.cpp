@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SaveFixture.h"
+#include "StartedSession.h"
 #include "app/Session.h"
 #include "engine/storage/Files.h"
 #include "game/Game.h"
@@ -106,12 +107,8 @@ void BM_BurstSecond(benchmark::State& state) {
   const Burst& burst = kBursts[state.range(0)];
   state.SetLabel(burst.name);
   const fs::path dir = fs::temp_directory_path() / ("zarkbox-autosave-bench-" + std::to_string(std::rand()));
-  auto session = app::Session::Open({dir.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, std::nullopt});
+  auto session = bench::StartedSession(dir.string());
   if (!session) return state.SkipWithError("the game could not be opened");
-  session->engine().log.SetEchoToStderr(false);
-  session->platform().systemLanguage = [] { return std::string("English"); };
-  session->game().Start();
-  session->engine().Advance(1.0);
   const std::string save = session->game().playerDataList().SavePath();
 
   const int frames = static_cast<int>(1.0 / engine::Engine::kFrameSeconds);
