@@ -218,10 +218,17 @@ class CrashLoop {
                                             [](int64_t have, int64_t need) { return have >= need; });
     const bool sameAsKept = Comparable(kept) == now;
     if (!atOrAfterFloor && (behindProgress || (matchesEarlier && !sameAsKept))) {
+      std::string differing;
+      const Json keptFields = Comparable(kept);
+      for (const auto& [key, value] : keptFields.items()) {
+        if (!now.contains(key) || now[key] != value) differing += (differing.empty() ? "" : ", ") + key;
+      }
+      const auto before = std::chrono::duration_cast<std::chrono::milliseconds>(killedAt_ - life[floor].at).count();
       Problem(figures.lost, fmt::format("the start came back as the record acknowledged {} of the life's {} "
-                                        "(or behind it); the one acknowledged a second before the kill was {}",
-                                        matchesEarlier ? std::to_string(*matchesEarlier) : "-", life.size(),
-                                        floor));
+                                        "(or behind it); the one acknowledged {} ms before the kill was {} "
+                                        "(it differs in {})",
+                                        matchesEarlier ? std::to_string(*matchesEarlier) : "-", life.size(), before,
+                                        floor, differing));
     }
   }
 

@@ -88,12 +88,12 @@ void PlayerDataList::SaveWhenDue() {
   changed_ = false;
   std::string text = EncodeSave(playerData);
   if (text == writtenText_ && unrevealed == writtenUnrevealed_ && !ledger_.HasPending()) return;
-  Write(text);
+  Write(text, engine().time() - lastGenerationTime_ >= kSecondsBetweenGenerations);
 }
 
 bool PlayerDataList::SaveData() {
   if (playerData.empty()) return false;
-  return Write(EncodeSave(playerData));
+  return Write(EncodeSave(playerData), true);
 }
 
 void PlayerDataList::RecreateRemovedFolder() {
@@ -110,7 +110,7 @@ void PlayerDataList::RecreateRemovedFolder() {
   if (noticeQueued) noticeQueued();
 }
 
-bool PlayerDataList::Write(const std::string& text) {
+bool PlayerDataList::Write(const std::string& text, bool keepGeneration) {
   auto& log = engine().log;
   // Read it back before touching the disk: a save that would not load is never written.
   DecodedSave check = DecodeSave(text);
@@ -129,8 +129,9 @@ bool PlayerDataList::Write(const std::string& text) {
     std::optional<std::string> error;
     if (!read.bytes) {
       error = read.error;
-    } else if (previous != text) {
+    } else if (previous != text && keepGeneration) {
       error = KeepAsGeneration(path, previous);
+      if (!error) lastGenerationTime_ = engine().time();
     }
     if (error) log.Write("The previous save was not backed up: " + *error);
   }

@@ -19,7 +19,8 @@ enum class SaveNotice { SetAside, RestoredFromBackup, SaveFailed, BoxFinished, F
 // "PlayerData.lox", written when the application pauses or quits and soon
 // after every change: a change marked in a frame (or a button pressed) is
 // saved at the frame's end, and under a burst at most every
-// kSecondsBetweenSaves; a mark that changed nothing writes nothing.
+// kSecondsBetweenSaves; a mark that changed nothing writes nothing. Those
+// saves keep the save they replace as a generation at most once a minute.
 class PlayerDataList : public engine::Component {
  public:
   std::vector<PlayerData> playerData;
@@ -32,6 +33,9 @@ class PlayerDataList : public engine::Component {
 
   // Game time between two saves under a burst of changes.
   static constexpr double kSecondsBetweenSaves = 0.25;
+  // Game time between two generations kept by the saves after changes, so
+  // that the generations still reach minutes back, not a few changes.
+  static constexpr double kSecondsBetweenGenerations = 60;
 
   void Bind(engine::Binder& binder) override;
   // Saves at the end of every frame that is due to.
@@ -83,7 +87,7 @@ class PlayerDataList : public engine::Component {
   bool Append(const std::string& path, const std::string& label);
   // Opens (or begins) the ledger beside the save and settles it with the save loaded.
   void OpenLedger();
-  bool Write(const std::string& text);
+  bool Write(const std::string& text, bool keepGeneration);
   // The save or the ledger removed under the running game: both begun again, the player told.
   void RecreateRemovedFolder();
   void MoveAside(const std::string& path, const std::string& why);
@@ -97,6 +101,7 @@ class PlayerDataList : public engine::Component {
   bool changed_ = false;
   long long clicksSeen_ = 0;
   double lastSaveTime_ = -kSecondsBetweenSaves;
+  double lastGenerationTime_ = -kSecondsBetweenGenerations;
   // What the last save wrote, so a change marked that changed nothing writes nothing.
   std::string writtenText_;
   std::vector<DroppedItemDB> writtenUnrevealed_;

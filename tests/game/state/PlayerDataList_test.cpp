@@ -275,6 +275,13 @@ TEST_F(PlayerDataListTest, AChangeIsSavedAtTheEndOfItsFrameAndABurstAFewTimesASe
   EXPECT_GE(saves, kBurstFrames / framesBetweenSaves - 1);
   engine.Advance(PlayerDataList::kSecondsBetweenSaves);
   EXPECT_EQ(DecodeSave(ReadText(list->SavePath())).records.at(0).coins, kBurstFrames);
+  // The burst kept one generation, not one a save: the generations still reach back a minute.
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.bak").size(), 1u);
+  engine.Advance(PlayerDataList::kSecondsBetweenGenerations);
+  ++list->playerData[0].coins;
+  list->RecordChanged();
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.bak").size(), 2u);
 }
 
 // A mark that changed nothing writes nothing; a ledger entry or a press marks the record on its own.
