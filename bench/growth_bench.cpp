@@ -10,6 +10,7 @@
 
 #include "app/Session.h"
 #include "SaveFixture.h"
+#include "StartedSession.h"
 #include "game/Game.h"
 #include "game/hud/ValuesManager.h"
 #include "game/state/PlayerDataList.h"
@@ -51,12 +52,8 @@ BENCHMARK(BM_LoadGrowth)->Apply(Sizes)->Complexity();
 void BM_HeadUpRefreshGrowth(benchmark::State& state) {
   const fs::path dir = bench::TemporaryFolder();
   {
-    auto session = app::Session::Open({dir.string(), ZARKBOX_BENCH_CONTENT_DIR, 1, std::nullopt});
+    auto session = bench::StartedSession(dir.string());
     if (!session) return state.SkipWithError("the game could not be opened");
-    session->engine().log.SetEchoToStderr(false);
-    session->platform().systemLanguage = [] { return std::string("English"); };
-    session->game().Start();
-    session->engine().Advance(1.0);
     auto& characters = session->game().record().characterDB_;
     for (auto i = static_cast<int>(characters.size()); i < state.range(0); ++i) {
       characters.push_back(PlayedCharacter(i));

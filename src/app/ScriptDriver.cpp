@@ -190,6 +190,9 @@ int RunScript(Session& session, std::istream& in, std::ostream& out, std::ostrea
       err << "zarkbox script: line " << number << ": " << *error << ": " << line << std::endl;
       return 2;
     }
+    // The game's own Quit button ends the run as `quit` does.
+    const bool quitAsked = session.window() ? session.window()->quitRequested() : session.backend().quitRequested();
+    if (quitAsked && !driver.quit) driver.Quit();
     // A window on a display shows the game as each command leaves it.
     if (auto* window = session.window(); window && !driver.quit) window->Present();
     if (driver.quit) break;

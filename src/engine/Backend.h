@@ -14,6 +14,8 @@ class Backend {
   virtual void PlaySound(const std::string& clip, float volume) = 0;
   // Silences every playing instance of the clip.
   virtual void StopSound(const std::string& clip) = 0;
+  // The player asked to end the game: it quits as when its window closes (its components save).
+  virtual void RequestQuit() = 0;
 };
 
 }  // namespace zark::engine

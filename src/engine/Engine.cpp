@@ -26,6 +26,7 @@ void Engine::RunFrame(double seconds) {
   mainThread.Drain();
   scheduler.Tick(time_, frame_);
   scene.FlushDestroyed();
+  frameEnd.Run();
 }
 
 void Engine::Advance(double seconds) {

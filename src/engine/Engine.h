@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/animation/Animator.h"
@@ -14,6 +17,20 @@
 #include "engine/storage/Preferences.h"
 
 namespace zark::engine {
+
+// Work a frame's changes leave, done once at the end of each frame (after
+// the destroyed objects go), in the order added; an owner's work goes with it.
+class FrameEndWork {
+ public:
+  void Add(const void* owner, std::function<void()> work) { work_.emplace_back(owner, std::move(work)); }
+  void Remove(const void* owner) { std::erase_if(work_, [owner](const auto& w) { return w.first == owner; }); }
+  void Run() {
+    for (size_t i = 0; i < work_.size(); ++i) work_[i].second();
+  }
+
+ private:
+  std::vector<std::pair<const void*, std::function<void()>>> work_;
+};
 
 // The engine's services for one run of the game, and its frame loop.
 // Everything here is used from the frame-loop thread only, except
@@ -32,6 +49,7 @@ class Engine {
   Scheduler scheduler;
   Animator animator;
   MainThreadQueue mainThread;
+  FrameEndWork frameEnd;  // before the scene: its components remove their work as they go
   Scene scene;
   Backend& backend;
 
@@ -40,7 +58,8 @@ class Engine {
   long long frame() const { return frame_; }
 
   // One frame: the clock moves by `seconds`, animation clips move on,
-  // queued events run, due sequences resume, destroyed objects go.
+  // queued events run, due sequences resume, destroyed objects go, the
+  // frame-end work is done.
   void RunFrame(double seconds);
   // Virtual time: whole frames of kFrameSeconds covering `seconds`. A
   // completion on its way from another thread (an HTTP reply) lands before

@@ -58,6 +58,17 @@ TEST(ScriptDriver, TheEndOfInputEndsWithoutSavingAndQuitSaves) {
   EXPECT_EQ(Json::parse(Lines(run.out).at(0))["coins"], 5) << "nothing after quit runs";
 }
 
+TEST(ScriptDriver, TheSettingsQuitButtonSavesAndEndsTheRunAsQuitDoes) {
+  TempDir dir;
+  auto quit = RunZarkbox(DataDir(dir),
+                         "set coins 5\ncall PanelsController.ChangePanel OpenSettingsPanel\nwait 0.1\n"
+                         "tap Canvas/settingsPanel/inSettingsPanel/Quit\nset coins 6\nprint record\n");
+  ASSERT_EQ(quit.exitCode, 0) << quit.err;
+  EXPECT_TRUE(Lines(quit.out).empty()) << "nothing after the button runs";
+  auto run = RunZarkbox(DataDir(dir), "print record\n");
+  EXPECT_EQ(Json::parse(Lines(run.out).at(0))["coins"], 5);
+}
+
 // A quit whose save fails says so and ends with a status of its own.
 TEST(ScriptDriver, AQuitWhoseSaveFailsEndsWithANonZeroStatus) {
   TempDir dir;

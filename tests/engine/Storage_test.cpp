@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
@@ -117,18 +119,25 @@ TEST_F(PreferencesTest, ABatchWritesItsChangesOnceWhenTheLastBatchEnds) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-  for (const char* broken : {"{not json", "[1, 2]", "{\"FirstLoad\": 1", "\"FirstLoad\""}) {
+  // Nesting this deep overflows the stack of any recursive walk over the value.
+  constexpr size_t kDeep = 100000;
+  const std::string deep = std::string(kDeep, '[') + std::string(kDeep, ']');
+  const std::vector<std::string> files = {
+      "{not json", "[1, 2]", "{\"FirstLoad\": 1", "\"FirstLoad\"", deep,
+      "{\"FirstLoad\": 1, \"Other\": " + deep + "}"};
+  for (const std::string& broken : files) {
+    const std::string shown = broken.substr(0, 40);
     WriteText(path, broken);
     Preferences prefs(path, log);
     prefs.Load();
-    EXPECT_FALSE(prefs.HasKey("FirstLoad")) << broken;
-    EXPECT_FALSE(fs::exists(path)) << broken;
+    EXPECT_FALSE(prefs.HasKey("FirstLoad")) << shown;
+    EXPECT_FALSE(fs::exists(path)) << shown;
   }
-  int aside = 0;
+  size_t aside = 0;
   for (const auto& e : fs::directory_iterator(dir.path())) {
     aside += e.path().filename().string().starts_with("preferences.json.unreadable-");
   }
-  EXPECT_EQ(aside, 4);
+  EXPECT_EQ(aside, files.size());
   EXPECT_TRUE(log.Contains("Preferences could not be read"));
 }
 

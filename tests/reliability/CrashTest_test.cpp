@@ -18,15 +18,18 @@ int EnvironmentInt(const char* name, int fallback) {
 }
 
 // A few dozen kills here; scripts/crash-test sets ZARKBOX_CRASH_KILLS for the full run.
-TEST(CrashTest, KilledAtRandomMomentsTheGameKeepsItsLastSave) {
+TEST(CrashTest, KilledAtRandomMomentsTheGameKeepsAllButTheLastSecondAndItsLedgerAgrees) {
   const int kills = EnvironmentInt("ZARKBOX_CRASH_KILLS", 30);
   const int seed = EnvironmentInt("ZARKBOX_CRASH_SEED", 1);
   const Catalogue catalogue = testing::LoadTestCatalogue();
   const testing::CrashFigures figures = testing::RunCrashLoop(kills, static_cast<uint64_t>(seed), catalogue);
-  std::cout << fmt::format("crash test: kills {} ({} during a save), saves {}, corrupt {}, lost {}\n", figures.kills,
-                           figures.killsInSave, figures.saves, figures.corrupt, figures.lost);
+  std::cout << fmt::format(
+      "crash test: kills {} ({} during a pause save), saves {}, changes acknowledged {}, corrupt {}, lost {}, "
+      "ledger-save disagreements {}\n",
+      figures.kills, figures.killsInSave, figures.saves, figures.acknowledged, figures.corrupt, figures.lost,
+      figures.disagreements);
   for (const auto& problem : figures.problems) ADD_FAILURE() << problem;
-  EXPECT_GT(figures.saves, 0) << "no save was ever confirmed: the loop never reached its saves";
+  EXPECT_GT(figures.acknowledged, 0) << "no change was ever acknowledged: the loop never reached its actions";
 }
 
 }  // namespace

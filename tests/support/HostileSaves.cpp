@@ -356,10 +356,16 @@ void PreferenceCases(CorpusBuilder& b) {
   with("language-invalid-utf8", "{\"FirstLoad\": 1, \"SelectedLanguage_\": \"\xff\xfe\"}", false);
   with("language-huge", R"({"FirstLoad": 1, "SelectedLanguage_": ")" + std::string(1 << 19, 'r') + "\"}", false);
   with("duplicate-keys", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "FirstLoad": "x"})", false);
-  with("deep-nesting", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "Deep": )" + std::string(10000, '[') +
-                           std::string(10000, ']') + "}",
-       true);
+  // Deep enough to exhaust the stack of a recursive walk: the file is set aside whole.
+  with("deep-nesting", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "Deep": )" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}",
+       false);
+  // A folder name the game cannot use leaves the save in the data folder.
   with("company-name-path", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": "../elsewhere"})", true);
+  with("company-name-long", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": ")" + std::string(256, 's') +
+                                "\"}",
+       true);
+  with("company-name-nul", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": "\u0000"})", true);
   std::mt19937 random(13);
   for (int i = 0; i < 4; ++i) {
     std::string flipped = prefs;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -82,7 +83,16 @@ void CheckCharacters(Rules& rules, const PlayerData& p, const Catalogue& catalog
       }
     }
   }
-  rules.Length("characterDB_", p.characterDB_.size(), static_cast<size_t>(catalogue.CharacterCount()));
+  // Past the catalogue's: characters it does not have, kept as stored, each name once.
+  rules.AtLeast("characterDB_", p.characterDB_.size(), static_cast<size_t>(catalogue.CharacterCount()));
+  std::set<std::string> names;
+  for (const auto& group : catalogue.zarkersDatabase) {
+    for (const auto& entry : group.zarkerInfo_) names.insert(entry.dbName);
+  }
+  for (size_t i = static_cast<size_t>(catalogue.CharacterCount()); i < p.characterDB_.size(); ++i) {
+    rules.Check(names.insert(p.characterDB_[i].DBName).second,
+                fmt::format("characterDB_[{}] \"{}\" past the catalogue's repeats a name", i, p.characterDB_[i].DBName));
+  }
 }
 
 }  // namespace

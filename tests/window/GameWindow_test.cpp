@@ -204,6 +204,12 @@ TEST_F(GameWindowTest, TheMusicPlaysWhileTheSettingIsOnAndStopsWhenItIsSwitchedO
 class GameWindowLifecycle : public GameWindowTest {
  protected:
   std::string SavePath() { return game_.dataDir() + "PlayerData.lox"; }
+  // The first record is saved at the end of its first frame; gone, the save shows what the event wrote.
+  void RemoveFirstSave() {
+    std::error_code ec;
+    std::filesystem::remove(SavePath(), ec);
+    ASSERT_FALSE(engine::FileExists(SavePath()));
+  }
   void Push(SDL_Event event) {
     SDL_PushEvent(&event);
     game_.window().PumpEvents();
@@ -218,7 +224,7 @@ class GameWindowLifecycle : public GameWindowTest {
 };
 
 TEST_F(GameWindowLifecycle, LosingTheFocusMinimisingOrGoingToTheBackgroundPausesAndSaves) {
-  ASSERT_FALSE(engine::FileExists(SavePath()));
+  RemoveFirstSave();
   Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   ASSERT_TRUE(engine::FileExists(SavePath()));
   std::string first = testing::ReadText(SavePath());
@@ -246,7 +252,7 @@ struct QuitCase {
 class GameWindowQuits : public GameWindowLifecycle, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(GameWindowQuits, QuittingSavesTheRecord) {
-  ASSERT_FALSE(engine::FileExists(SavePath()));
+  RemoveFirstSave();
   GetParam().send();
   game_.window().PumpEvents();
   EXPECT_TRUE(game_.window().quitRequested()) << GetParam().what;

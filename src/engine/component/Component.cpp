@@ -5,7 +5,9 @@
 namespace zark::engine {
 
 Component::~Component() {
-  if (engine_) engine_->scheduler.StopAll(this);
+  if (!engine_) return;
+  engine_->scheduler.StopAll(this);
+  engine_->frameEnd.Remove(this);
 }
 
 void Component::AttachTo(Engine& engine, SceneObject& object, std::string typeName) {

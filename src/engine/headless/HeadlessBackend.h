@@ -18,6 +18,9 @@ class HeadlessBackend : public Backend {
     volumes_[clip] = volume;
   }
   void StopSound(const std::string& clip) override { stoppedSounds_.push_back(clip); }
+  // Kept for the driver, which ends its run as its own `quit` does.
+  void RequestQuit() override { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   int targetFrameRate() const { return targetFrameRate_; }
   // The sounds played since the previous call.
@@ -29,6 +32,7 @@ class HeadlessBackend : public Backend {
 
  private:
   int targetFrameRate_ = 0;
+  bool quitRequested_ = false;
   std::vector<std::string> sounds_;
   std::vector<std::string> stoppedSounds_;
   std::map<std::string, float> volumes_;

@@ -103,6 +103,7 @@ Component* Scene::ButtonTarget(const SceneObject& object, const std::string& typ
 
 void Scene::Click(SceneObject& object) {
   if (!object.button || !object.button->interactable || !object.activeInHierarchy()) return;
+  ++clicks_;
   // Copies: a handler may rebuild the very button that was pressed.
   auto calls = object.button->calls;
   auto listeners = object.button->listeners;

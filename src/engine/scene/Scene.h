@@ -50,6 +50,8 @@ class Scene : public BindContext {
   // Presses a button as a player would: its authored calls, then the
   // listeners added by code. Does nothing for a hidden or disabled button.
   void Click(SceneObject& object);
+  // How many presses reached a shown, enabled button so far.
+  long long clicks() const { return clicks_; }
   // A press and its release on a button, before any click: the components
   // attached to the object hear OnPointerDown / OnPointerUp.
   void PointerDown(SceneObject& object);
@@ -100,6 +102,7 @@ class Scene : public BindContext {
   std::vector<Component*> order_;
   std::vector<SceneObject*> pendingDestroy_;
   std::unordered_map<const SceneObject*, std::string> sourceFiles_;
+  long long clicks_ = 0;
 };
 
 }  // namespace zark::engine

@@ -36,6 +36,7 @@ class WindowBackend : public Backend {
   void SetTargetFrameRate(int framesPerSecond) override;
   void PlaySound(const std::string& clip, float volume) override;
   void StopSound(const std::string& clip) override;
+  void RequestQuit() override { Quit(); }
 
   // Handles the waiting events: taps and keys reach the scene's buttons;
   // focus loss, minimising and going to the background pause the game

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -113,13 +114,25 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
+std::optional<std::string> FolderNameProblem(const std::string& name) {
+  if (name.size() > NAME_MAX) return "it is " + std::to_string(name.size()) + " bytes long";
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return "it holds a separator";
+  if (name.find("..") != std::string::npos) return "it holds \"..\"";
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "it holds a control character";
+  }
+  return std::nullopt;
+}
+
 void RemoveStaleTempFiles(const std::string& folder) {
   std::error_code ec;
   const std::string suffix = kTempSuffix;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > suffix.size() && name.ends_with(suffix) && entry.is_regular_file(ec)) {
-      fs::remove(entry.path(), ec);
+  // The error_code forms throughout: a folder that vanishes mid-walk ends the walk, not the game.
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code removeError;
+    if (name.size() > suffix.size() && name.ends_with(suffix) && it->is_regular_file(removeError)) {
+      fs::remove(it->path(), removeError);
     }
   }
 }
@@ -127,7 +140,8 @@ void RemoveStaleTempFiles(const std::string& folder) {
 std::string FreeSiblingName(const std::string& path, const std::string& tag) {
   std::string base = path + "." + tag + "-" + FormatUtc(std::time(nullptr), "%Y%m%d-%H%M%S");
   std::string name = base;
-  for (int n = 2; fs::exists(name); ++n) name = base + "-" + std::to_string(n);
+  std::error_code ec;
+  for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
   return name;
 }
 

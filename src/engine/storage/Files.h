@@ -29,6 +29,11 @@ std::optional<std::string> AppendToFile(const std::string& path, const std::stri
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
+// Why `name` (read from a file) cannot name one folder inside another: a
+// separator, "..", a NUL or other control character, or more bytes than a
+// file name may have. Nothing when it can; the empty name is the folder itself.
+std::optional<std::string> FolderNameProblem(const std::string& name);
+
 // Removes the temporary files of interrupted atomic writes from a folder.
 void RemoveStaleTempFiles(const std::string& folder);
 

@@ -5,12 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/BoundedJson.h"
 #include "engine/storage/Files.h"
 
 namespace zark::engine {
 
 namespace {
 constexpr size_t kMaxPreferencesBytes = 1 << 20;
+// The store holds flat values; a little room past that for a value of the
+// wrong type, none for a nesting that would exhaust the stack when logged.
+constexpr int kMaxPreferencesDepth = 8;
 
 std::optional<int32_t> Int32Of(const nlohmann::json& value) {
   // An unsigned value past 63 bits would read as a negative 64-bit one.
@@ -40,10 +44,9 @@ void Preferences::Load() {
   auto read = ReadFile(path_, kMaxPreferencesBytes);
   std::string problem = read.error;
   if (read.bytes) {
-    auto doc = nlohmann::json::parse(*read.bytes, nullptr, false);
-    if (!doc.is_object()) {
-      problem = "not a JSON object";
-    } else {
+    auto doc = ParseBoundedJson(*read.bytes, kMaxPreferencesDepth, problem);
+    if (problem.empty() && !doc.is_object()) problem = "not a JSON object";
+    if (problem.empty()) {
       // One value of an unexpected type loses only itself.
       for (const auto& [key, value] : doc.items()) {
         if (value.is_string()) {

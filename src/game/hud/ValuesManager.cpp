@@ -85,6 +85,7 @@ void ValuesManager::UpdateTexts() {
 }
 
 void ValuesManager::UpdateValues() {
+  SaveSoon();
   PlayerData& p = controller->record();
   StepTrophyRoad();
   SetText(trophy, std::to_string(p.trophy));
@@ -173,12 +174,18 @@ void ValuesManager::ShowTrophyReward(engine::SceneObject* image, const TrophyRoa
   SetSprite(image, trophyRoadIcons[static_cast<size_t>(icon)]);
 }
 
+// Every change to the record ends in one of the refreshes here, so they mark it for the next save.
+void ValuesManager::SaveSoon() {
+  if (playerDataList) playerDataList->RecordChanged();
+}
+
 std::vector<std::string> ValuesManager::SceneProblems() const {
   if (trophyRoadIcons.size() == kTrophyRoadIcons) return {};
   return {gameObject->Path() + ": ValuesManager.trophyRoadIcons needs " + std::to_string(kTrophyRoadIcons) + " pictures"};
 }
 
 void ValuesManager::UpdateBattleType() {
+  SaveSoon();
   int type = controller->record().selectedBattleType;
   if (!InRange(controller->battlesTypes_, type)) {
     engine().log.Write("UpdateBattleType: no battle type " + std::to_string(type));
@@ -190,6 +197,7 @@ void ValuesManager::UpdateBattleType() {
 }
 
 void ValuesManager::UpdateIco() {
+  SaveSoon();
   if (!changeProfile) return;
   int icon = controller->record().characterIcoID;
   if (!InRange(controller->profileIco, icon)) {
@@ -219,6 +227,7 @@ void ValuesManager::UpdatePlayer() {
 }
 
 void ValuesManager::UpdatePlayerValues() {
+  SaveSoon();
   PlayerData& p = controller->record();
   if (p.maxTrophy < p.trophy) p.maxTrophy = p.trophy;
   const auto& ranks = controller->zarkerRanksSettings_;
@@ -249,6 +258,7 @@ void ValuesManager::UpdatePlayerValues() {
 }
 
 void ValuesManager::UpdateNickColor() {
+  SaveSoon();
   if (!changeProfile) return;
   const engine::Color& color = controller->record().account_color_nick;
   for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
@@ -257,6 +267,7 @@ void ValuesManager::UpdateNickColor() {
 }
 
 void ValuesManager::UpdateNick() {
+  SaveSoon();
   if (!changeProfile) return;
   const std::string& nick = controller->record().account_nick;
   for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {

@@ -81,6 +81,7 @@ class ValuesManager : public engine::Component {
   void UpdateNick();
 
  private:
+  void SaveSoon();
   void StepTrophyRoad();
   void StepPass();
   void ShowPassButton();

@@ -56,6 +56,16 @@ std::optional<std::string> Done(sqlite3* db, sqlite3_stmt* statement) {
   return sqlite3_errmsg(db);
 }
 
+// Runs one statement with `value` bound to every parameter.
+std::optional<std::string> RunWith(sqlite3* db, const char* sql, sqlite3_int64 value) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+  for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) sqlite3_bind_int64(statement, i, value);
+  auto error = Done(db, statement);
+  sqlite3_finalize(statement);
+  return error;
+}
+
 bool Damaged(int code) {
   code &= 0xff;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -112,7 +122,8 @@ bool Ledger::Open(const std::string& path, LogLine log, Clock clock) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     auto error = Prepare();
     if (!error) return true;
-    if (attempt == 0 && std::filesystem::exists(path_)) {
+    std::error_code ec;
+    if (attempt == 0 && std::filesystem::exists(path_, ec)) {
       SetAside(*error);
       continue;
     }
@@ -151,7 +162,7 @@ std::optional<std::string> Ledger::Prepare() {
 std::optional<std::string> Ledger::OpenToRead(const std::string& path) {
   Close();
   path_ = path;
-  if (!std::filesystem::exists(path)) return "there is no ledger at " + path;
+  if (!engine::FileExists(path)) return "there is no ledger at " + path;
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
     Close();
@@ -200,9 +211,81 @@ bool Ledger::Append(LedgerEntry entry) {
       error = Insert(entry);
     }
   }
-  if (!error) return true;
+  if (!error) {
+    pending_ = true;
+    if (appended) appended();
+    return true;
+  }
   if (log_) log_("A " + std::string(LedgerKindName(entry.kind)) + " was not kept in the ledger: " + *error);
   return false;
+}
+
+void Ledger::SaveIntended(const std::string& digest) {
+  intended_ = false;
+  if (!db_ || !pending_) return;
+  // Synced once here, so the events and the intent are on the disk before the save that holds them.
+  std::optional<std::string> error = Exec(db_, "PRAGMA synchronous=FULL");
+  if (!error) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "UPDATE saves SET intended = (SELECT coalesce(max(id), 0) FROM events), digest = ?", -1,
+                           &statement, nullptr) != SQLITE_OK) {
+      error = sqlite3_errmsg(db_);
+    } else {
+      sqlite3_bind_text(statement, 1, digest.c_str(), -1, SQLITE_STATIC);
+      error = Done(db_, statement);
+    }
+    sqlite3_finalize(statement);
+  }
+  Exec(db_, "PRAGMA synchronous=NORMAL");
+  if (error) {
+    if (log_) log_("The ledger could not note the save about to be written: " + *error);
+    return;
+  }
+  intended_ = true;
+}
+
+void Ledger::SaveLanded() {
+  if (!db_ || !intended_) return;
+  intended_ = false;
+  if (auto error = Exec(db_, "UPDATE saves SET confirmed = intended")) {
+    if (log_) log_("The ledger could not confirm the save written: " + *error);
+    return;
+  }
+  pending_ = false;
+}
+
+void Ledger::Settle(const std::string& loadedDigest) {
+  if (!db_) return;
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_int64 confirmed = 0, intended = 0, last = 0;
+  std::string digest;
+  if (sqlite3_prepare_v2(db_, "SELECT confirmed, intended, digest, (SELECT coalesce(max(id), 0) FROM events) FROM saves",
+                         -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    confirmed = sqlite3_column_int64(statement, 0);
+    intended = sqlite3_column_int64(statement, 1);
+    digest = ColumnText(statement, 2);
+    last = sqlite3_column_int64(statement, 3);
+  }
+  sqlite3_finalize(statement);
+  if (last <= confirmed) return;
+  // The save about to be written landed when it is the one loaded: its events stay.
+  const sqlite3_int64 kept = digest == loadedDigest && intended > confirmed ? intended : confirmed;
+  std::optional<std::string> error = Exec(db_, "BEGIN IMMEDIATE");
+  for (const char* sql : {"DELETE FROM items WHERE event > ?", "DELETE FROM odds WHERE event > ?",
+                          "DELETE FROM events WHERE id > ?", "UPDATE saves SET confirmed = ?, intended = ?"}) {
+    if (!error) error = RunWith(db_, sql, kept);
+  }
+  if (!error) error = Exec(db_, "COMMIT");
+  if (error) {
+    Exec(db_, "ROLLBACK");
+    if (log_) log_("The ledger's events after the last save could not be settled: " + *error);
+    return;
+  }
+  if (log_) {
+    log_("The ledger's events after the last save were settled: " + std::to_string(kept - confirmed) +
+         " confirmed by the save loaded, " + std::to_string(last - kept) + " dropped as no save holds them");
+  }
 }
 
 std::optional<std::string> Ledger::Insert(const LedgerEntry& entry) {

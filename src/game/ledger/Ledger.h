@@ -26,6 +26,13 @@ struct LedgerFilter {
 // to decide the record. A ledger that cannot be opened or turns out damaged
 // is set aside beside itself and begun again, and appends that still fail
 // are logged and dropped: the game plays on without.
+//
+// The ledger and the save tell one story after any stop. An event is pending
+// until a save that holds it reaches the disk: before the save is written the
+// ledger files the save's digest as the one that holds every event so far
+// (synced to disk), and once it is written those events are confirmed. At the
+// next start the pending events are confirmed if the save loaded is that one
+// and dropped otherwise, since no save holds them.
 class Ledger {
  public:
   using LogLine = std::function<void(const std::string&)>;
@@ -48,6 +55,18 @@ class Ledger {
 
   // Appends one event in one transaction; false when it was dropped.
   bool Append(LedgerEntry entry);
+  // Called after every event appended.
+  std::function<void()> appended;
+
+  // Whether events were appended since the last save that landed.
+  bool HasPending() const { return pending_; }
+  // Before the save of `digest` is written: it holds every event so far.
+  void SaveIntended(const std::string& digest);
+  // Right after that save reached the disk: its events are confirmed.
+  void SaveLanded();
+  // At start-up, before any save, with the digest of the save loaded (empty
+  // when none was): the pending events are confirmed or dropped, one log line.
+  void Settle(const std::string& loadedDigest);
   // The entries, oldest first.
   std::vector<LedgerEntry> Read(const LedgerFilter& filter = {}) const;
   // The sums over every entry.
@@ -77,6 +96,8 @@ class Ledger {
   std::string path_;
   LogLine log_;
   Clock clock_;
+  bool pending_ = false;
+  bool intended_ = false;  // the intent of the save being written is on disk
 };
 
 }  // namespace zark

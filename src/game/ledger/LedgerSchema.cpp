@@ -18,6 +18,11 @@ constexpr std::array<const char*, kLedgerSchemaVersion> kSteps = {
     "CREATE TABLE odds(event INTEGER NOT NULL REFERENCES events(id), outcome TEXT NOT NULL, chance REAL NOT NULL,"
     " PRIMARY KEY(event, outcome));"
     "CREATE INDEX events_by_kind_time ON events(kind, time);",
+    // The events a save holds: up to `confirmed` for certain, up to `intended` if the save on
+    // disk is the one of `digest`. A ledger from before it took no part: all of it is confirmed.
+    "CREATE TABLE saves(id INTEGER PRIMARY KEY CHECK(id = 1), confirmed INTEGER NOT NULL, intended INTEGER NOT NULL,"
+    " digest TEXT NOT NULL);"
+    "INSERT INTO saves VALUES(1, (SELECT coalesce(max(id), 0) FROM events), 0, '');",
 };
 
 std::optional<std::string> Exec(sqlite3* db, const std::string& sql) {

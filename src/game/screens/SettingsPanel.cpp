@@ -1,5 +1,6 @@
 #include "game/screens/SettingsPanel.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -80,6 +81,7 @@ void SettingsPanel::Bind(engine::Binder& binder) {
   binder.Handler(ZARK_NAMED_METHOD(ExportSave));
   binder.Handler(ZARK_NAMED_METHOD(ImportSave));
   binder.Handler(ZARK_NAMED_METHOD(ResetSave));
+  binder.Handler(ZARK_NAMED_METHOD(Quit));
 }
 
 void SettingsPanel::Start() {
@@ -162,17 +164,33 @@ void SettingsPanel::ExportSave() {
 void SettingsPanel::ImportSave() {
   const std::string file = NewestSave(ExportsFolder());
   if (file.empty()) return Tell(KeyOf(ScreenText::SaveImportNone), ExportsFolder());
-  // The generation kept aside is the game as it is now.
-  playerDataList->SaveData();
-  if (auto problem = zark::ImportSave(*playerDataList, Check(), file)) {
-    engine().log.Write("Import of the save " + file + " refused: " + problem->detail);
-    using Step = SaveTransferProblem::Step;
-    const bool bad = problem->step == Step::Unreadable || problem->step == Step::DoesNotLoad;
-    return Tell(KeyOf(bad ? ScreenText::SaveImportRefused : ScreenText::SaveNotWritten), file);
+  if (!confirmationDialog || !controller) return;
+  // The player sees what the import replaces before it does.
+  const PlayerData& p = controller->record();
+  const auto earned = std::count_if(p.characterDB_.begin(), p.characterDB_.end(), [](const CharacterDB& c) { return c.earned; });
+  std::string question = controller->Text(KeyOf(ScreenText::SaveImportQuestion));
+  const std::pair<std::string, std::string> fills[] = {{"{nick}", p.account_nick},
+                                                       {"{trophies}", std::to_string(p.trophy)},
+                                                       {"{characters}", std::to_string(earned)},
+                                                       {"{file}", std::filesystem::path(file).filename().string()}};
+  for (const auto& [mark, value] : fills) {
+    if (auto at = question.find(mark); at != std::string::npos) question.replace(at, mark.size(), value);
   }
-  controller->ReloadRecord();
-  Tell(KeyOf(ScreenText::SaveImported), file);
+  confirmationDialog->Ask(question, [this, file] {
+    // The generation kept aside is the game as it is now.
+    playerDataList->SaveData();
+    if (auto problem = zark::ImportSave(*playerDataList, Check(), file)) {
+      engine().log.Write("Import of the save " + file + " refused: " + problem->detail);
+      using Step = SaveTransferProblem::Step;
+      const bool bad = problem->step == Step::Unreadable || problem->step == Step::DoesNotLoad;
+      return Tell(KeyOf(bad ? ScreenText::SaveImportRefused : ScreenText::SaveNotWritten), file);
+    }
+    controller->ReloadRecord();
+    Tell(KeyOf(ScreenText::SaveImported), file);
+  });
 }
+
+void SettingsPanel::Quit() { engine().backend.RequestQuit(); }
 
 void SettingsPanel::ResetSave() {
   if (!confirmationDialog || !controller) return;

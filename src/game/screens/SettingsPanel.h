@@ -17,7 +17,7 @@ class PlayerDataList;
 // The settings beyond music and sounds: fast reveal, reduced motion, the
 // question before large gem purchases, the music and effect volumes, and
 // the save in the player's hands (export to, import from the data folder's
-// exports/, reset to a first record).
+// exports/, reset to a first record), and the way out of the game.
 class SettingsPanel : public engine::Component {
  public:
   Controller* controller = nullptr;
@@ -42,10 +42,13 @@ class SettingsPanel : public engine::Component {
   // One of the volume sliders, moved by the player.
   void ChangeVolume(engine::SceneObject* slider);
   void ExportSave();
-  // The newest file in the exports folder, once it is seen to load.
+  // The newest file in the exports folder, once it is seen to load and the
+  // player agrees to replace the record named in the question.
   void ImportSave();
   // After the player agrees: a first record in place of the save.
   void ResetSave();
+  // Ends the game, saved, as closing its window does.
+  void Quit();
 
   // The folder the save goes to and comes from, ending with '/'.
   std::string ExportsFolder() const;

@@ -15,6 +15,7 @@ const char* NoticeKey(SaveNotice notice) {
     case SaveNotice::RestoredFromBackup: return KeyOf(ScreenText::SaveRestored);
     case SaveNotice::SaveFailed: return KeyOf(ScreenText::SaveFailed);
     case SaveNotice::BoxFinished: return KeyOf(ScreenText::SaveBoxFinished);
+    case SaveNotice::FolderRecreated: return KeyOf(ScreenText::SaveFolderRecreated);
   }
   return "";
 }

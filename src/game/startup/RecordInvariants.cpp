@@ -1,12 +1,13 @@
 #include "game/startup/RecordInvariants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "game/catalogue/Addressing.h"
 #include "game/startup/RecordSetup.h"
-#include "game/state/RecordJson.h"
 
 namespace zark {
 
@@ -40,10 +41,19 @@ const ZarkerInfo* EntryAt(const Catalogue& catalogue, size_t position, int* grou
   return found;
 }
 
-// --- characters: one record per catalogue entry, in catalogue order ---
+// --- characters: one record per catalogue entry, in catalogue order, then those it no longer has ---
 
+std::set<std::string> CatalogueNames(const Catalogue& c) {
+  std::set<std::string> names;
+  EachEntry(c, [&](int, int, const ZarkerInfo& entry) { names.insert(entry.dbName); });
+  return names;
+}
+
+// Records past the catalogue's are characters it does not have (kept from a newer
+// catalogue, untouched), each name once.
 bool CharactersFollowCatalogue(const PlayerData& p, const Catalogue& c) {
-  if (p.characterDB_.size() != static_cast<size_t>(c.CharacterCount())) return false;
+  const auto count = static_cast<size_t>(c.CharacterCount());
+  if (p.characterDB_.size() < count) return false;
   size_t at = 0;
   bool holds = true;
   EachEntry(c, [&](int g, int j, const ZarkerInfo& entry) {
@@ -51,6 +61,8 @@ bool CharactersFollowCatalogue(const PlayerData& p, const Catalogue& c) {
     holds = holds && record.DBName == entry.dbName && record.indexInStructure == j &&
             record.rarity_ == c.zarkersDatabase[static_cast<size_t>(g)].zarkerRarity_;
   });
+  std::set<std::string> names = CatalogueNames(c);
+  for (size_t i = count; holds && i < p.characterDB_.size(); ++i) holds = names.insert(p.characterDB_[i].DBName).second;
   return holds;
 }
 
@@ -72,20 +84,40 @@ void MatchCharactersByName(PlayerData& p, const Catalogue& c, Log& log) {
     record.rarity_ = c.zarkersDatabase[static_cast<size_t>(g)].zarkerRarity_;
     p.characterDB_.push_back(std::move(record));
   });
-  std::set<std::string> known;
-  EachEntry(c, [&](int, int, const ZarkerInfo& entry) { known.insert(entry.dbName); });
+  // A character the catalogue no longer has stays as it was stored, after the catalogue's.
+  std::set<std::string> names = CatalogueNames(c);
+  std::vector<std::string> kept;
+  std::map<std::string, int> repeated;
   for (size_t i = 0; i < stored.size(); ++i) {
     if (used[i]) continue;
-    if (known.count(stored[i].DBName)) {
-      log.push_back("Saved character " + stored[i].DBName + " appears twice; the later record is dropped");
-    } else {
-      // Kept aside in the log whole, so nothing of it is lost for good.
-      PlayerData holder;
-      holder.characterDB_ = {stored[i]};
-      nlohmann::ordered_json one = RecordToJson(holder)["characterDB_"][0];
-      log.push_back("Saved character " + one["DBName"].dump() + " is not in the catalogue; its record is set aside: " +
-                    one.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (!names.insert(stored[i].DBName).second) {
+      ++repeated[stored[i].DBName];
+      continue;
     }
+    kept.push_back(stored[i].DBName);
+    p.characterDB_.push_back(std::move(stored[i]));
+  }
+  // One line for each kind of change however many records it touched: a save may hold thousands.
+  auto some = [](const auto& list, auto nameOf) {
+    std::string text;
+    size_t shown = 0;
+    for (const auto& item : list) {
+      if (shown++ == 5) return text + ", ...";
+      text += (text.empty() ? "" : ", ") + nameOf(item);
+    }
+    return text;
+  };
+  if (!repeated.empty()) {
+    int dropped = 0;
+    for (const auto& [name, times] : repeated) dropped += times;
+    log.push_back(std::to_string(dropped) + " saved character records repeat an earlier one of the same name (" +
+                  some(repeated, [](const auto& entry) { return entry.first + " x" + std::to_string(entry.second); }) +
+                  "); the later ones are dropped");
+  }
+  if (!kept.empty()) {
+    log.push_back(std::to_string(kept.size()) + " saved characters are not in the catalogue (" +
+                  some(kept, [](const std::string& name) { return name; }) +
+                  "); they are kept as stored, after the catalogue's");
   }
   log.push_back("Saved characters were matched to the catalogue by name (" + std::to_string(added) + " added)");
 }
@@ -258,10 +290,10 @@ bool CharacterValuesInRange(const PlayerData& p, const Catalogue& c) {
   const auto ranks = c.zarkerRanksSettings_.size();
   for (size_t i = 0; i < p.characterDB_.size(); ++i) {
     const CharacterDB& r = p.characterDB_[i];
+    const ZarkerInfo* e = EntryAt(c, i);
+    if (!e) continue;  // a character the catalogue does not have keeps its values
     if (r.nowStrength < 1 || r.nowStrength > kMaxLevel) return false;
     if (r.rank < 0 || (ranks > 0 && static_cast<size_t>(r.rank) >= ranks)) return false;
-    const ZarkerInfo* e = EntryAt(c, i);
-    if (!e) continue;
     if (!InRange(r.nowSkin, e->skins.size()) && !(r.nowSkin == 0 && e->skins.empty())) return false;
     if (r.nowGadget != -1 && !InRange(r.nowGadget, e->gadgets.size())) return false;
     if (r.nowSP != -1 && !InRange(r.nowSP, e->starPower.size())) return false;

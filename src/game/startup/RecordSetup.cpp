@@ -125,11 +125,11 @@ std::vector<std::string> GuardRecordIndexes(PlayerData& p, const Catalogue& cata
 
   for (auto& c : p.characterDB_) {
     const std::string who = "character " + c.DBName + " ";
+    const ZarkerInfo* entry = EntryByName(catalogue, c.DBName);
+    if (!entry) continue;  // not in the catalogue: kept as stored
     if (c.nowStrength < 1 || c.nowStrength > kMaxLevel) reset(c.nowStrength, std::clamp(c.nowStrength, 1, kMaxLevel), who + "level");
     int32_t maxRank = static_cast<int32_t>(catalogue.zarkerRanksSettings_.size()) - 1;
     if (c.rank < 0 || c.rank > maxRank) reset(c.rank, std::clamp(c.rank, 0, std::max(maxRank, 0)), who + "rank");
-    const ZarkerInfo* entry = EntryByName(catalogue, c.DBName);
-    if (!entry) continue;
     if (!inRange(c.nowSkin, entry->skins.size())) reset(c.nowSkin, 0, who + "skin");
     if (c.nowGadget != -1 && !inRange(c.nowGadget, entry->gadgets.size())) reset(c.nowGadget, -1, who + "gadget");
     if (c.nowSP != -1 && !inRange(c.nowSP, entry->starPower.size())) reset(c.nowSP, -1, who + "star power");

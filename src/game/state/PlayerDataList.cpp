@@ -22,6 +22,8 @@ void PlayerDataList::Bind(engine::Binder& binder) {
   binder.Handler(ZARK_NAMED_METHOD(SaveData));
 }
 
+void PlayerDataList::Awake() { engine().frameEnd.Add(this, [this] { SaveWhenDue(); }); }
+
 void PlayerDataList::OnApplicationPause(bool paused) {
   if (paused) SaveData();
 }
@@ -30,11 +32,11 @@ void PlayerDataList::OnApplicationQuit() { SaveData(); }
 
 std::string PlayerDataList::CompanyName() const {
   std::string name = engine().preferences.GetString(kCompanyNameKey);
-  // The preference names a folder inside the private folder, never a way out of it.
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name.find("..") != std::string::npos) {
-    engine().log.Write("The CompanyName preference holds a path (\"" + name +
-                       "\"); it is ignored and the save stays in the data folder");
+  // The preference names one folder inside the private folder: never a way out of it, nor a name the
+  // file system refuses or cuts short.
+  if (auto problem = engine::FolderNameProblem(name)) {
+    engine().log.Write("The CompanyName preference cannot name a folder (" + *problem +
+                       "); it is ignored and the save stays in the data folder");
     return {};
   }
   return name;
@@ -55,13 +57,17 @@ std::string PlayerDataList::LedgerPath() const {
 }
 
 Ledger& PlayerDataList::ledger() {
-  if (!ledgerOpened_) {
-    ledgerOpened_ = true;
-    std::error_code ec;
-    std::filesystem::create_directories(SaveFolder(), ec);
-    ledger_.Open(LedgerPath(), [&log = engine().log](const std::string& line) { log.Write(line); });
-  }
+  if (!ledgerOpened_) OpenLedger();
   return ledger_;
+}
+
+void PlayerDataList::OpenLedger() {
+  ledgerOpened_ = true;
+  std::error_code ec;
+  std::filesystem::create_directories(SaveFolder(), ec);
+  ledger_.Open(LedgerPath(), [&log = engine().log](const std::string& line) { log.Write(line); });
+  ledger_.appended = [this] { RecordChanged(); };
+  ledger_.Settle(loadedDigest_);
 }
 
 bool PlayerDataList::Fail(const std::string& why) {
@@ -73,16 +79,46 @@ bool PlayerDataList::Fail(const std::string& why) {
 
 bool PlayerDataList::HasSaveOnDisk() const { return engine::FileExists(SavePath()); }
 
+void PlayerDataList::SaveWhenDue() {
+  // Any press may have changed the record, also where no refresh or ledger entry follows.
+  const long long clicks = engine().scene.clicks();
+  if (clicks != clicksSeen_) changed_ = true;
+  clicksSeen_ = clicks;
+  if (!changed_ || playerData.empty() || engine().time() - lastSaveTime_ < kSecondsBetweenSaves) return;
+  changed_ = false;
+  std::string text = EncodeSave(playerData);
+  if (text == writtenText_ && unrevealed == writtenUnrevealed_ && !ledger_.HasPending()) return;
+  Write(text, engine().time() - lastGenerationTime_ >= kSecondsBetweenGenerations);
+}
+
 bool PlayerDataList::SaveData() {
   if (playerData.empty()) return false;
+  return Write(EncodeSave(playerData), true);
+}
+
+void PlayerDataList::RecreateRemovedFolder() {
+  const bool saveGone = wroteSave_ && !HasSaveOnDisk();
+  const bool ledgerGone = ledger_.IsOpen() && !engine::FileExists(ledger_.path());
+  if (!saveGone && !ledgerGone) return;
+  engine().log.Write("The save folder " + SaveFolder() + " lost its " +
+                     (saveGone && ledgerGone ? "save and ledger" : saveGone ? "save" : "ledger") +
+                     " while the game ran; the folder, the save and a new ledger are made again");
+  notices.push_back(SaveNotice::FolderRecreated);
+  std::error_code ec;
+  std::filesystem::create_directories(SaveFolder(), ec);
+  if (ledgerOpened_) OpenLedger();
+  if (noticeQueued) noticeQueued();
+}
+
+bool PlayerDataList::Write(const std::string& text, bool keepGeneration) {
   auto& log = engine().log;
-  const std::string text = EncodeSave(playerData);
   // Read it back before touching the disk: a save that would not load is never written.
   DecodedSave check = DecodeSave(text);
   if (check.error || check.records != playerData) {
     return Fail("Save refused: the encoded record does not read back (" + check.error.value_or("records differ") + ")");
   }
   const std::string path = SavePath();
+  RecreateRemovedFolder();
   std::error_code ec;
   std::filesystem::create_directories(SaveFolder(), ec);
   std::string previous;
@@ -93,8 +129,9 @@ bool PlayerDataList::SaveData() {
     std::optional<std::string> error;
     if (!read.bytes) {
       error = read.error;
-    } else if (previous != text) {
+    } else if (previous != text && keepGeneration) {
       error = KeepAsGeneration(path, previous);
+      if (!error) lastGenerationTime_ = engine().time();
     }
     if (error) log.Write("The previous save was not backed up: " + *error);
   }
@@ -104,11 +141,17 @@ bool PlayerDataList::SaveData() {
     return Fail(std::string("Save failed, ") + (previous.empty() ? "no save was written" : "the previous save is kept") +
                 ": the unrevealed items could not be kept: " + *error);
   }
+  if (ledger_.HasPending()) ledger_.SaveIntended(PendingReveal::Digest(text));
   if (auto error = engine::WriteFileAtomic(path, text)) {
     return Fail(std::string("Save failed, ") + (previous.empty() ? "no save was written" : "the previous save is kept") +
                 ": " + *error);
   }
+  ledger_.SaveLanded();
   lastSaveSucceeded_ = true;
+  lastSaveTime_ = engine().time();
+  wroteSave_ = true;
+  writtenText_ = text;
+  writtenUnrevealed_ = unrevealed;
   return true;
 }
 
@@ -127,10 +170,14 @@ std::optional<std::string> PlayerDataList::ReplaceSave(const std::string& text) 
 }
 
 bool PlayerDataList::GetData() {
-  const std::string path = SavePath();
-  if (Append(path, "save")) return true;
+  // A save moved aside here was not removed under the game.
+  wroteSave_ = false;
   const std::string backup = BackupPath();
-  if (!engine::FileExists(backup) || !Append(backup, "backup")) return false;
+  const bool fromSave = Append(SavePath(), "save");
+  const bool fromBackup = !fromSave && engine::FileExists(backup) && Append(backup, "backup");
+  // Before any save of this run: the ledger's pending events are settled against the save loaded.
+  if (!ledgerOpened_) OpenLedger();
+  if (!fromBackup) return fromSave;
   engine().log.Write("The save was restored from its backup " + backup);
   notices.push_back(SaveNotice::RestoredFromBackup);
   // Written back at once: a stop before the next save must not find the save missing.
@@ -155,6 +202,9 @@ bool PlayerDataList::Append(const std::string& path, const std::string& label) {
   std::string error;
   unrevealed = PendingReveal(PendingPath()).ItemsFor(*read.bytes, error);
   if (!error.empty()) engine().log.Write("Unrevealed items: " + error);
+  loadedDigest_ = PendingReveal::Digest(*read.bytes);
+  writtenText_ = std::move(*read.bytes);
+  writtenUnrevealed_ = unrevealed;
   return true;
 }
 

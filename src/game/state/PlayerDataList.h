@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@
 namespace zark {
 
 // What happened to the player's saves that the player must be told about.
-enum class SaveNotice { SetAside, RestoredFromBackup, SaveFailed, BoxFinished };
+enum class SaveNotice { SetAside, RestoredFromBackup, SaveFailed, BoxFinished, FolderRecreated };
 
 // Owns the only player record (element 0 of playerData) and its save file
-// "PlayerData.lox", written when the application pauses or quits.
+// "PlayerData.lox", written when the application pauses or quits and soon
+// after every change: a change marked in a frame (or a button pressed) is
+// saved at the frame's end, and under a burst at most every
+// kSecondsBetweenSaves; a mark that changed nothing writes nothing. Those
+// saves keep the save they replace as a generation at most once a minute.
 class PlayerDataList : public engine::Component {
  public:
   std::vector<PlayerData> playerData;
@@ -23,10 +28,27 @@ class PlayerDataList : public engine::Component {
   std::vector<DroppedItemDB> unrevealed;
   // Told to the player once on the main screen, then cleared.
   std::vector<SaveNotice> notices;
+  // Called when a notice comes while the game runs, to tell it at once.
+  std::function<void()> noticeQueued;
+
+  // Game time between two saves under a burst of changes.
+  static constexpr double kSecondsBetweenSaves = 0.25;
+  // Game time between two generations kept by the saves after changes, so
+  // that the generations still reach minutes back, not a few changes.
+  static constexpr double kSecondsBetweenGenerations = 60;
 
   void Bind(engine::Binder& binder) override;
+  // Saves at the end of every frame that is due to.
+  void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+
+  // The record may have changed: saved at the end of the frame when it did,
+  // or once kSecondsBetweenSaves have passed since the last save.
+  void RecordChanged() { changed_ = true; }
+  // The save a change asked for, when its time has come; the frame loop
+  // calls it at the end of each frame.
+  void SaveWhenDue();
 
   // Writes playerData to the save file, keeping the previous file as a
   // backup and the unrevealed items beside it. Writes nothing when the list
@@ -63,12 +85,27 @@ class PlayerDataList : public engine::Component {
  private:
   std::string CompanyName() const;
   bool Append(const std::string& path, const std::string& label);
+  // Opens (or begins) the ledger beside the save and settles it with the save loaded.
+  void OpenLedger();
+  bool Write(const std::string& text, bool keepGeneration);
+  // The save or the ledger removed under the running game: both begun again, the player told.
+  void RecreateRemovedFolder();
   void MoveAside(const std::string& path, const std::string& why);
   bool Fail(const std::string& why);
 
   bool lastSaveSucceeded_ = true;
   Ledger ledger_;
   bool ledgerOpened_ = false;
+  // The digest of the save loaded at start-up, to settle the ledger with.
+  std::string loadedDigest_;
+  bool changed_ = false;
+  long long clicksSeen_ = 0;
+  double lastSaveTime_ = -kSecondsBetweenSaves;
+  double lastGenerationTime_ = -kSecondsBetweenGenerations;
+  // What the last save wrote, so a change marked that changed nothing writes nothing.
+  std::string writtenText_;
+  std::vector<DroppedItemDB> writtenUnrevealed_;
+  bool wroteSave_ = false;
 };
 
 }  // namespace zark

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -244,6 +245,62 @@ TEST_F(LedgerFile, AFolderThatCannotHoldALedgerLeavesTheGameWithoutOne) {
   EXPECT_FALSE(ledger_.Append(SampleBox()));
   ASSERT_FALSE(log_.empty());
   EXPECT_NE(log_.back().find("No ledger is kept"), std::string::npos) << log_.back();
+}
+
+// Where a stop came in the save of two pending boxes, and what the next start keeps.
+struct SettleCase {
+  const char* name;
+  bool intended;     // the ledger noted the save about to be written
+  bool landed;       // that save reached the disk and is the one loaded
+  bool confirmed;    // the ledger confirmed it before the stop
+  size_t boxesKept;  // of one box saved long ago and the two pending
+};
+
+class LedgerSettle : public LedgerFile, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(LedgerSettle, ThePendingEventsFollowTheSaveLoaded) {
+  const SettleCase& c = GetParam();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(ledger_.Append(SampleBox()));
+  ledger_.SaveIntended("digest-1");
+  ledger_.SaveLanded();
+  EXPECT_FALSE(ledger_.HasPending());
+  ASSERT_TRUE(ledger_.Append(SampleBox()));
+  ASSERT_TRUE(ledger_.Append(SampleBox()));
+  EXPECT_TRUE(ledger_.HasPending());
+  if (c.intended) ledger_.SaveIntended("digest-2");
+  if (c.confirmed) ledger_.SaveLanded();
+  ledger_.Close();  // the stop
+
+  ASSERT_TRUE(Open());
+  ledger_.Settle(c.landed ? "digest-2" : "digest-1");
+  EXPECT_EQ(ledger_.Read().size(), c.boxesKept);
+  // Settled once: a second start changes nothing.
+  ledger_.Close();
+  ASSERT_TRUE(Open());
+  ledger_.Settle(c.landed ? "digest-2" : "digest-1");
+  EXPECT_EQ(ledger_.Read().size(), c.boxesKept);
+  const bool settled = std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
+    return line.find("after the last save were settled") != std::string::npos;
+  });
+  EXPECT_EQ(settled, !c.confirmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, LedgerSettle,
+                         ::testing::Values(SettleCase{"BeforeTheSaveWasNoted", false, false, false, 1},
+                                           SettleCase{"BeforeTheSaveLanded", true, false, false, 1},
+                                           SettleCase{"AfterTheSaveLandedBeforeItWasConfirmed", true, true, false, 3},
+                                           SettleCase{"AfterItWasConfirmed", true, true, true, 3}),
+                         testing::CaseName());
+
+// A ledger of the form before saves were noted: what it holds is taken as saved.
+TEST_F(LedgerFile, AnOlderLedgerKeepsAllItsEventsWhenBroughtUpToDate) {
+  Exec(Path(), LedgerMigrationSql(0, 2) + "PRAGMA user_version=2;");
+  Exec(Path(), "INSERT INTO events(kind, time, subject, gems, coins, trophies) VALUES('box', 't', 'small', 0, 0, 0);");
+  ASSERT_TRUE(Open());
+  ledger_.Settle("");
+  EXPECT_EQ(ledger_.Read().size(), 1u);
+  EXPECT_FALSE(ledger_.HasPending());
 }
 
 }  // namespace

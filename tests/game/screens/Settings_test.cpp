@@ -257,14 +257,31 @@ class SaveInSettings : public testing::Screens {
   std::string SaveBytes() { return engine::ReadFile(list().SavePath(), 1 << 20).bytes.value_or(""); }
 };
 
-TEST_F(SaveInSettings, AnExportedSaveComesBackOnImport) {
+// The import asks first, naming the record it replaces and the file; only a yes replaces it.
+TEST_F(SaveInSettings, AnExportedSaveComesBackOnImportOnceThePlayerAgrees) {
   record().gems = 1234;
   settings().ExportSave();
   const std::string file = Exported();
   ASSERT_FALSE(file.empty());
   EXPECT_NE(Message().find(file), std::string::npos) << "the player is shown where it went: " << Message();
   record().gems = 7;
+  record().trophy = 345;
+  record().account_nick = "Ferro";
+  for (size_t i = 0; i < 3; ++i) record().characterDB_.at(i).earned = true;
+  const PlayerData current = record();
+
   settings().ImportSave();
+  ASSERT_TRUE(Shown(dialog().confirmationPanel));
+  const std::string question = dialog().question->text->text;
+  const std::string name = std::filesystem::path(file).filename().string();
+  for (const std::string& named : {std::string("Ferro"), std::string("345"), std::string("3"), name}) {
+    EXPECT_NE(question.find(named), std::string::npos) << named << " in: " << question;
+  }
+  dialog().Cancel();
+  EXPECT_EQ(record(), current) << "nothing before the answer";
+
+  settings().ImportSave();
+  dialog().Confirm();
   EXPECT_EQ(record().gems, 1234) << Message();
   EXPECT_NE(Message().find(file), std::string::npos) << Message();
 }
@@ -284,6 +301,7 @@ TEST_P(RefusedImport, IsRefusedInThePlayersWordsAndChangesNothing) {
   const std::string saved = SaveBytes();
   const PlayerData before = record();
   settings().ImportSave();
+  dialog().Confirm();
   EXPECT_EQ(record(), before);
   EXPECT_EQ(SaveBytes(), saved);
   std::string expected = controller().Text("SAVE_IMPORT_REFUSED");

@@ -6,6 +6,7 @@
 #include "game/startup/RecordInvariants.h"
 #include "game/startup/RecordSetup.h"
 #include "game/state/RecordJson.h"
+#include "game/state/SaveCodec.h"
 #include "support/FixtureCatalogue.h"
 #include "support/CaseName.h"
 
@@ -152,16 +153,45 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const PlayerData& p) { return p.account_color_nick == engine::Color{1.0f, 0.0f, 0.5f, 1.0f}; }}),
     zark::testing::CaseName());
 
-TEST(RecordInvariants, AnUnknownCharacterIsKeptAsideInTheLogWhole) {
+// A character of a newer catalogue (imported from a newer save), stored first: it moves after
+// the catalogue's characters and keeps every value, through repairs and a save and a load.
+TEST(RecordInvariants, ACharacterTheCatalogueLacksIsKeptWholeAfterItsCharacters) {
   Fixture f;
   CharacterDB stranger = f.record.characterDB_[1];
   stranger.DBName = "Stranger";
-  f.record.characterDB_.push_back(stranger);
+  stranger.nowStrength = 40;  // past this catalogue's top level
+  stranger.nowSkin = 7;
+  f.record.characterDB_.insert(f.record.characterDB_.begin(), stranger);
+  ReconcileRecord(f.record, f.catalogue);
+  RepairRecord(f.record, f.catalogue);
+  EXPECT_TRUE(BrokenInvariants(f.record, f.catalogue).empty());
+  ASSERT_EQ(f.record.characterDB_.size(), static_cast<size_t>(f.catalogue.CharacterCount()) + 1);
+  EXPECT_EQ(f.record.characterDB_.back(), stranger);
+
+  const PlayerData repaired = f.record;
+  std::vector<PlayerData> loaded = DecodeSave(EncodeSave({repaired})).records;
+  ASSERT_EQ(loaded.size(), 1u);
+  ReconcileRecord(loaded[0], f.catalogue);
+  EXPECT_TRUE(RepairRecord(loaded[0], f.catalogue).empty());
+  EXPECT_EQ(loaded[0], repaired);
+}
+
+// A save of thousands of repeated characters: one line for each kind of repair, not one per record.
+TEST(RecordInvariants, ThousandsOfRepeatedCharactersLogOneLinePerKindOfRepair) {
+  Fixture f;
+  CharacterDB stranger = f.record.characterDB_[2];
+  stranger.DBName = "Stranger";
+  constexpr size_t kCopies = 50000;
+  f.record.characterDB_.insert(f.record.characterDB_.end(), kCopies, f.record.characterDB_[1]);
+  f.record.characterDB_.insert(f.record.characterDB_.end(), 3, stranger);
   const auto log = RepairRecord(f.record, f.catalogue);
-  auto line = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.find("\"Stranger\"") != std::string::npos; });
-  ASSERT_NE(line, log.end());
-  EXPECT_NE(line->find("\"countTrophy\":250"), std::string::npos) << *line;
-  EXPECT_EQ(Named(f.record, "Stranger"), nullptr);
+  EXPECT_LE(log.size(), 3u);
+  ASSERT_EQ(f.record.characterDB_.size(), static_cast<size_t>(f.catalogue.CharacterCount()) + 1);
+  EXPECT_EQ(f.record.characterDB_[1].countTrophy, 250);
+  const bool counted = std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+    return line.starts_with(std::to_string(kCopies + 2) + " saved character records repeat");
+  });
+  EXPECT_TRUE(counted);
 }
 
 TEST(RecordInvariants, ARecordOfAnOlderCatalogueIsBroughtInLine) {

@@ -72,7 +72,7 @@ TEST(StartUp, AFirstStartCreatesTheFirstRecordAndStartsTheServices) {
   EXPECT_TRUE(engine.log.Contains("Video loaded"));
   EXPECT_TRUE(platform.gamesServices.signedIn());
   EXPECT_TRUE(c.rateGameButton->activeSelf());
-  EXPECT_FALSE(fs::exists(dir.File("PlayerData.lox"))) << "nothing is saved before a pause";
+  EXPECT_TRUE(fs::exists(dir.File("PlayerData.lox"))) << "the first record is saved at the end of its first frame";
 }
 
 struct LanguageCase {

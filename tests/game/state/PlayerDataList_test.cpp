@@ -235,10 +235,97 @@ TEST_F(PlayerDataListTest, CompanyNameNamesAFolderInsideTheDataFolderOnly) {
   ASSERT_TRUE(list->SaveData());
   EXPECT_TRUE(fs::exists(dir.path() + "studio/PlayerData.lox"));
 
-  for (const char* escape : {"../elsewhere", "a/b", "..", "x\\y"}) {
-    engine.preferences.SetString("CompanyName", escape);
-    EXPECT_EQ(list->SavePath(), dir.path() + "PlayerData.lox") << escape;
+  // A way out, a name too long for the file system, one a NUL cuts back to the data folder itself.
+  for (const std::string& unusable :
+       {std::string("../elsewhere"), std::string("a/b"), std::string(".."), std::string("x\\y"), std::string("a\nb"),
+        std::string(1, '\0'), std::string(256, 's')}) {
+    engine.preferences.SetString("CompanyName", unusable);
+    EXPECT_EQ(list->SavePath(), dir.path() + "PlayerData.lox") << unusable.size();
+    EXPECT_EQ(list->LedgerPath(), dir.path() + "PlayerLedger.db") << unusable.size();
   }
+  // The ledger opens beside the save, whatever the last name was.
+  EXPECT_TRUE(list->ledger().IsOpen());
+}
+
+// Saved soon after a change, without a pause: at the end of the frame it was marked in, and
+// under a burst every kSecondsBetweenSaves, never further behind; the burst's last change too.
+TEST_F(PlayerDataListTest, AChangeIsSavedAtTheEndOfItsFrameAndABurstAFewTimesASecond) {
+  constexpr double kFrame = engine::Engine::kFrameSeconds;
+  const int framesBetweenSaves = static_cast<int>(PlayerDataList::kSecondsBetweenSaves / kFrame) + 1;
+  list->Awake();
+  list->playerData.push_back(Record(0));
+  list->RecordChanged();
+  EXPECT_FALSE(fs::exists(list->SavePath())) << "saved before its frame ended";
+  engine.RunFrame(kFrame);
+  ASSERT_TRUE(fs::exists(list->SavePath()));
+
+  std::string last = ReadText(list->SavePath());
+  int saves = 0;
+  constexpr int kBurstFrames = 120;  // a coin a frame for two seconds
+  for (int frame = 0; frame < kBurstFrames; ++frame) {
+    ++list->playerData[0].coins;
+    list->RecordChanged();
+    engine.RunFrame(kFrame);
+    const std::string now = ReadText(list->SavePath());
+    saves += now != last;
+    last = now;
+    EXPECT_LE(list->playerData[0].coins - DecodeSave(now).records.at(0).coins, framesBetweenSaves) << frame;
+  }
+  EXPECT_LE(saves, kBurstFrames / framesBetweenSaves + 1);
+  EXPECT_GE(saves, kBurstFrames / framesBetweenSaves - 1);
+  engine.Advance(PlayerDataList::kSecondsBetweenSaves);
+  EXPECT_EQ(DecodeSave(ReadText(list->SavePath())).records.at(0).coins, kBurstFrames);
+  // The burst kept one generation, not one a save: the generations still reach back a minute.
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.bak").size(), 1u);
+  engine.Advance(PlayerDataList::kSecondsBetweenGenerations);
+  ++list->playerData[0].coins;
+  list->RecordChanged();
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(FilesStartingWith("PlayerData.lox.bak").size(), 2u);
+}
+
+// A mark that changed nothing writes nothing; a ledger entry or a press marks the record on its own.
+TEST_F(PlayerDataListTest, ALedgerEntryOrAPressMarksTheRecordAndAnEmptyMarkWritesNothing) {
+  list->Awake();
+  list->playerData.push_back(Record(1));
+  ASSERT_TRUE(list->SaveData());
+  const auto written = fs::last_write_time(list->SavePath());
+  list->RecordChanged();
+  engine.Advance(1.0);
+  EXPECT_EQ(fs::last_write_time(list->SavePath()), written);
+
+  auto coinsSaved = [&] { return DecodeSave(ReadText(list->SavePath())).records.at(0).coins; };
+  list->playerData[0].coins = 5;
+  ASSERT_TRUE(list->ledger().Append(LedgerEntry{}));
+  engine.Advance(1.0);
+  EXPECT_EQ(coinsSaved(), 5);
+
+  auto& button = engine.scene.root().AddChild(std::make_unique<engine::SceneObject>("Button"));
+  button.button.emplace();
+  list->playerData[0].coins = 6;
+  engine.scene.Click(button);
+  engine.Advance(1.0);
+  EXPECT_EQ(coinsSaved(), 6);
+}
+
+// The save or the ledger removed under the running game: the next save makes the folder, the
+// save and a fresh ledger again, and the player is told.
+TEST_F(PlayerDataListTest, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {
+  engine.preferences.SetString("CompanyName", "studio");
+  list->playerData.push_back(Record(1));
+  ASSERT_FALSE(list->GetData());
+  ASSERT_TRUE(list->SaveData());
+  ASSERT_TRUE(list->ledger().Append(LedgerEntry{}));
+  fs::remove_all(list->SaveFolder());
+
+  ASSERT_TRUE(list->ledger().Append(LedgerEntry{}));
+  ASSERT_TRUE(list->SaveData());
+  EXPECT_TRUE(fs::exists(list->SavePath()));
+  EXPECT_TRUE(fs::exists(list->LedgerPath()));
+  EXPECT_TRUE(list->ledger().Append(LedgerEntry{}));
+  EXPECT_EQ(list->ledger().Read().size(), 1u) << "the entries of the removed ledger are gone; the new one is written";
+  EXPECT_EQ(list->notices, std::vector<SaveNotice>{SaveNotice::FolderRecreated});
+  EXPECT_TRUE(engine.log.Contains("while the game ran"));
 }
 
 }  // namespace
