@@ -16,12 +16,14 @@
 #include "game/screens/ConfirmationDialog.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/state/PlayerDataList.h"
 
 namespace zark {
 
 void ConnectGame(const engine::Scene& scene) {
   using engine::Connect;
 
+  Connect(scene, &PlayerDataList::noticeQueued, &Controller::TellAboutSaves);
   Connect(scene, &Controller::showTexts, &ValuesManager::UpdateTexts);
   Connect(scene, &Controller::updateValues, &ValuesManager::UpdateValues);
   Connect(scene, &Controller::leaveLanguageList, &PanelsController::LeaveLanguageList);

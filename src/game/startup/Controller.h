@@ -203,6 +203,9 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   void ShowMinigameAdButton();
   void MinigameRunEnded(int32_t id) { lastMinigameID = id; }
 
+  // Tells the player once, on the main screen, what became of the saves.
+  void TellAboutSaves();
+
  private:
   // The character on the sheet, for the item chooser.
   struct OnSheet {
@@ -222,8 +225,6 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   std::vector<std::string> BattleTypeChoiceProblems() const;
   // Grants what a box paid for before the last stop still held.
   void FinishUnrevealedBox();
-  // Tells the player once, on the main screen, what became of the saves.
-  void TellAboutSaves();
   // Hands a claimed reward of `track` to the reveal, a box or the
   // allocation panel; `character` is the item of a character reward.
   void HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character);

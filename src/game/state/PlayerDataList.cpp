@@ -107,7 +107,7 @@ void PlayerDataList::RecreateRemovedFolder() {
   std::error_code ec;
   std::filesystem::create_directories(SaveFolder(), ec);
   if (ledgerOpened_) OpenLedger();
-  if (noticeQueued) noticeQueued();
+  noticeQueued();
 }
 
 bool PlayerDataList::Write(const std::string& text, bool keepGeneration) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component/Component.h"
+#include "engine/component/Connection.h"
 #include "game/ledger/Ledger.h"
 #include "game/state/DroppedItemDB.h"
 #include "game/state/PlayerData.h"
@@ -29,7 +30,7 @@ class PlayerDataList : public engine::Component {
   // Told to the player once on the main screen, then cleared.
   std::vector<SaveNotice> notices;
   // Called when a notice comes while the game runs, to tell it at once.
-  std::function<void()> noticeQueued;
+  engine::Required<void()> noticeQueued{*this, "noticeQueued"};
 
   // Game time between two saves under a burst of changes.
   static constexpr double kSecondsBetweenSaves = 0.25;
