@@ -151,7 +151,12 @@ void BM_BurstSecond(benchmark::State& state) {
   std::error_code ignored;
   fs::remove_all(dir, ignored);
 }
-BENCHMARK(BM_BurstSecond)->Arg(0)->Arg(1)->ArgNames({"openTen0_starRun1"})->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BurstSecond)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"openTen0_starRun1"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zark

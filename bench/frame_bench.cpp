@@ -6,11 +6,11 @@
 
 #include "OffscreenWindow.h"
 
+#include <SDL2/SDL_image.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <SDL2/SDL_image.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -226,21 +226,23 @@ void BM_CardWallFrame(benchmark::State& state) {
   int columns = 17;
   float width = 1920.0f / columns;
   float height = 1080.0f / ((cards + columns - 1) / columns);
-  nlohmann::json card = {
-      {"count", static_cast<unsigned>(cards)},
-      {"rect", {{"size", {width - 8, height - 8}}, {"anchor", {0, 1}}, {"pivot", {0, 1}}}},
-      {"image", {{"sprite", "art/ui/card.png"}}},
-      {"button", nlohmann::json::object()},
-      {"children",
-       {{{"name", "Icon"}, {"rect", {{"size", {width * 0.6, width * 0.6}}, {"position", {0, height * 0.12}}}},
-         {"image", {{"sprite", "art/characters/placeholder.png"}}}},
-        {{"name", "Name"}, {"rect", {{"size", {width - 12, 24}}, {"position", {0, -height * 0.22}}}},
-         {"text", {{"text", "<color=#71C4EC>ZARKER</color>"}, {"size", 18}}}},
-        {{"name", "Level"}, {"rect", {{"size", {40, 24}}, {"position", {-width * 0.3, height * 0.38}}}},
-         {"text", {{"text", "9"}, {"size", 20}}}},
-        {{"name", "Bar"},
-         {"rect", {{"size", {width - 24, 12}}, {"position", {0, -height * 0.38}}}},
-         {"slider", {{"value", 0.6}}}}}}};
+  nlohmann::json card = {{"count", static_cast<unsigned>(cards)},
+                         {"rect", {{"size", {width - 8, height - 8}}, {"anchor", {0, 1}}, {"pivot", {0, 1}}}},
+                         {"image", {{"sprite", "art/ui/card.png"}}},
+                         {"button", nlohmann::json::object()},
+                         {"children",
+                          {{{"name", "Icon"},
+                            {"rect", {{"size", {width * 0.6, width * 0.6}}, {"position", {0, height * 0.12}}}},
+                            {"image", {{"sprite", "art/characters/placeholder.png"}}}},
+                           {{"name", "Name"},
+                            {"rect", {{"size", {width - 12, 24}}, {"position", {0, -height * 0.22}}}},
+                            {"text", {{"text", "<color=#71C4EC>ZARKER</color>"}, {"size", 18}}}},
+                           {{"name", "Level"},
+                            {"rect", {{"size", {40, 24}}, {"position", {-width * 0.3, height * 0.38}}}},
+                            {"text", {{"text", "9"}, {"size", 20}}}},
+                           {{"name", "Bar"},
+                            {"rect", {{"size", {width - 24, 12}}, {"position", {0, -height * 0.38}}}},
+                            {"slider", {{"value", 0.6}}}}}}};
   nlohmann::json hiddenCards = card;
   hiddenCards["count"] = hidden;
   nlohmann::json doc = {{"objects",

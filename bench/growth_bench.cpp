@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Session.h"
 #include "SaveFixture.h"
 #include "StartedSession.h"
+#include "app/Session.h"
 #include "game/Game.h"
 #include "game/hud/ValuesManager.h"
 #include "game/state/PlayerDataList.h"

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Random.h"
 #include "game/boxes/BoxLedger.h"
@@ -43,8 +43,8 @@ LedgerEntry MegaBox() {
 // A fresh folder for one run, removed after it.
 struct Folder {
   static inline int made = 0;
-  fs::path path = fs::temp_directory_path() /
-                  ("zarkbox-ledger-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+  fs::path path =
+      fs::temp_directory_path() / ("zarkbox-ledger-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
   Folder() {
     fs::remove_all(path);
     fs::create_directories(path);
@@ -68,13 +68,14 @@ void BM_BareSqliteInsert(benchmark::State& state) {
   Folder folder;
   sqlite3* db = nullptr;
   sqlite3_open(folder.Ledger().c_str(), &db);
-  const std::string schema = LedgerMigrationSql(0, kLedgerSchemaVersion) + "PRAGMA journal_mode=WAL;PRAGMA synchronous=NORMAL;";
+  const std::string schema =
+      LedgerMigrationSql(0, kLedgerSchemaVersion) + "PRAGMA journal_mode=WAL;PRAGMA synchronous=NORMAL;";
   sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
   sqlite3_stmt* event = nullptr;
   sqlite3_stmt* item = nullptr;
   sqlite3_stmt* odds = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO events(kind, time, subject, gems, coins, trophies) VALUES('box', ?, ?, ?, 0, 0)", -1,
-                     &event, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO events(kind, time, subject, gems, coins, trophies) VALUES('box', ?, ?, ?, 0, 0)",
+                     -1, &event, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?, ?, ?, ?, ?, ?)", -1, &item, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO odds VALUES(?, ?, ?)", -1, &odds, nullptr);
   const LedgerEntry entry = MegaBox();
@@ -188,8 +189,8 @@ void BM_BareSqliteSumOfOdds(benchmark::State& state) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(HundredThousandBoxes().Ledger().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* sum = nullptr;
-  sqlite3_prepare_v2(db, "SELECT outcome, SUM(chance) FROM odds WHERE outcome LIKE 'box.expected%' GROUP BY outcome", -1,
-                     &sum, nullptr);
+  sqlite3_prepare_v2(db, "SELECT outcome, SUM(chance) FROM odds WHERE outcome LIKE 'box.expected%' GROUP BY outcome",
+                     -1, &sum, nullptr);
   for (auto _ : state) {
     double total = 0;
     while (sqlite3_step(sum) == SQLITE_ROW) total += sqlite3_column_double(sum, 1);

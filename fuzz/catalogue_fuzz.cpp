@@ -41,7 +41,8 @@ const CatalogueCopy& Copy() {
     CatalogueCopy c;
     std::string pattern = (fs::temp_directory_path() / "zarkbox-fuzz-XXXXXX").string();
     c.content = std::string(mkdtemp(pattern.data())) + "/";
-    fs::copy(zark::engine::DataFolder::ResolveContent("", zark::platform::ProgramFolder()) + "/catalogue", c.content + "catalogue");
+    fs::copy(zark::engine::DataFolder::ResolveContent("", zark::platform::ProgramFolder()) + "/catalogue",
+             c.content + "catalogue");
     for (const auto& entry : fs::directory_iterator(c.content + "catalogue")) c.tables.push_back(entry.path());
     std::sort(c.tables.begin(), c.tables.end());
     for (const auto& table : c.tables) c.shipped.push_back(ReadAll(table));

@@ -24,7 +24,8 @@ namespace {
 const zark::Catalogue& Shipped() {
   static const zark::Catalogue catalogue = [] {
     zark::Catalogue c;
-    const auto problems = zark::LoadCatalogue(zark::engine::DataFolder::ResolveContent("", zark::platform::ProgramFolder()), c);
+    const auto problems =
+        zark::LoadCatalogue(zark::engine::DataFolder::ResolveContent("", zark::platform::ProgramFolder()), c);
     if (!problems.empty()) Fail("the shipped catalogue does not load: ", problems.front());
     return c;
   }();

@@ -1,18 +1,18 @@
 #include "app/BoxOddsCommands.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <iostream>
 #include <utility>
 #include <vector>
 
 #include "app/StartedSession.h"
-#include "game/boxes/BoxOdds.h"
-#include "game/boxes/CollectionForecast.h"
 #include "engine/core/Random.h"
+#include "game/boxes/BoxOdds.h"
 #include "game/boxes/BoxRules.h"
+#include "game/boxes/CollectionForecast.h"
 #include "game/boxes/DropRoller.h"
 #include "game/startup/Controller.h"
 
@@ -36,9 +36,12 @@ std::optional<BoxType> ParseBox(const std::string& name) {
 
 const char* BoxName(BoxType kind) {
   switch (kind) {
-    case BoxType::SmallBox: return "small";
-    case BoxType::BigBox: return "big";
-    case BoxType::MegaBox: return "mega";
+    case BoxType::SmallBox:
+      return "small";
+    case BoxType::BigBox:
+      return "big";
+    case BoxType::MegaBox:
+      return "mega";
   }
   return "";
 }
@@ -46,7 +49,8 @@ const char* BoxName(BoxType kind) {
 // The rows of one box: one roll, then the whole box.
 std::vector<Row> Rows(const BoxOdds& odds, const Controller& catalogue) {
   std::vector<Row> rows;
-  for (int r = 1; r < 7; ++r) rows.push_back({"roll: " + catalogue.charactersRarity[r] + " character", odds.roll.character[r], 0});
+  for (int r = 1; r < 7; ++r)
+    rows.push_back({"roll: " + catalogue.charactersRarity[r] + " character", odds.roll.character[r], 0});
   rows.push_back({"roll: star power", odds.roll.starPower, 0});
   rows.push_back({"roll: gadget", odds.roll.gadget, 0});
   rows.push_back({"roll: power points", odds.roll.powerPoints, 0});
@@ -79,7 +83,8 @@ std::optional<long long> BoxCount(const std::string& text) {
 
 // Boxes opened one after another from the saved state until no character
 // is left that a box can give; how many it took, and whether none was left.
-std::pair<long long, bool> OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue, engine::Random& random) {
+std::pair<long long, bool> OneCollection(BoxType kind, const PlayerData& saved, const Catalogue& catalogue,
+                                         engine::Random& random) {
   PlayerData record = saved;
   DropRollState state;
   DropRoller roller(state, record, catalogue, random);
@@ -117,12 +122,14 @@ void PrintForecast(BoxType kind, const ForecastStart& start, const CollectionFor
       left += fmt::format("{}{} {}", left.empty() ? "" : ", ", start.locked[r], catalogue.charactersRarity[r]);
     }
     out << fmt::format("  collection: cannot be completed: no box can give the {} character(s) left\n", left);
-    out << fmt::format("  collection: still to be had: {} star power(s), {} gadget(s), power points for {} character(s)\n",
-                       start.starPowers, start.gadgets, start.powerPoints);
+    out << fmt::format(
+        "  collection: still to be had: {} star power(s), {} gadget(s), power points for {} character(s)\n",
+        start.starPowers, start.gadgets, start.powerPoints);
     return;
   }
-  out << fmt::format("  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
-                     f.upperBound ? "  (at most: too many star powers and gadgets to come to count them all down)" : "");
+  out << fmt::format(
+      "  {:<40}{:12.1f}{}\n", "collection: expected boxes", f.expectedBoxes,
+      f.upperBound ? "  (at most: too many star powers and gadgets to come to count them all down)" : "");
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 50% chance", f.medianBoxes);
   out << fmt::format("  {:<40}{:12}\n", "collection: boxes for a 90% chance", f.ninetiethBoxes);
   out << fmt::format("  {:<40}{:12.1e}\n", "collection: chance left out of the points", f.leftOut);
@@ -188,11 +195,21 @@ int RunSimulate(const SessionOptions& options, const std::string& box, const std
     if (first) {
       ++rolls;
       switch (first->kind) {
-        case RollOutcome::Kind::Character: seen.roll.character[first->rarity] += 1; break;
-        case RollOutcome::Kind::StarPower: seen.roll.starPower += 1; break;
-        case RollOutcome::Kind::Gadget: seen.roll.gadget += 1; break;
-        case RollOutcome::Kind::PowerPoints: seen.roll.powerPoints += 1; break;
-        case RollOutcome::Kind::Nothing: seen.roll.nothing += 1; break;
+        case RollOutcome::Kind::Character:
+          seen.roll.character[first->rarity] += 1;
+          break;
+        case RollOutcome::Kind::StarPower:
+          seen.roll.starPower += 1;
+          break;
+        case RollOutcome::Kind::Gadget:
+          seen.roll.gadget += 1;
+          break;
+        case RollOutcome::Kind::PowerPoints:
+          seen.roll.powerPoints += 1;
+          break;
+        case RollOutcome::Kind::Nothing:
+          seen.roll.nothing += 1;
+          break;
       }
     }
     bool character = false;
@@ -288,8 +305,8 @@ int RunSimulateCollections(const SessionOptions& options, const std::string& box
   const double share = static_cast<double>(complete) / static_cast<double>(boxes.size());
   const double shareHalfWidth = 1.96 * std::sqrt(share * (1 - share) / static_cast<double>(boxes.size()));
   out << fmt::format("  {:<28}{:11.2f}%{:13.2f}%{:>28}\n", "none left stranded", 100 * forecast.completeChance,
-                     100 * share, fmt::format("{:.2f}% to {:.2f}%", 100 * (share - shareHalfWidth),
-                                              100 * (share + shareHalfWidth)));
+                     100 * share,
+                     fmt::format("{:.2f}% to {:.2f}%", 100 * (share - shareHalfWidth), 100 * (share + shareHalfWidth)));
   return 0;
 }
 

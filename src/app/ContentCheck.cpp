@@ -14,7 +14,9 @@
 namespace zark::app {
 
 namespace {
-void Append(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
 }  // namespace
 
 std::vector<std::string> CheckContent(const std::string& contentFolder) {

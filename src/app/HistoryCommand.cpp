@@ -4,8 +4,8 @@
 
 #include <array>
 #include <iostream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 
 #include "app/StartedSession.h"
@@ -32,7 +32,8 @@ std::string NameOf(const LedgerEntry& entry, const LanguagesManager1& language) 
 nlohmann::json Json(const LedgerEntry& entry, const std::string& name) {
   nlohmann::json items = nlohmann::json::array();
   for (const auto& item : entry.items) {
-    items.push_back({{"type", item.type}, {"rarity", item.rarity}, {"character", item.character}, {"amount", item.amount}});
+    items.push_back(
+        {{"type", item.type}, {"rarity", item.rarity}, {"character", item.character}, {"amount", item.amount}});
   }
   nlohmann::json odds = nlohmann::json::object();
   for (const auto& row : entry.odds) odds[row.outcome] = row.chance;
@@ -56,7 +57,8 @@ std::string OddsSummary(const std::vector<LedgerOdds>& odds, const std::vector<s
     if (row.outcome == "box.atLeastOneCharacter") any = row.chance;
     for (size_t r = 0; r < ofRarity.size(); ++r) {
       for (size_t k = 1; k <= kLedgerMostCharactersOfARarity; ++k) {
-        if (row.outcome == LedgerCharacterCountOutcome(static_cast<int>(r), static_cast<int>(k))) ofRarity[r] += row.chance;
+        if (row.outcome == LedgerCharacterCountOutcome(static_cast<int>(r), static_cast<int>(k)))
+          ofRarity[r] += row.chance;
       }
     }
   }
@@ -136,7 +138,8 @@ std::unique_ptr<LedgerReading> ReadLedger(const SessionOptions& options, const c
   };
   if (auto nothing = NothingToRead(options)) return fail(*nothing);
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false)) return fail(*error);
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false))
+    return fail(*error);
   auto reading = std::make_unique<LedgerReading>();
   std::string error;
   reading->scratch = ScratchDataFolder::Copy(folder, error);

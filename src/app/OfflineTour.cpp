@@ -50,8 +50,8 @@ class Tour {
 
   // Taps the topmost drawn button that calls this handler; false when none is shown.
   bool TapButton(const std::string& component, const std::string& method, const std::string& arg = "") {
-    engine::SceneObject* button = window_.layout().TopmostButton(
-        [&](const engine::SceneObject& o) { return Calls(o, component, method, arg); });
+    engine::SceneObject* button =
+        window_.layout().TopmostButton([&](const engine::SceneObject& o) { return Calls(o, component, method, arg); });
     return button && window_.Tap(*button);
   }
 

@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <fmt/format.h>
 #include <charconv>
 #include <ctime>
-#include <fmt/format.h>
 #include <iostream>
 
 #include "app/SaveTrial.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/core/UtcTime.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "game/startup/Controller.h"
 #include "game/startup/SaveTransfer.h"
@@ -73,11 +73,14 @@ struct Context {
     using Step = SaveTransferProblem::Step;
     if (auto problem = ExportSave(list, Check(), command.file, command.withLedger)) {
       switch (problem->step) {
-        case Step::DoesNotLoad: return Refuse("the save does not load (" + problem->detail + ")");
+        case Step::DoesNotLoad:
+          return Refuse("the save does not load (" + problem->detail + ")");
         case Step::LedgerNotWritten:
           out << "zarkbox save export: the save is written to " << command.file << "\n";
-          return Refuse("the ledger could not be written to " + LedgerExportPath(command.file) + ": " + problem->detail);
-        default: return Refuse(problem->detail);
+          return Refuse("the ledger could not be written to " + LedgerExportPath(command.file) + ": " +
+                        problem->detail);
+        default:
+          return Refuse(problem->detail);
       }
     }
     out << "zarkbox save export: the save is written to " << command.file << "\n";
@@ -96,7 +99,8 @@ struct Context {
         case Step::DoesNotLoad:
           return Refuse(command.file + " is not a save the game can load (" + problem->detail +
                         "); the save is unchanged");
-        default: return Refuse(problem->detail + "; the save is unchanged");
+        default:
+          return Refuse(problem->detail + "; the save is unchanged");
       }
     }
     return Done(command.file);
@@ -116,7 +120,8 @@ struct Context {
   }
 
   int List() const {
-    out << fmt::format("{:>3}  {:<10}  {}\n", 0, "current", engine::FileExists(list.SavePath()) ? Summary(list.SavePath()) : "none yet");
+    out << fmt::format("{:>3}  {:<10}  {}\n", 0, "current",
+                       engine::FileExists(list.SavePath()) ? Summary(list.SavePath()) : "none yet");
     for (int k = 1; k <= kSaveGenerations; ++k) {
       const std::string path = GenerationPath(list.SavePath(), k);
       if (engine::FileExists(path)) out << fmt::format("{:>3}  {:<10}  {}\n", k, "replaced", Summary(path));

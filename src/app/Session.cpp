@@ -4,16 +4,17 @@
 
 #include "app/SaveTrial.h"
 #include "app/WindowKeys.h"
-#include "game/screens/SettingsPanel.h"
 #include "app/WindowRunner.h"
 #include "classic/ClassicKeys.h"
+#include "game/screens/SettingsPanel.h"
 #include "platform/UserFolders.h"
 
 namespace zark::app {
 
 std::unique_ptr<Session> Session::Open(const SessionOptions& options) {
   engine::DataFolder folders;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folders.privateFolder)) {
+  if (auto error =
+          engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folders.privateFolder)) {
     std::fprintf(stderr, "zarkbox: %s\n", error->c_str());
     return nullptr;
   }

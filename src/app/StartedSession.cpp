@@ -57,9 +57,11 @@ std::optional<SavedState> StartedSession(SessionOptions options, const char* com
 
 std::optional<std::string> NothingToRead(const SessionOptions& options) {
   std::string folder;
-  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false)) return error;
+  if (auto error = engine::DataFolder::ResolvePrivate(options.dataDir, platform::PerUserFolder(), folder, false))
+    return error;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return "there is no data folder at " + folder + " (nothing was played there)";
+  if (!std::filesystem::is_directory(folder, ec))
+    return "there is no data folder at " + folder + " (nothing was played there)";
   return std::nullopt;
 }
 

@@ -28,8 +28,7 @@ using zark::app::SessionOptions;
 void AddSessionOptions(CLI::App& command, SessionOptions& options) {
   // An empty name would read as "not given" and quietly pick the per-user folder.
   const CLI::Validator namesAFolder(
-      [](std::string& dir) { return dir.empty() ? std::string("an empty name is no folder") : std::string(); },
-      "DIR");
+      [](std::string& dir) { return dir.empty() ? std::string("an empty name is no folder") : std::string(); }, "DIR");
   command.add_option("--data-dir", options.dataDir, "the player's data folder (default: the per-user folder)")
       ->check(namesAFolder);
   command.add_option("--content", options.contentDir, "the content folder");
@@ -198,9 +197,11 @@ int main(int argc, char** argv) {
     action->callback([&saveCommand, action] { saveCommand.action = action->get_name(); });
     const std::string verb = name;
     if (verb == "export" || verb == "import") action->add_option("file", saveCommand.file, "the file")->required();
-    if (verb == "restore") action->add_option("N", saveCommand.generation, "the generation (zarkbox save list)")->required();
+    if (verb == "restore")
+      action->add_option("N", saveCommand.generation, "the generation (zarkbox save list)")->required();
     if (verb == "reset") action->add_flag("--yes", saveCommand.yes, "do not ask first");
-    if (verb == "export") action->add_flag("--with-ledger", saveCommand.withLedger, "the ledger too, to FILE.ledger.db");
+    if (verb == "export")
+      action->add_flag("--with-ledger", saveCommand.withLedger, "the ledger too, to FILE.ledger.db");
   }
 
   CLI11_PARSE(app, argc, argv);

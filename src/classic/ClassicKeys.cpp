@@ -4,8 +4,8 @@ namespace zark::classic {
 
 namespace {
 
-bool Calls(const engine::SceneObject& object, const char* component, bool (*accept)(const std::string& method,
-                                                                                     const std::string& arg)) {
+bool Calls(const engine::SceneObject& object, const char* component,
+           bool (*accept)(const std::string& method, const std::string& arg)) {
   if (!object.button) return false;
   for (const auto& call : object.button->calls) {
     if (call.component == component && accept(call.method, call.arg)) return true;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/ObjectRef.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "engine/scene/ObjectRef.h"
 
 namespace zark::engine {
 class SceneObject;
@@ -12,7 +12,15 @@ class SceneObject;
 namespace zark::classic {
 
 // The classic screen's groups; a group's number is also its rarity.
-enum class Rare : int32_t { TrophyRoad = 0, Rare = 1, SuperRare = 2, Epic = 3, Mythic = 4, Legendary = 5, Chromatic = 6 };
+enum class Rare : int32_t {
+  TrophyRoad = 0,
+  Rare = 1,
+  SuperRare = 2,
+  Epic = 3,
+  Mythic = 4,
+  Legendary = 5,
+  Chromatic = 6
+};
 constexpr int kGroupCount = 7;
 
 // Roles of the classic data (their order differs from the main game's).
@@ -23,7 +31,7 @@ constexpr int kRoleCount = 5;
 struct ForZarker {
   std::vector<engine::ObjectRef> Unlocked;  // shown once the character is in the collection
   std::vector<engine::ObjectRef> Other;     // element 0 is hidden when the card is loaded
-  engine::ObjectRef BlackPanel;   // the locked-card cover
+  engine::ObjectRef BlackPanel;             // the locked-card cover
 };
 
 // A character's numbers; only LVL (gates gadget and star-power drops) and Rank are read.

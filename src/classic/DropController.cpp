@@ -90,12 +90,16 @@ std::vector<std::string> DropController::BindingProblems() const {
     if (card) SummaryCard::Of(*card, missing);
     if (missing) problems.push_back("DropController.cards: no part " + *missing);
   }
-  if (BackgroundPanelRare.size() < kGroupCount) problems.push_back("DropController.BackgroundPanelRare: needs 7 colours");
+  if (BackgroundPanelRare.size() < kGroupCount)
+    problems.push_back("DropController.BackgroundPanelRare: needs 7 colours");
   if (BackgroundRare.size() < kGroupCount - 1) problems.push_back("DropController.BackgroundRare: needs 6 colours");
-  const std::pair<const char*, const void*> required[] = {
-      {"Animation", Animation}, {"DescriptionPanel", DescriptionPanel}, {"DropCaseMenu", DropCaseMenu},
-      {"CountItem", CountItem}, {"zarkers", zarkers},   {"buttonController", buttonController},
-      {"saveController", saveController}};
+  const std::pair<const char*, const void*> required[] = {{"Animation", Animation},
+                                                          {"DescriptionPanel", DescriptionPanel},
+                                                          {"DropCaseMenu", DropCaseMenu},
+                                                          {"CountItem", CountItem},
+                                                          {"zarkers", zarkers},
+                                                          {"buttonController", buttonController},
+                                                          {"saveController", saveController}};
   for (auto [name, bound] : required) {
     if (!bound) problems.push_back(std::string("DropController.") + name + " is not bound");
   }

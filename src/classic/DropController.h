@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ObjectRef.h"
 #include "classic/ClassicRecords.h"
 #include "classic/SummaryCard.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark::classic {
 
@@ -25,8 +25,8 @@ enum class BoxType : int32_t { SmallBox = 0, BigBox = 1, MegaBox = 2 };
 class DropController : public engine::Component {
  public:
   // Positions in Backgrounds.
-  static constexpr size_t kBoxOpening = 0, kPowerPointsBackground = 1, kSummary = 2, kCoins = 4, kItem = 5,
-                          kGadget = 6, kStarPower = 7, kCharacter = 8, kBackgroundCount = 9;
+  static constexpr size_t kBoxOpening = 0, kPowerPointsBackground = 1, kSummary = 2, kCoins = 4, kItem = 5, kGadget = 6,
+                          kStarPower = 7, kCharacter = 8, kBackgroundCount = 9;
   // Positions in ZarkerDropped.
   static constexpr size_t kDroppedImage = 0, kDroppedBackground = 1, kDroppedName = 2, kDroppedRole = 3,
                           kDroppedDescription = 4, kBlick = 7, kActiveEffect = 8, kZarkerDroppedCount = 9;

@@ -59,8 +59,8 @@ void DropController::NextDrop() {
   }
   NextSplash = false;
   HideBackgrounds();
-  SummaryCard* card = static_cast<size_t>(SpecialNumber) < summary_.size() ? &summary_[static_cast<size_t>(SpecialNumber)]
-                                                                            : nullptr;
+  SummaryCard* card =
+      static_cast<size_t>(SpecialNumber) < summary_.size() ? &summary_[static_cast<size_t>(SpecialNumber)] : nullptr;
   const std::string kind = TypeDropped.front();
   if (kind == "Money" && !Money.empty()) {
     RevealMoney(card);

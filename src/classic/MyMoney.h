@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/ObjectRef.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark::classic {
 

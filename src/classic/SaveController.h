@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/ObjectRef.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark::classic {
 

@@ -32,10 +32,11 @@ void ZarkerPanel::Bind(engine::Binder& binder) {
 std::vector<std::string> ZarkerPanel::BindingProblems() const {
   std::vector<std::string> problems;
   if (RarePanelColor.size() != kGroupCount) problems.push_back("ZarkerPanel.RarePanelColor: needs 7 colours");
-  const std::pair<const char*, engine::SceneObject*> labels[] = {
-      {"NameCharacter", NameCharacter}, {"TypeCharacter", TypeCharacter},
-      {"RareCharacter", RareCharacter}, {"DescriptionCharacter", DescriptionCharacter},
-      {"Rank", Rank}};
+  const std::pair<const char*, engine::SceneObject*> labels[] = {{"NameCharacter", NameCharacter},
+                                                                 {"TypeCharacter", TypeCharacter},
+                                                                 {"RareCharacter", RareCharacter},
+                                                                 {"DescriptionCharacter", DescriptionCharacter},
+                                                                 {"Rank", Rank}};
   for (auto [name, object] : labels) {
     if (!object || !object->text) problems.push_back(std::string("ZarkerPanel.") + name + " needs a text label");
   }
@@ -43,7 +44,8 @@ std::vector<std::string> ZarkerPanel::BindingProblems() const {
     if (!object || !object->image) problems.push_back(std::string("ZarkerPanel.") + name + " needs an image");
   }
   if (!DescriptionPanel || !CharacterChoosePanel || !CharactersCountText || !zarkers) {
-    problems.push_back("ZarkerPanel: DescriptionPanel, CharacterChoosePanel, CharactersCountText and zarkers must be bound");
+    problems.push_back(
+        "ZarkerPanel: DescriptionPanel, CharacterChoosePanel, CharactersCountText and zarkers must be bound");
   }
   return problems;
 }

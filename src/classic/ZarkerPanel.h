@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ObjectRef.h"
 #include "engine/component/Binder.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace zark::classic {
 

@@ -33,14 +33,22 @@ void Zarkers::UnlockRareCaharacters() {
 
 std::vector<Character>* Zarkers::Group(int group) {
   switch (group) {
-    case 0: return &TrophyCharacters;
-    case 1: return &RareCharacters;
-    case 2: return &SuperRareCharacters;
-    case 3: return &EpicCharacters;
-    case 4: return &MythicCharacters;
-    case 5: return &LegendaryCharacter;
-    case 6: return &ChromaticCharacters;
-    default: return nullptr;
+    case 0:
+      return &TrophyCharacters;
+    case 1:
+      return &RareCharacters;
+    case 2:
+      return &SuperRareCharacters;
+    case 3:
+      return &EpicCharacters;
+    case 4:
+      return &MythicCharacters;
+    case 5:
+      return &LegendaryCharacter;
+    case 6:
+      return &ChromaticCharacters;
+    default:
+      return nullptr;
   }
 }
 
@@ -52,11 +60,16 @@ Character* Zarkers::Find(int group, int index) {
 
 std::string Zarkers::RoleName(TypeZarker role) const {
   switch (role) {
-    case TypeZarker::Tank: return Tank;
-    case TypeZarker::Destroyer: return Destroyer;
-    case TypeZarker::Support: return Support;
-    case TypeZarker::Hybrid: return Hybrid;
-    case TypeZarker::Killer: return Killer;
+    case TypeZarker::Tank:
+      return Tank;
+    case TypeZarker::Destroyer:
+      return Destroyer;
+    case TypeZarker::Support:
+      return Support;
+    case TypeZarker::Hybrid:
+      return Hybrid;
+    case TypeZarker::Killer:
+      return Killer;
   }
   return {};
 }

@@ -32,7 +32,8 @@ void Engine::RunFrame(double seconds) {
 void Engine::Advance(double seconds) {
   auto frames = static_cast<long long>(std::llround(seconds / kFrameSeconds));
   for (long long i = 0; i < frames; ++i) {
-    if (!mainThread.AwaitPromised(kLongestPromiseWait)) log.Write("A completion from another thread is late; the frames go on");
+    if (!mainThread.AwaitPromised(kLongestPromiseWait))
+      log.Write("A completion from another thread is late; the frames go on");
     RunFrame(kFrameSeconds);
   }
 }

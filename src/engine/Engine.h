@@ -23,7 +23,9 @@ namespace zark::engine {
 class FrameEndWork {
  public:
   void Add(const void* owner, std::function<void()> work) { work_.emplace_back(owner, std::move(work)); }
-  void Remove(const void* owner) { std::erase_if(work_, [owner](const auto& w) { return w.first == owner; }); }
+  void Remove(const void* owner) {
+    std::erase_if(work_, [owner](const auto& w) { return w.first == owner; });
+  }
   void Run() {
     for (size_t i = 0; i < work_.size(); ++i) work_[i].second();
   }

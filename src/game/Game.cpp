@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
-#include "engine/scene/SceneContract.h"
 #include <nlohmann/json.hpp>
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Files.h"
 #include "game/catalogue/CatalogueLoader.h"

@@ -39,7 +39,8 @@ void ConnectGame(const engine::Scene& scene) {
   Connect(scene, &Controller::reveal, &RewardReveal::checkUnlockedChars, &CaseDropManager::CheckUnlockedChars);
   Connect(scene, &Controller::reveal, &RewardReveal::openRewardBox, &CaseDropManager::OpenRewardBox);
 
-  Connect(scene, &Controller::rewardScreens, &RewardScreens::leaveTrophyRoadCard, &PanelsController::LeaveTrophyRoadCard);
+  Connect(scene, &Controller::rewardScreens, &RewardScreens::leaveTrophyRoadCard,
+          &PanelsController::LeaveTrophyRoadCard);
   Connect(scene, &Controller::rewardScreens, &RewardScreens::leavePass, &PanelsController::LeavePass);
   Connect(scene, &Controller::rewardScreens, &RewardScreens::selectCharacterToPowerPoints,
           &PanelsController::SelectCharacterToPowerPoints);

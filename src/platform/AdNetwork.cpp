@@ -17,8 +17,8 @@ AdNetwork::~AdNetwork() {
 }
 
 bool AdNetwork::IsAppKey(const std::string& appKey) {
-  return appKey.size() == 48 &&
-         std::all_of(appKey.begin(), appKey.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return appKey.size() == 48 && std::all_of(appKey.begin(), appKey.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool AdNetwork::Initialize(const std::string& appKey, int adTypes) {
@@ -128,17 +128,17 @@ void AdNetwork::StartLoad(AdType type) {
       if (filled) {
         placement.loaded = true;
         const uint64_t generation = ++placement.generation;
-        QueueJob(Clock::now() + Seconds(expirySeconds_), [this, type, generation] {
-          Expire(type, generation);
-        });
+        QueueJob(Clock::now() + Seconds(expirySeconds_), [this, type, generation] { Expire(type, generation); });
       }
     }
     if (filled) {
-      Deliver(type, [](InterstitialListener& l) { l.onInterstitialLoaded(false); },
-              [](RewardedVideoListener& l) { l.onRewardedVideoLoaded(false); });
+      Deliver(
+          type, [](InterstitialListener& l) { l.onInterstitialLoaded(false); },
+          [](RewardedVideoListener& l) { l.onRewardedVideoLoaded(false); });
     } else {
-      Deliver(type, [](InterstitialListener& l) { l.onInterstitialFailedToLoad(); },
-              [](RewardedVideoListener& l) { l.onRewardedVideoFailedToLoad(); });
+      Deliver(
+          type, [](InterstitialListener& l) { l.onInterstitialFailedToLoad(); },
+          [](RewardedVideoListener& l) { l.onRewardedVideoFailedToLoad(); });
     }
   });
 }
@@ -151,8 +151,9 @@ void AdNetwork::Expire(AdType type, uint64_t generation) {
     placement.loaded = false;
     if (watch_) watch_->Owed();
   }
-  Deliver(type, [](InterstitialListener& l) { l.onInterstitialExpired(); },
-          [](RewardedVideoListener& l) { l.onRewardedVideoExpired(); });
+  Deliver(
+      type, [](InterstitialListener& l) { l.onInterstitialExpired(); },
+      [](RewardedVideoListener& l) { l.onRewardedVideoExpired(); });
 }
 
 bool AdNetwork::IsLoaded(AdType type) const {
@@ -168,8 +169,9 @@ bool AdNetwork::Show(AdType type) {
     Placement& placement = PlacementOf(type);
     if (!placement.loaded || !screen_ || showing_ != 0 || inventory_.empty()) {
       QueueEvent(Clock::now(), [this, type] {
-        Deliver(type, [](InterstitialListener& l) { l.onInterstitialShowFailed(); },
-                [](RewardedVideoListener& l) { l.onRewardedVideoShowFailed(); });
+        Deliver(
+            type, [](InterstitialListener& l) { l.onInterstitialShowFailed(); },
+            [](RewardedVideoListener& l) { l.onRewardedVideoShowFailed(); });
       });
       return false;
     }
@@ -177,8 +179,9 @@ bool AdNetwork::Show(AdType type) {
     showing_ = type;
     ad = inventory_[nextAd_++ % inventory_.size()];
     QueueEvent(Clock::now(), [this, type] {
-      Deliver(type, [](InterstitialListener& l) { l.onInterstitialShown(); },
-              [](RewardedVideoListener& l) { l.onRewardedVideoShown(); });
+      Deliver(
+          type, [](InterstitialListener& l) { l.onInterstitialShown(); },
+          [](RewardedVideoListener& l) { l.onRewardedVideoShown(); });
     });
   }
   screen_->Present(type, ad, type == INTERSTITIAL ? kInterstitialSeconds : kRewardedVideoSeconds);
@@ -190,8 +193,9 @@ void AdNetwork::Clicked() {
   if (showing_ == 0) return;
   const auto type = static_cast<AdType>(showing_);
   QueueEvent(Clock::now(), [this, type] {
-    Deliver(type, [](InterstitialListener& l) { l.onInterstitialClicked(); },
-            [](RewardedVideoListener& l) { l.onRewardedVideoClicked(); });
+    Deliver(
+        type, [](InterstitialListener& l) { l.onInterstitialClicked(); },
+        [](RewardedVideoListener& l) { l.onRewardedVideoClicked(); });
   });
 }
 
@@ -206,8 +210,9 @@ void AdNetwork::Closed(bool watchedToEnd) {
     });
   }
   QueueEvent(Clock::now(), [this, type, watchedToEnd] {
-    Deliver(type, [](InterstitialListener& l) { l.onInterstitialClosed(); },
-            [watchedToEnd](RewardedVideoListener& l) { l.onRewardedVideoClosed(watchedToEnd); });
+    Deliver(
+        type, [](InterstitialListener& l) { l.onInterstitialClosed(); },
+        [watchedToEnd](RewardedVideoListener& l) { l.onRewardedVideoClosed(watchedToEnd); });
   });
 }
 

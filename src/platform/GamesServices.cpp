@@ -84,10 +84,11 @@ void GamesServices::ReportScore(int64_t score, const std::string& leaderboardId)
     Log("A score for one leaderboard more than " + std::to_string(kMostBoards) + " is neither kept nor sent");
     return;
   }
-  const int64_t now = config_.now ? config_.now()
-                                  : std::chrono::duration_cast<std::chrono::seconds>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count();
+  const int64_t now =
+      config_.now
+          ? config_.now()
+          : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
   const ScoreReport report{leaderboardId, score, now};
   if (Remember(report)) changed_ = true;
   Tick();

@@ -56,8 +56,8 @@ class LeaderboardHost {
 // written at most once a second, from a report or from Tick, and at Shutdown.
 class GamesServices {
  public:
-  static constexpr size_t kKeptScores = 10;   // per board, the best
-  static constexpr size_t kMostBoards = 8;    // a report to a further board is neither kept nor sent
+  static constexpr size_t kKeptScores = 10;  // per board, the best
+  static constexpr size_t kMostBoards = 8;   // a report to a further board is neither kept nor sent
   static constexpr double kKeepEverySeconds = 1.0;
 
   GamesServices();
@@ -111,7 +111,7 @@ class GamesServices {
   bool active_ = false;
   bool signedIn_ = false;
   std::map<std::string, std::vector<ScoreReport>> kept_;  // by board, best first
-  bool changed_ = false;  // since the last write
+  bool changed_ = false;                                  // since the last write
   std::optional<double> lastWrite_;
   bool writeFailed_ = false;  // the last write failed: the next failure is not logged again
   std::deque<ScoreReport> waiting_;

@@ -69,7 +69,8 @@ TEST_P(EmptyDataDir, IsAnErrorAndThePerUserFolderIsNotUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EmptyDataDir,
-                         ::testing::Values("odds", "simulate --box small --count 1", "script", "export-texts --out /dev/null"),
+                         ::testing::Values("odds", "simulate --box small --count 1", "script",
+                                           "export-texts --out /dev/null"),
                          [](const auto& tested) { return TestName(tested.param); });
 
 class SavedStateCommands : public CommandLine, public ::testing::WithParamInterface<const char*> {
@@ -214,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDataDir{"OddsIntoAFile", "odds", "a-file", "", "is not a folder"},
                       BadDataDir{"ScriptUnderAFile", "script", "a-file/sub", "", "is not a folder"},
                       BadDataDir{"PlayOnAReadOnlyMount", "play", "", "/proc/zarkbox-data", "cannot be written"},
-                      BadDataDir{"SimulateOnAReadOnlyMount", "simulate --box small --count 1", "",
-                                 "/proc/zarkbox-data", "cannot be written"}),
+                      BadDataDir{"SimulateOnAReadOnlyMount", "simulate --box small --count 1", "", "/proc/zarkbox-data",
+                                 "cannot be written"}),
     zark::testing::CaseName());
 
 }  // namespace

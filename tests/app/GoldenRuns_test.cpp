@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "engine/http/LoopbackServer.h"
+#include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
-#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -43,7 +43,8 @@ TEST_P(GoldenRun, PrintsWhatItPrintedBefore) {
   // Deployment settings from the environment would change what the game does.
   ::unsetenv("ZARKBOX_SETTINGS");
   const bool offline = script.stem().string().ends_with("_offline");
-  testing::LoopbackServer server(offline ? testing::LoopbackServer::Mode::ServerError : testing::LoopbackServer::Mode::Ok);
+  testing::LoopbackServer server(offline ? testing::LoopbackServer::Mode::ServerError
+                                         : testing::LoopbackServer::Mode::Ok);
   ::setenv("ZARKBOX_PROBE_URL", server.Url().c_str(), 1);
   std::vector<std::string> settings;
   if (fs::path env = fs::path(script).replace_extension(".env"); fs::exists(env)) {

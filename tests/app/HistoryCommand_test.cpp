@@ -43,7 +43,8 @@ class History : public ::testing::Test {
   }
   static std::vector<std::string> Kinds(const nlohmann::json& entries) {
     std::vector<std::string> kinds;
-    for (const auto& entry : entries) kinds.push_back(entry.at("kind").get<std::string>() + " " + entry.at("subject").get<std::string>());
+    for (const auto& entry : entries)
+      kinds.push_back(entry.at("kind").get<std::string>() + " " + entry.at("subject").get<std::string>());
     return kinds;
   }
 
@@ -71,7 +72,8 @@ TEST(HistoryNames, ABattleReadsInThePlayersLanguage) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto entries = nlohmann::json::parse(run.out);
     ASSERT_EQ(entries.size(), 1u);
-    const auto file = engine::ReadFile(std::string(ZARKBOX_TEST_CONTENT_DIR) + "/Languages/" + language + ".txt", 1u << 22);
+    const auto file =
+        engine::ReadFile(std::string(ZARKBOX_TEST_CONTENT_DIR) + "/Languages/" + language + ".txt", 1u << 22);
     ASSERT_TRUE(file.bytes);
     const auto fields = ParseLanguageText(*file.bytes).fields;
     const auto name = fields.find(entries[0].at("subject").get<std::string>());
@@ -109,7 +111,8 @@ TEST_F(History, StatsAddUpTheHistory) {
     const int64_t gems = entry.at("gems");
     (gems < 0 ? spent : earned) += gems < 0 ? -gems : gems;
     if (entry.at("kind") != "box") continue;
-    for (const auto& item : entry.at("items")) earned += item.at("type") == "gems" ? item.at("amount").get<int64_t>() : 0;
+    for (const auto& item : entry.at("items"))
+      earned += item.at("type") == "gems" ? item.at("amount").get<int64_t>() : 0;
     expectedRare += entry.at("odds").at("box.expectedCharacters.1").get<double>();
     expectedStarPowers += entry.at("odds").at("box.expectedStarPowers").get<double>();
     for (const auto& item : entry.at("items")) starPowers += item.at("type") == "star power" ? 1 : 0;
@@ -119,7 +122,8 @@ TEST_F(History, StatsAddUpTheHistory) {
   EXPECT_NE(run.out.find("small 0  big 1  mega 1  (2 in all, 2 with their odds)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(fmt::format("Gems: spent {}, earned {}", spent, earned)), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(fmt::format("expected {:>12.4f}", expectedRare)), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find(fmt::format("star powers{:>25}  expected {:>12.4f}", starPowers, expectedStarPowers)), std::string::npos)
+  EXPECT_NE(run.out.find(fmt::format("star powers{:>25}  expected {:>12.4f}", starPowers, expectedStarPowers)),
+            std::string::npos)
       << run.out;
 }
 
@@ -132,7 +136,8 @@ TEST_F(History, BoxRowsSayWhatTheBoxCostGaveAndWhatItsOddsWere) {
   ASSERT_EQ(entries.size(), 2u);
   for (const auto& entry : entries) {
     int64_t coins = 0;
-    for (const auto& item : entry.at("items")) coins += item.at("type") == "coins" ? item.at("amount").get<int64_t>() : 0;
+    for (const auto& item : entry.at("items"))
+      coins += item.at("type") == "coins" ? item.at("amount").get<int64_t>() : 0;
     EXPECT_GT(coins, 0);
     EXPECT_NE(run.out.find(fmt::format("{:<16}  cost {} gems, gave {} coins\n", entry.at("subject").get<std::string>(),
                                        -entry.at("gems").get<int64_t>(), coins)),
@@ -182,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(History, HistoryFilters,
                          ::testing::Values(FilterCase{"boxes", "--kind box", {"box mega", "box big"}},
                                            FilterCase{"purchases", "--kind purchase", {"purchase pass with levels"}},
                                            FilterCase{"a kind not seen", "--kind battle", {}},
-                                           FilterCase{"since long ago", "--since 2000-01-01", {"box mega", "purchase pass with levels", "box big"}},
+                                           FilterCase{"since long ago",
+                                                      "--since 2000-01-01",
+                                                      {"box mega", "purchase pass with levels", "box big"}},
                                            FilterCase{"since a day to come", "--since 2999-01-01", {}}),
                          testing::CaseName());
 
@@ -215,14 +222,15 @@ TEST_P(HistoryRefusals, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     History, HistoryRefusals,
-    ::testing::Values(RefusalCase{"an unknown kind", "--data-dir FOLDER --kind chest", 2, "--kind is box, reward"},
-                      RefusalCase{"a date of another form", "--data-dir FOLDER --since 31/01/2026", 2, "--since is a date"},
-                      RefusalCase{"a folder without a ledger", "--data-dir EMPTY", 1, "there is no ledger at"},
-                      RefusalCase{"a folder that is not there", "--data-dir EMPTY/never", 1, "there is no data folder at"},
-                      RefusalCase{"a ledger that is no database", "--data-dir EMPTY", 1,
-                                  "EMPTYPlayerLedger.db cannot be read: it is no database: file is not a database; playing "
-                                  "sets it aside as ",
-                                  std::string(4096, 'x')}),
+    ::testing::Values(
+        RefusalCase{"an unknown kind", "--data-dir FOLDER --kind chest", 2, "--kind is box, reward"},
+        RefusalCase{"a date of another form", "--data-dir FOLDER --since 31/01/2026", 2, "--since is a date"},
+        RefusalCase{"a folder without a ledger", "--data-dir EMPTY", 1, "there is no ledger at"},
+        RefusalCase{"a folder that is not there", "--data-dir EMPTY/never", 1, "there is no data folder at"},
+        RefusalCase{"a ledger that is no database", "--data-dir EMPTY", 1,
+                    "EMPTYPlayerLedger.db cannot be read: it is no database: file is not a database; playing "
+                    "sets it aside as ",
+                    std::string(4096, 'x')}),
     testing::CaseName());
 
 }  // namespace

@@ -191,13 +191,14 @@ TEST_P(RestoreRefusals, ChangeNothing) {
   EXPECT_TRUE(Files() == before) << "the data folder changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Save, RestoreRefusals,
-    ::testing::Values(RestoreRefusal{"a generation that does not load", "2", 1, "generation 2 does not load"},
-                      RestoreRefusal{"a generation not kept", "3", 1, "there is no generation 3"},
-                      RestoreRefusal{"past the generations kept", std::to_string(kSaveGenerations + 1), 2, "N is a generation"},
-                      RestoreRefusal{"not a number", "last", 2, "N is a generation"}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Save, RestoreRefusals,
+                         ::testing::Values(RestoreRefusal{"a generation that does not load", "2", 1,
+                                                          "generation 2 does not load"},
+                                           RestoreRefusal{"a generation not kept", "3", 1, "there is no generation 3"},
+                                           RestoreRefusal{"past the generations kept",
+                                                          std::to_string(kSaveGenerations + 1), 2, "N is a generation"},
+                                           RestoreRefusal{"not a number", "last", 2, "N is a generation"}),
+                         testing::CaseName());
 
 TEST_F(SaveCommands, ResetAsksFirstAndKeepsTheSaveItReplaces) {
   SaveWithGems({101, 102});

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
-#include "support/CaseName.h"
 
 namespace zark {
 namespace {

@@ -70,9 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenClassic{"ACardTaggedForAnotherCharacter", "collection.json", "LockedCards/rare_brolly",
                       "LockedCards/rare_burrow", "groups[1][0].card: LockedCards/rare_burrow needs an Identificator"},
         BrokenClassic{"AnUnknownKey", "collection.json", "\"rank\"", "\"rnak\"", "groups[0][0]: unknown key \"rnak\""},
-        BrokenClassic{"TooFewSummaryCards", "scene.json",
-                      ",\n       \"Canvas/DropCaseMenu/SummaryBackground/Cards/8\"", "",
-                      "DropController.cards: needs 9 objects, has 8"}),
+        BrokenClassic{"TooFewSummaryCards", "scene.json", ",\n       \"Canvas/DropCaseMenu/SummaryBackground/Cards/8\"",
+                      "", "DropController.cards: needs 9 objects, has 8"}),
     CaseName());
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST_F(ClassicDrop, WithEveryRareToLegendaryCharacterUnlockedTheCharacterBranche
 }
 
 TEST_F(ClassicDrop, ASmallBoxWithACharacterShowsOnlyTheCharacter) {
-  Script({10, 20,                   // a third slot, 20 coins
-          20000, 999999, 1,         // a rare character: the second one still locked
-          500000, 999999, 0, 5});   // locked now, so power points
+  Script({10, 20,                  // a third slot, 20 coins
+          20000, 999999, 1,        // a rare character: the second one still locked
+          500000, 999999, 0, 5});  // locked now, so power points
   drop().SmallCase();
   EXPECT_EQ(engine.random.ScriptedLeft(), 0u);
   EXPECT_EQ(drop().TypeDropped, (Strings{"Zarker"}));
@@ -71,9 +71,9 @@ TEST_F(ClassicDrop, ASmallBoxWithACharacterShowsOnlyTheCharacter) {
 }
 
 TEST_F(ClassicDrop, ABigBoxRevealsCoinsThenPowerPointsThenTheStarPower) {
-  Script({90, 30,                            // no fourth slot, 30 coins
-          90, 10000, 0,                      // a star power: the first candidate (the first character's)
-          90, 500000, 999999, 0, 20});       // power points for the first character
+  Script({90, 30,                       // no fourth slot, 30 coins
+          90, 10000, 0,                 // a star power: the first candidate (the first character's)
+          90, 500000, 999999, 0, 20});  // power points for the first character
   drop().BigCase();
   EXPECT_EQ(engine.random.ScriptedLeft(), 0u);
   EXPECT_EQ(drop().TypeDropped, (Strings{"Money", "PowerPoint", "StarPower"}));
@@ -99,14 +99,14 @@ TEST_F(ClassicDrop, ABigBoxRevealsCoinsThenPowerPointsThenTheStarPower) {
 }
 
 TEST_F(ClassicDrop, AMegaBoxWithThreeSpecialsHasNineSlotsAndOnlyPowerPointsAfterTheThird) {
-  Script({100,                                       // 100 coins
+  Script({100,                                                   // 100 coins
           20000, 999999, 0, 20000, 999999, 0, 20000, 999999, 0,  // three rare characters
           // draws that would be specials if the box were not locked now
           0, 0, 0, 120, 0, 0, 0, 90, 0, 0, 0, 60, 0, 0, 0, 30, 0, 0, 0, 15});
   drop().MegaCase();
   EXPECT_EQ(engine.random.ScriptedLeft(), 0u);
-  EXPECT_EQ(drop().TypeDropped, (Strings{"Money", "PowerPoint", "PowerPoint", "PowerPoint", "PowerPoint",
-                                         "PowerPoint", "Zarker", "Zarker", "Zarker"}));
+  EXPECT_EQ(drop().TypeDropped, (Strings{"Money", "PowerPoint", "PowerPoint", "PowerPoint", "PowerPoint", "PowerPoint",
+                                         "Zarker", "Zarker", "Zarker"}));
   EXPECT_EQ(drop().CountItem->text->text, "8");
 
   RevealAll();
@@ -119,8 +119,8 @@ TEST_F(ClassicDrop, AMegaBoxWithThreeSpecialsHasNineSlotsAndOnlyPowerPointsAfter
 
 TEST_F(ClassicDrop, AMegaSlotThatYieldsNothingLeavesTheQueueShortAndTheRevealWhole) {
   LockEveryCharacter();
-  Script({100, 20000, 999999, 0,    // a rare character: now the only one unlocked
-          500000, 999999, 0, 40,    // power points for it
+  Script({100, 20000, 999999, 0,  // a rare character: now the only one unlocked
+          500000, 999999, 0, 40,  // power points for it
           500000, 999999, 500000, 999999, 500000, 999999, 500000, 999999});  // nobody left for power points
   drop().MegaCase();
   EXPECT_EQ(engine.random.ScriptedLeft(), 0u);
@@ -140,14 +140,15 @@ TEST_F(ClassicDrop, EverySeededBoxKeepsTheQueueRules) {
   }
   for (int box = 0; box < 3000; ++box) {
     engine.random.Seed(static_cast<uint64_t>(box));
-    const auto open = box % 3 == 0 ? &DropController::SmallCase
+    const auto open = box % 3 == 0   ? &DropController::SmallCase
                       : box % 3 == 1 ? &DropController::BigCase
                                      : &DropController::MegaCase;
     (drop().*open)();
     const auto& queue = drop().TypeDropped;
     std::set<std::pair<int, Rare>> given;
     for (const auto& p : drop().PowerPoint) {
-      EXPECT_TRUE(given.insert({p.index, p.rare_}).second) << "box " << box << ": two power-point entries for one character";
+      EXPECT_TRUE(given.insert({p.index, p.rare_}).second)
+          << "box " << box << ": two power-point entries for one character";
     }
     EXPECT_TRUE(std::is_sorted(drop().PowerPoint.begin(), drop().PowerPoint.end(),
                                [](auto& x, auto& y) { return x.count < y.count; }));
@@ -171,9 +172,14 @@ TEST_F(ClassicDrop, TheSlotRollFollowsItsFixedChances) {
   const double rest = (scale - 12471) / scale;      // a past every threshold up to super rare
   const double noGadget = (scale - 21034) / scale;  // b past the gadget threshold
   const std::vector<std::pair<std::string, double>> chances = {
-      {"Legendary", 1139 / scale},     {"Mythic", 1435 / scale},          {"Epic", 3068 / scale},
-      {"StarPower", 5089 / scale},     {"SuperRare", 1740 / scale},       {"Gadget", rest * 21034 / scale},
-      {"Rare", 15192 / scale * noGadget}, {"PowerPoint", (scale - 27663) / scale * noGadget},
+      {"Legendary", 1139 / scale},
+      {"Mythic", 1435 / scale},
+      {"Epic", 3068 / scale},
+      {"StarPower", 5089 / scale},
+      {"SuperRare", 1740 / scale},
+      {"Gadget", rest * 21034 / scale},
+      {"Rare", 15192 / scale * noGadget},
+      {"PowerPoint", (scale - 27663) / scale * noGadget},
   };
   const char* groups[] = {"TrophyRoad", "Rare", "SuperRare", "Epic", "Mythic", "Legendary", "Chromatic"};
   std::map<std::string, int> seen;

@@ -36,17 +36,17 @@ TEST_P(ParseBoundedJsonTest, TakesWhatLiesWithinTheCapAndRefusesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Depths, ParseBoundedJsonTest,
-    ::testing::Values(
-        BoundedCase{"AValueInsideThreeContainers", Arrays(3, "1"), ""},
-        BoundedCase{"AnEmptyContainerInsideThree", Arrays(4, ""), ""},
-        BoundedCase{"AValueInsideFourContainers", Arrays(4, "1"), "nested deeper than 3 levels"},
-        BoundedCase{"AKeyInsideFourContainers", Arrays(3, R"({"deep": 1})"), "nested deeper than 3 levels"},
-        BoundedCase{"AKeyInsideFourContainersCutShort", "[[[{\"deep\":", "nested deeper than 3 levels"},
-        BoundedCase{"TooDeepBeforeASyntaxError", Arrays(5, "1") + ",", "nested deeper than 3 levels"},
-        BoundedCase{"ASyntaxErrorBeforeTooDeep", "[1,,[[[[1]]]]]", "not valid JSON"},
-        BoundedCase{"TextAfterTheValue", R"({"a": [1, 2]} x)", "not valid JSON"},
-        BoundedCase{"NothingAtAll", "", "not valid JSON"},
-        BoundedCase{"EveryKindOfValue", R"({"a": [null, true, -1, 2, 2.5, "s"], "b": {"c": {}}})", ""}),
+    ::testing::Values(BoundedCase{"AValueInsideThreeContainers", Arrays(3, "1"), ""},
+                      BoundedCase{"AnEmptyContainerInsideThree", Arrays(4, ""), ""},
+                      BoundedCase{"AValueInsideFourContainers", Arrays(4, "1"), "nested deeper than 3 levels"},
+                      BoundedCase{"AKeyInsideFourContainers", Arrays(3, R"({"deep": 1})"),
+                                  "nested deeper than 3 levels"},
+                      BoundedCase{"AKeyInsideFourContainersCutShort", "[[[{\"deep\":", "nested deeper than 3 levels"},
+                      BoundedCase{"TooDeepBeforeASyntaxError", Arrays(5, "1") + ",", "nested deeper than 3 levels"},
+                      BoundedCase{"ASyntaxErrorBeforeTooDeep", "[1,,[[[[1]]]]]", "not valid JSON"},
+                      BoundedCase{"TextAfterTheValue", R"({"a": [1, 2]} x)", "not valid JSON"},
+                      BoundedCase{"NothingAtAll", "", "not valid JSON"},
+                      BoundedCase{"EveryKindOfValue", R"({"a": [null, true, -1, 2, 2.5, "s"], "b": {"c": {}}})", ""}),
     zark::testing::CaseName());
 
 }  // namespace

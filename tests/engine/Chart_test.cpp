@@ -22,8 +22,8 @@ using engine::ChartPoint;
 const ChartBox kPlot{10, 20, 300, 200};
 
 TEST(ChartBars, TheHighestValueOrExpectationReachesTheTopAndTheRestScale) {
-  const auto placed = engine::PlaceBars({{"a", 50, 100.0, "", ""}, {"b", 25, std::nullopt, "", ""}, {"c", -4, 0.0, "", ""}},
-                                        kPlot);
+  const auto placed =
+      engine::PlaceBars({{"a", 50, 100.0, "", ""}, {"b", 25, std::nullopt, "", ""}, {"c", -4, 0.0, "", ""}}, kPlot);
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_FLOAT_EQ(placed[0].bar.h, 100) << "half of the expectation that tops the chart";
   ASSERT_TRUE(placed[0].markY);
@@ -70,12 +70,12 @@ TEST_P(ChartLine, RunsFromTheFirstTimeToTheLastAndFromTheLowValueToTheHigh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chart, ChartLine,
-    ::testing::Values(
-        LineCase{"no point", {}, {}, 0, 1},
-        LineCase{"one point stands in the middle over the floor", {{500, 4}}, {{160, 220}}, 0, 4},
-        LineCase{"a rise from nothing", {{0, 0}, {10, 5}, {40, 20}}, {{10, 20}, {85, 70}, {310, 220}}, 0, 20},
-        LineCase{"a fall below nothing", {{0, 6}, {1, -2}}, {{10, 220}, {310, 20}}, -2, 6},
-        LineCase{"one value all along", {{0, 0}, {5, 0}}, {{10, 20}, {310, 20}}, 0, 1}),
+    ::testing::Values(LineCase{"no point", {}, {}, 0, 1},
+                      LineCase{"one point stands in the middle over the floor", {{500, 4}}, {{160, 220}}, 0, 4},
+                      LineCase{
+                          "a rise from nothing", {{0, 0}, {10, 5}, {40, 20}}, {{10, 20}, {85, 70}, {310, 220}}, 0, 20},
+                      LineCase{"a fall below nothing", {{0, 6}, {1, -2}}, {{10, 220}, {310, 20}}, -2, 6},
+                      LineCase{"one value all along", {{0, 0}, {5, 0}}, {{10, 20}, {310, 20}}, 0, 1}),
     testing::CaseName());
 
 // Every text of the chart reads on its plate.
@@ -91,8 +91,8 @@ class ChartDrawing : public ::testing::Test {
   void SetUp() override {
     engine_.log.SetEchoToStderr(false);
     const engine::ComponentFactory charts = {{"Chart", [] { return std::make_unique<engine::Chart>(); }}};
-    auto problems = engine::LoadScene(nlohmann::json::parse(R"({"objects": )" + std::string(kScene) + "}"), "chart.json",
-                                      engine_.scene, charts);
+    auto problems = engine::LoadScene(nlohmann::json::parse(R"({"objects": )" + std::string(kScene) + "}"),
+                                      "chart.json", engine_.scene, charts);
     ASSERT_TRUE(problems.empty()) << problems[0];
     engine_.scene.AwakeAll();
     engine_.scene.StartAll();
@@ -109,7 +109,8 @@ class ChartDrawing : public ::testing::Test {
 };
 
 TEST_F(ChartDrawing, BarsAndMarksStandWhereTheGeometrySaysWithTheirTexts) {
-  chart().ShowBars({{"Rare", 3, 1.5, "3 / 1.5", "luck 90 %"}, {"A name far too long for its slot of the chart", 1, 2.0, "1 / 2.0", ""}},
+  chart().ShowBars({{"Rare", 3, 1.5, "3 / 1.5", "luck 90 %"},
+                    {"A name far too long for its slot of the chart", 1, 2.0, "1 / 2.0", ""}},
                    "none");
   const ChartBox plot = engine::Chart::BarPlot({600, 300}, 20, true);
   const auto placed = engine::PlaceBars({{"", 3, 1.5, "", ""}, {"", 1, 2.0, "", ""}}, plot);

@@ -56,7 +56,8 @@ TEST(ContentFolder, TheInstalledFolderBesideTheProgramComesBeforeTheSourceTree) 
   EXPECT_EQ(DataFolder::ResolveContent("", dir.File("bin/")), ZARKBOX_TEST_CONTENT_DIR) << "nothing installed";
   EXPECT_EQ(DataFolder::ResolveContent("", std::nullopt), ZARKBOX_TEST_CONTENT_DIR);
   fs::create_directories(dir.File("share/zarkbox/content"));
-  EXPECT_EQ(DataFolder::ResolveContent("", dir.File("bin/")), fs::weakly_canonical(dir.File("share/zarkbox/content")).string());
+  EXPECT_EQ(DataFolder::ResolveContent("", dir.File("bin/")),
+            fs::weakly_canonical(dir.File("share/zarkbox/content")).string());
   EXPECT_EQ(DataFolder::ResolveContent("mine", dir.File("bin/")), "mine");
 }
 

@@ -10,8 +10,8 @@
 #include "engine/component/Connection.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneLoader.h"
-#include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 namespace zark::engine {
 namespace {
@@ -59,7 +59,9 @@ const ComponentFactory& Factory() {
   return factory;
 }
 
-Json Fixture() { return Json::parse(testing::ReadText(std::string(ZARKBOX_TEST_FIXTURES_DIR) + "/scene/contract.json")); }
+Json Fixture() {
+  return Json::parse(testing::ReadText(std::string(ZARKBOX_TEST_FIXTURES_DIR) + "/scene/contract.json"));
+}
 Json& BoardFields(Json& scene) { return scene["objects"][0]["components"][0]["fields"]; }
 Json& LastCard(Json& scene) { return scene["objects"][1]["children"][1]["children"][2]; }
 
@@ -73,9 +75,7 @@ std::vector<std::string> Check(const Json& scene, bool connect = true) {
   return CheckSceneContract(engine.scene, "contract.json");
 }
 
-TEST(SceneContract, AWholeSceneMeetsEveryNeed) {
-  EXPECT_EQ(Check(Fixture()), std::vector<std::string>{});
-}
+TEST(SceneContract, AWholeSceneMeetsEveryNeed) { EXPECT_EQ(Check(Fixture()), std::vector<std::string>{}); }
 
 struct Broken {
   const char* name;
@@ -94,25 +94,26 @@ TEST_P(SceneContractFinds, OneProblemNamingFilePathAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneContractFinds,
-    ::testing::Values(
-        Broken{"ComponentBindingRemoved", [](Json& s) { BoardFields(s).erase("target"); },
-               "contract.json: Hub: Board.target is not bound to a component"},
-        Broken{"ObjectBindingRemoved", [](Json& s) { BoardFields(s).erase("label"); },
-               "contract.json: Hub: Board.label is not bound to a screen object"},
-        Broken{"BoundObjectLacksItsWidget", [](Json& s) { s["objects"][1]["children"][0].erase("text"); },
-               "contract.json: Canvas/Title: Board.label needs a text"},
-        Broken{"ListedObjectLacksItsWidget", [](Json& s) { BoardFields(s)["rows"].push_back("Canvas/Title"); },
-               "contract.json: Canvas/Title: Board.rows [1] needs an image"},
-        Broken{"ListLeftEmpty", [](Json& s) { BoardFields(s)["rows"] = Json::array(); },
-               "contract.json: Hub: Board.rows is empty"},
-        Broken{"CardLacksTheChildTheCodeReaches", [](Json& s) { LastCard(s)["children"].erase(1); },
-               "contract.json: Canvas/List/2: Board.list needs child 1 (caption)"},
-        Broken{"CardChildLacksItsWidget", [](Json& s) { LastCard(s)["children"][1].erase("text"); },
-               "contract.json: Canvas/List/2: Board.list child 1 (caption) needs a text"},
-        Broken{"LastCardLacksItsWidget", [](Json& s) { LastCard(s)["children"][0].erase("image"); },
-               "contract.json: Canvas/List: Board.list child last/0 (last picture) needs an image"},
-        Broken{"ComponentRuleBroken", [](Json& s) { s["objects"][0]["components"][1]["fields"]["cards"] = 4; },
-               "contract.json: Canvas/List: holds 3 cards"}),
+    ::testing::Values(Broken{"ComponentBindingRemoved", [](Json& s) { BoardFields(s).erase("target"); },
+                             "contract.json: Hub: Board.target is not bound to a component"},
+                      Broken{"ObjectBindingRemoved", [](Json& s) { BoardFields(s).erase("label"); },
+                             "contract.json: Hub: Board.label is not bound to a screen object"},
+                      Broken{"BoundObjectLacksItsWidget", [](Json& s) { s["objects"][1]["children"][0].erase("text"); },
+                             "contract.json: Canvas/Title: Board.label needs a text"},
+                      Broken{"ListedObjectLacksItsWidget",
+                             [](Json& s) { BoardFields(s)["rows"].push_back("Canvas/Title"); },
+                             "contract.json: Canvas/Title: Board.rows [1] needs an image"},
+                      Broken{"ListLeftEmpty", [](Json& s) { BoardFields(s)["rows"] = Json::array(); },
+                             "contract.json: Hub: Board.rows is empty"},
+                      Broken{"CardLacksTheChildTheCodeReaches", [](Json& s) { LastCard(s)["children"].erase(1); },
+                             "contract.json: Canvas/List/2: Board.list needs child 1 (caption)"},
+                      Broken{"CardChildLacksItsWidget", [](Json& s) { LastCard(s)["children"][1].erase("text"); },
+                             "contract.json: Canvas/List/2: Board.list child 1 (caption) needs a text"},
+                      Broken{"LastCardLacksItsWidget", [](Json& s) { LastCard(s)["children"][0].erase("image"); },
+                             "contract.json: Canvas/List: Board.list child last/0 (last picture) needs an image"},
+                      Broken{"ComponentRuleBroken",
+                             [](Json& s) { s["objects"][0]["components"][1]["fields"]["cards"] = 4; },
+                             "contract.json: Canvas/List: holds 3 cards"}),
     zark::testing::CaseName());
 
 // Unmade, a required connection is one problem like an unbound field, and

@@ -77,14 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"objects": [{"name": "Go", "components": [{"type": "Marker"}],
                         "button": {"onClick": [{"call": "Marker.Go", "args": "x"}]}}]})",
                     R"(fixture.json: objects[0] (Go): button.onClick[0]: unknown key "args")"},
-        BrokenScene{"InsideAComponentEntry", R"({"objects": [{"name": "Hub", "components": [{"type": "Marker", "feilds": {}}]}]})",
+        BrokenScene{"InsideAComponentEntry",
+                    R"({"objects": [{"name": "Hub", "components": [{"type": "Marker", "feilds": {}}]}]})",
                     R"(fixture.json: objects[0] (Hub): components[0]: unknown key "feilds")"},
-        BrokenScene{"InsideParticles", R"({"objects": [{"name": "Sparks", "particles": {"style": "burst", "colour": [1, 1, 1]}}]})",
+        BrokenScene{"InsideParticles",
+                    R"({"objects": [{"name": "Sparks", "particles": {"style": "burst", "colour": [1, 1, 1]}}]})",
                     R"(fixture.json: objects[0] (Sparks): particles: unknown key "colour")"},
         BrokenScene{"InsideTheRect", R"({"objects": [{"name": "Box", "rect": {"size": [10, 10], "positon": [0, 0]}}]})",
                     R"(fixture.json: objects[0] (Box): rect: unknown key "positon")"},
         BrokenScene{"OfTheFile", R"({"objects": [], "object": []})", R"(fixture.json: unknown key "object")"},
-        BrokenScene{"OnARepeatedCardOnce", R"({"objects": [{"name": "Cards", "children": [{"count": 5, "colour": 1}]}]})",
+        BrokenScene{"OnARepeatedCardOnce",
+                    R"({"objects": [{"name": "Cards", "children": [{"count": 5, "colour": 1}]}]})",
                     R"(fixture.json: objects[0].children[0] (Cards/0): unknown key "colour")"}),
     zark::testing::CaseName());
 
@@ -95,11 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0] (Box): rect.size: expected two numbers)"},
         BrokenScene{"PositionOfStrings", R"({"objects": [{"name": "Box", "rect": {"position": ["0", "0"]}}]})",
                     R"(fixture.json: objects[0] (Box): rect.position: expected two numbers)"},
-        BrokenScene{"ColourOfTwoNumbers", R"({"objects": [{"name": "Box", "image": {"color": [1, 1]}}]})",
-                    R"(fixture.json: objects[0] (Box): image.color: expected 3 or 4 numbers (red, green, blue and alpha))"},
-        BrokenScene{"ColourInAClipKey",
-                    R"({"objects": [{"name": "Fade", "animation": {"clips": [{"name": "out", "keys": [{"color": [1, 1, 1, 1, 1]}]}]}}]})",
-                    R"(fixture.json: objects[0] (Fade): animation.clips[0].keys[0].color: expected 3 or 4 numbers (red, green, blue and alpha))"},
+        BrokenScene{
+            "ColourOfTwoNumbers", R"({"objects": [{"name": "Box", "image": {"color": [1, 1]}}]})",
+            R"(fixture.json: objects[0] (Box): image.color: expected 3 or 4 numbers (red, green, blue and alpha))"},
+        BrokenScene{
+            "ColourInAClipKey",
+            R"({"objects": [{"name": "Fade", "animation": {"clips": [{"name": "out", "keys": [{"color": [1, 1, 1, 1, 1]}]}]}}]})",
+            R"(fixture.json: objects[0] (Fade): animation.clips[0].keys[0].color: expected 3 or 4 numbers (red, green, blue and alpha))"},
         BrokenScene{"StringForANumber", R"({"objects": [{"name": "Title", "text": {"text": "Zark", "size": "36"}}]})",
                     R"(fixture.json: objects[0] (Title): text.size: expected a number)"},
         BrokenScene{"NumberTooLargeForAFloat", R"({"objects": [{"name": "Bar", "slider": {"max": 1e300}}]})",
@@ -112,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(fixture.json: objects[0] (Loop): audio.loop: expected true or false)"},
         BrokenScene{"WidgetThatIsNoObject", R"({"objects": [{"name": "Box", "rect": [10, 10]}]})",
                     R"(fixture.json: objects[0] (Box): rect: expected an object)"},
-        BrokenScene{"ClickEntriesThatAreNoArray", R"({"objects": [{"name": "Go", "button": {"onClick": "Marker.Go"}}]})",
+        BrokenScene{"ClickEntriesThatAreNoArray",
+                    R"({"objects": [{"name": "Go", "button": {"onClick": "Marker.Go"}}]})",
                     R"(fixture.json: objects[0] (Go): button.onClick: expected an array)"},
         BrokenScene{"ClipWithoutAName", R"({"objects": [{"name": "Pulse", "animation": {"clips": [{"keys": []}]}}]})",
                     R"(fixture.json: objects[0] (Pulse): animation.clips[0].name: missing)"},
@@ -131,11 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Caps, SceneLoaderRejects,
     ::testing::Values(
-        BrokenScene{"NestingTooDeep", Nested(1000), "fixture.json: " + DeepestChildren() + ": objects nested deeper than 64 levels"},
-        BrokenScene{"CountsThatMultiplyPastTheCap",
-                    R"({"objects": [{"name": "Grid", "children": [{"count": 10000, "children": [{"count": 11}]}]}]})",
-                    // Grid and 8,333 copies of twelve objects, then two more children: the cap.
-                    "fixture.json: objects[0].children[0].children[0] (Grid/8333/2): the scene makes more than 100000 objects"},
+        BrokenScene{"NestingTooDeep", Nested(1000),
+                    "fixture.json: " + DeepestChildren() + ": objects nested deeper than 64 levels"},
+        BrokenScene{
+            "CountsThatMultiplyPastTheCap",
+            R"({"objects": [{"name": "Grid", "children": [{"count": 10000, "children": [{"count": 11}]}]}]})",
+            // Grid and 8,333 copies of twelve objects, then two more children: the cap.
+            "fixture.json: objects[0].children[0].children[0] (Grid/8333/2): the scene makes more than 100000 objects"},
         BrokenScene{"CountPastItsCap", R"({"objects": [{"name": "Grid", "children": [{"count": 10001}]}]})",
                     R"(fixture.json: objects[0].children[0]: "count" must be a whole number up to 10000)"}),
     zark::testing::CaseName());
@@ -144,7 +152,9 @@ TEST(SceneLoader, CopyNOfARepeatedObjectStandsNStepsFromItsPosition) {
   HeadlessBackend backend;
   Engine engine{DataFolder{}, backend};
   ASSERT_TRUE(LoadScene(nlohmann::json::parse(R"({"objects": [{"name": "Row", "children": [
-    {"count": 3, "rect": {"position": [10, 5]}, "step": [260, -20]}]}]})"), "fixture.json", engine.scene, {}).empty());
+    {"count": 3, "rect": {"position": [10, 5]}, "step": [260, -20]}]}]})"),
+                        "fixture.json", engine.scene, {})
+                  .empty());
   EXPECT_EQ(engine.scene.Find("Row/0")->rect.anchoredPosition, (Vec2{10, 5}));
   EXPECT_EQ(engine.scene.Find("Row/2")->rect.anchoredPosition, (Vec2{530, -35}));
 }
@@ -176,46 +186,55 @@ TEST_P(SceneFilesReject, WithOneProblemNamingTheFileThePathAndTheKey) {
   HeadlessBackend backend;
   Engine engine{DataFolder{}, backend};
   static const ComponentFactory factory = {{"Marker", [] { return std::make_unique<Marker>(); }}};
-  EXPECT_EQ(LoadScene(ReadSceneSource(dir.File("main.json")), engine.scene, factory), std::vector<std::string>{problem});
+  EXPECT_EQ(LoadScene(ReadSceneSource(dir.File("main.json")), engine.scene, factory),
+            std::vector<std::string>{problem});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneFilesReject,
     ::testing::Values(
-        BrokenFiles{"OfAMissingFile",
-                    {{"main.json", R"({"objects": [{"name": "Canvas", "children": [{"include": "Gone.json"}]}]})"}},
-                    R"(DIR/main.json: objects[0].children[0]: include: "Gone.json": cannot read DIR/Gone.json: No such file or directory)"},
-        BrokenFiles{"OfAFileThatIsNoJson", {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": )"}},
+        BrokenFiles{
+            "OfAMissingFile",
+            {{"main.json", R"({"objects": [{"name": "Canvas", "children": [{"include": "Gone.json"}]}]})"}},
+            R"(DIR/main.json: objects[0].children[0]: include: "Gone.json": cannot read DIR/Gone.json: No such file or directory)"},
+        BrokenFiles{"OfAFileThatIsNoJson",
+                    {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": )"}},
                     R"(DIR/main.json: objects[0].children[0]: include: "Panel.json": not valid JSON)"},
-        BrokenFiles{"OfAFileOutsideTheFolder",
-                    {{"main.json", R"({"objects": [{"include": "../Panel.json"}]})"}},
-                    R"(DIR/main.json: objects[0]: include: "../Panel.json" is not the name of a .json file in the scene's folder)"},
+        BrokenFiles{
+            "OfAFileOutsideTheFolder",
+            {{"main.json", R"({"objects": [{"include": "../Panel.json"}]})"}},
+            R"(DIR/main.json: objects[0]: include: "../Panel.json" is not the name of a .json file in the scene's folder)"},
         BrokenFiles{"OfAFileTwice",
                     {{"main.json", R"({"objects": [{"include": "Panel.json"}, {"include": "Panel.json"}]})"},
                      {"Panel.json", R"({"name": "Panel"})"}},
                     R"(DIR/main.json: objects[1]: include: "Panel.json" is included a second time)"},
         BrokenFiles{"OfTheFileThatIncludesIt",
-                    {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "children": [{"include": "main.json"}]})"}},
+                    {{"main.json", kMainWithPanel},
+                     {"Panel.json", R"({"name": "Panel", "children": [{"include": "main.json"}]})"}},
                     R"(DIR/Panel.json: children[0]: include: "main.json" is included a second time)"},
         BrokenFiles{"WithAKeyBesideIt",
-                    {{"main.json", R"({"objects": [{"include": "Panel.json", "shown": false}]})"}, {"Panel.json", R"({"name": "Panel"})"}},
+                    {{"main.json", R"({"objects": [{"include": "Panel.json", "shown": false}]})"},
+                     {"Panel.json", R"({"name": "Panel"})"}},
                     R"(DIR/main.json: objects[0]: unknown key "shown" beside "include")"},
         BrokenFiles{"InsideTheIncludedFile",
                     {{"main.json", kMainWithPanel},
                      {"Panel.json", R"({"name": "Panel", "children": [{"name": "Bar", "image": {"fil": 0.5}}]})"}},
                     R"(DIR/Panel.json: children[0] (Canvas/Panel/Bar): image: unknown key "fil")"},
-        BrokenFiles{"AtTheTopOfTheIncludedFile", {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "shwn": false})"}},
+        BrokenFiles{"AtTheTopOfTheIncludedFile",
+                    {{"main.json", kMainWithPanel}, {"Panel.json", R"({"name": "Panel", "shwn": false})"}},
                     R"(DIR/Panel.json: Canvas/Panel: unknown key "shwn")"},
-        BrokenFiles{"InAFieldOfTheIncludedFile",
-                    {{"main.json", kMainWithPanel},
-                     {"Panel.json", R"({"name": "Panel", "components": [{"type": "Marker", "fields": {"speed": 1}}]})"}},
-                    R"(DIR/Panel.json: Canvas/Panel: Marker has no field "speed")"},
+        BrokenFiles{
+            "InAFieldOfTheIncludedFile",
+            {{"main.json", kMainWithPanel},
+             {"Panel.json", R"({"name": "Panel", "components": [{"type": "Marker", "fields": {"speed": 1}}]})"}},
+            R"(DIR/Panel.json: Canvas/Panel: Marker has no field "speed")"},
         BrokenFiles{"InAButtonOfTheIncludedFile",
                     {{"main.json", R"({"objects": [{"name": "Hub", "components": [{"type": "Marker"}]},
                                        {"name": "Canvas", "children": [{"include": "Panel.json"}]}]})"},
                      {"Panel.json", R"({"name": "Panel", "button": {"onClick": [{"call": "Marker.Fly"}]}})"}},
                     R"(DIR/Panel.json: Canvas/Panel: button: Marker has no handler Fly)"},
-        BrokenFiles{"NestedTooDeepToRead", {{"main.json", Nested(1000)}}, "DIR/main.json: nested deeper than 160 levels"}),
+        BrokenFiles{
+            "NestedTooDeepToRead", {{"main.json", Nested(1000)}}, "DIR/main.json: nested deeper than 160 levels"}),
     zark::testing::CaseName());
 
 TEST(SceneFiles, AnIncludedObjectTakesThePlaceOfItsInclude) {
@@ -223,7 +242,8 @@ TEST(SceneFiles, AnIncludedObjectTakesThePlaceOfItsInclude) {
   testing::WriteText(dir.File("main.json"), R"({"objects": [{"name": "Canvas", "children": [
     {"name": "Before"}, {"include": "Panel.json"}, {"name": "After"}]}]})");
   testing::WriteText(dir.File("Panel.json"), R"({"name": "Panel", "children": [{"include": "Cards.json"}]})");
-  testing::WriteText(dir.File("Cards.json"), R"({"name": "Cards", "children": [{"count": 3, "text": {"text": "card"}}]})");
+  testing::WriteText(dir.File("Cards.json"),
+                     R"({"name": "Cards", "children": [{"count": 3, "text": {"text": "card"}}]})");
   HeadlessBackend backend;
   Engine engine{DataFolder{}, backend};
   SceneSource source = ReadSceneSource(dir.File("main.json"));

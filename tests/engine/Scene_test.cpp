@@ -62,7 +62,9 @@ const ComponentFactory& Factory() {
 
 class SceneTest : public ::testing::Test {
  protected:
-  std::vector<std::string> Load(const char* text) { return LoadScene(Json::parse(text), "fixture.json", engine.scene, Factory()); }
+  std::vector<std::string> Load(const char* text) {
+    return LoadScene(Json::parse(text), "fixture.json", engine.scene, Factory());
+  }
   Probe& probe() { return *engine.scene.Get<Probe>(); }
 
   HeadlessBackend backend;

@@ -122,9 +122,8 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
   // Nesting this deep overflows the stack of any recursive walk over the value.
   constexpr size_t kDeep = 100000;
   const std::string deep = std::string(kDeep, '[') + std::string(kDeep, ']');
-  const std::vector<std::string> files = {
-      "{not json", "[1, 2]", "{\"FirstLoad\": 1", "\"FirstLoad\"", deep,
-      "{\"FirstLoad\": 1, \"Other\": " + deep + "}"};
+  const std::vector<std::string> files = {"{not json",     "[1, 2]", "{\"FirstLoad\": 1",
+                                          "\"FirstLoad\"", deep,     "{\"FirstLoad\": 1, \"Other\": " + deep + "}"};
   for (const std::string& broken : files) {
     const std::string shown = broken.substr(0, 40);
     WriteText(path, broken);

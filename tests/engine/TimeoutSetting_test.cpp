@@ -34,17 +34,14 @@ TEST_P(TimeoutSettings, AreUsedOnlyWithinTheirRangeAndOtherwiseLogged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimeoutSettings,
-                         ::testing::Values(TimeoutCase{"AFraction", "2.5", 2.5, false},
-                                           TimeoutCase{"TheLongest", "60", 60.0, false},
-                                           TimeoutCase{"Infinity", "inf", 5.0, true},
-                                           TimeoutCase{"HugeButFinite", "1e300", 5.0, true},
-                                           TimeoutCase{"JustTooLong", "60.001", 5.0, true},
-                                           TimeoutCase{"Negative", "-1", 5.0, true},
-                                           TimeoutCase{"Zero", "0", 5.0, true},
-                                           TimeoutCase{"NotANumber", "nan", 5.0, true},
-                                           TimeoutCase{"Text", "soon", 5.0, true}),
-                         zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeoutSettings,
+    ::testing::Values(TimeoutCase{"AFraction", "2.5", 2.5, false}, TimeoutCase{"TheLongest", "60", 60.0, false},
+                      TimeoutCase{"Infinity", "inf", 5.0, true}, TimeoutCase{"HugeButFinite", "1e300", 5.0, true},
+                      TimeoutCase{"JustTooLong", "60.001", 5.0, true}, TimeoutCase{"Negative", "-1", 5.0, true},
+                      TimeoutCase{"Zero", "0", 5.0, true}, TimeoutCase{"NotANumber", "nan", 5.0, true},
+                      TimeoutCase{"Text", "soon", 5.0, true}),
+    zark::testing::CaseName());
 
 TEST(TimeoutSetting, AMissingKeyGivesTheFallbackSilently) {
   engine::Settings settings;

@@ -227,10 +227,13 @@ TEST_P(ShowAndClose, ReportsTheShowTheClickAndHowItClosed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShowAndClose,
     ::testing::Values(
-        ShowCase{"VideoWatchedToItsEnd", REWARDED_VIDEO, true,
+        ShowCase{"VideoWatchedToItsEnd",
+                 REWARDED_VIDEO,
+                 true,
                  {"video shown", "video clicked", "video finished", "video closed finished"}},
         ShowCase{"VideoClosedEarly", REWARDED_VIDEO, false, {"video shown", "video clicked", "video closed early"}},
-        ShowCase{"Interstitial", INTERSTITIAL, true, {"interstitial shown", "interstitial clicked", "interstitial closed"}}),
+        ShowCase{
+            "Interstitial", INTERSTITIAL, true, {"interstitial shown", "interstitial clicked", "interstitial closed"}}),
     zark::testing::CaseName());
 
 TEST_F(AdNetworkTest, TheHouseAdsTakeTurns) {

@@ -44,15 +44,14 @@ TEST_P(SystemLanguageOfLocale, IsTheEnglishNameOfThePreferredLanguage) {
   EXPECT_EQ(SystemLanguageName(), GetParam().english) << GetParam().variable << "=" << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageOfLocale,
-                         ::testing::Values(LocaleCase{"LANG", "ru_RU.UTF-8", "Russian"},
-                                           LocaleCase{"LANG", "fr_FR.UTF-8", "French"},
-                                           LocaleCase{"LC_ALL", "de_DE@euro", "German"},
-                                           LocaleCase{"LANGUAGE", "it:en", "Italian"},
-                                           LocaleCase{"LANG", "C", "Unknown"}),
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SystemLanguageOfLocale,
+    ::testing::Values(LocaleCase{"LANG", "ru_RU.UTF-8", "Russian"}, LocaleCase{"LANG", "fr_FR.UTF-8", "French"},
+                      LocaleCase{"LC_ALL", "de_DE@euro", "German"}, LocaleCase{"LANGUAGE", "it:en", "Italian"},
+                      LocaleCase{"LANG", "C", "Unknown"}),
     [](const auto& tested) {
-                           return zark::testing::TestName(std::string(tested.param.variable) + "=" + tested.param.value);
-                         });
+      return zark::testing::TestName(std::string(tested.param.variable) + "=" + tested.param.value);
+    });
 
 TEST_F(LocaleEnvironment, NoLocaleAtAllIsUnknown) { EXPECT_EQ(SystemLanguageName(), "Unknown"); }
 

@@ -23,12 +23,11 @@ INSTANTIATE_TEST_SUITE_P(Addresses, UrlOpenerAddresses,
                          ::testing::Values(AddressCase{"https://zarkbox.example/privacy", true},
                                            AddressCase{"HTTP://zarkbox.example", true},
                                            AddressCase{"file:///etc/passwd", false},
-                                           AddressCase{"javascript:alert(1)", false},
-                                           AddressCase{"https://", false}, AddressCase{"https:///path", false},
+                                           AddressCase{"javascript:alert(1)", false}, AddressCase{"https://", false},
+                                           AddressCase{"https:///path", false},
                                            AddressCase{"https://a.example/x y", false},
-                                           AddressCase{"https://a.example/\n--flag", false},
-                                           AddressCase{"", false}),
-    [](const auto& tested) { return zark::testing::TestName(tested.param.url); });
+                                           AddressCase{"https://a.example/\n--flag", false}, AddressCase{"", false}),
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.url); });
 
 TEST(UrlOpener, UntilItIsLiveItOnlyKeepsTheAddressesInOrder) {
   UrlOpener opener;

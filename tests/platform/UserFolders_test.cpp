@@ -47,14 +47,16 @@ class PerUserFolderFrom : public ::testing::TestWithParam<FolderCase> {
 
 TEST_P(PerUserFolderFrom, TheEnvironment) { EXPECT_EQ(PerUserFolder(), GetParam().folder); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PerUserFolderFrom,
-    ::testing::Values(FolderCase{"the data home first", "/data", "/home/p", "/data/Zark/ZarkBox/"},
-                      FolderCase{"a data home ending in a slash", "/data/", "/home/p", "/data/Zark/ZarkBox/"},
-                      FolderCase{"the home's share folder", std::nullopt, "/home/p", "/home/p/.local/share/Zark/ZarkBox/"},
-                      FolderCase{"an empty data home counts as none", "", "/home/p", "/home/p/.local/share/Zark/ZarkBox/"},
-                      FolderCase{"neither", std::nullopt, std::nullopt, std::nullopt}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PerUserFolderFrom,
+                         ::testing::Values(FolderCase{"the data home first", "/data", "/home/p", "/data/Zark/ZarkBox/"},
+                                           FolderCase{"a data home ending in a slash", "/data/", "/home/p",
+                                                      "/data/Zark/ZarkBox/"},
+                                           FolderCase{"the home's share folder", std::nullopt, "/home/p",
+                                                      "/home/p/.local/share/Zark/ZarkBox/"},
+                                           FolderCase{"an empty data home counts as none", "", "/home/p",
+                                                      "/home/p/.local/share/Zark/ZarkBox/"},
+                                           FolderCase{"neither", std::nullopt, std::nullopt, std::nullopt}),
+                         testing::CaseName());
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
   const std::optional<std::string> folder = ProgramFolder();

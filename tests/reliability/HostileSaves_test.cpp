@@ -102,8 +102,10 @@ TEST_P(HostileSaves, EveryHostileDataFolderStartsSoundly) {
     // A shifted character list breaks a rule per record: the first few say enough.
     std::string failures;
     constexpr size_t kShown = 6;
-    for (size_t f = 0; f < outcome.failures.size() && f < kShown; ++f) failures += "\n  " + Printable(outcome.failures[f]);
-    if (outcome.failures.size() > kShown) failures += fmt::format("\n  ... and {} more", outcome.failures.size() - kShown);
+    for (size_t f = 0; f < outcome.failures.size() && f < kShown; ++f)
+      failures += "\n  " + Printable(outcome.failures[f]);
+    if (outcome.failures.size() > kShown)
+      failures += fmt::format("\n  ... and {} more", outcome.failures.size() - kShown);
     const char* crashed = outcome.crashed ? " crashed" : "";
     if (!outcome.failures.empty() && !known) {
       ADD_FAILURE() << hostile.name << crashed << ":" << failures;

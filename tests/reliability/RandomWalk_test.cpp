@@ -70,8 +70,10 @@ std::string InChildProcess(const std::function<std::string()>& body) {
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return fmt::format("the walk crashed with signal {} (its report is above)", WTERMSIG(status));
-  if (WEXITSTATUS(status) != 0) return fmt::format("the walk exited with status {} (its report is above)", WEXITSTATUS(status));
+  if (WIFSIGNALED(status))
+    return fmt::format("the walk crashed with signal {} (its report is above)", WTERMSIG(status));
+  if (WEXITSTATUS(status) != 0)
+    return fmt::format("the walk exited with status {} (its report is above)", WEXITSTATUS(status));
   return failure;
 }
 

@@ -42,7 +42,8 @@ TEST(RecordInvariants, EachBrokenRuleIsNamed) {
       {"trophyRoadNowStage", [](PlayerData& p) { p.trophyRoadNowStage = -1; }},
       {"receivedZarkPassStageFree has", [](PlayerData& p) { p.receivedZarkPassStageFree.pop_back(); }},
       {"trophy is negative", [](PlayerData& p) { p.trophy = -1; }},
-      {"waits for claimed stage", [](PlayerData& p) {
+      {"waits for claimed stage",
+       [](PlayerData& p) {
          p.receivedTrophyStage[3] = true;
          p.canReceiveTrophyRoadStage = {3};
        }},

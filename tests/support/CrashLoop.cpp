@@ -209,8 +209,10 @@ class CrashLoop {
     std::optional<size_t> matchesEarlier;
     for (size_t i = 0; i < life.size(); ++i) {
       if (Comparable(life[i].record) != now) continue;
-      if (i >= floor) atOrAfterFloor = true;
-      else matchesEarlier = i;
+      if (i >= floor)
+        atOrAfterFloor = true;
+      else
+        matchesEarlier = i;
     }
     const Json& kept = life[floor].record;
     const auto behind = Progress(record), needed = Progress(kept);
@@ -244,8 +246,8 @@ class CrashLoop {
       if (filed != count) differences.push_back(fmt::format("{} boxes: {} filed, {} saved", kind, filed, count));
     }
     if (first_.trophy + story.trophies != record.trophy) {
-      differences.push_back(fmt::format("trophies: {} by the ledger, {} saved", first_.trophy + story.trophies,
-                                        record.trophy));
+      differences.push_back(
+          fmt::format("trophies: {} by the ledger, {} saved", first_.trophy + story.trophies, record.trophy));
     }
     const Json now = Comparable(printed);
     bool acknowledged = false, sameLedger = false;
@@ -254,7 +256,8 @@ class CrashLoop {
       acknowledged = true;
       sameLedger = sameLedger || ack.ledger == story;
     }
-    if (acknowledged && !sameLedger) differences.push_back("the ledger is not the one the record was acknowledged with");
+    if (acknowledged && !sameLedger)
+      differences.push_back("the ledger is not the one the record was acknowledged with");
     if (differences.empty()) return;
     std::string text;
     for (const auto& difference : differences) text += (text.empty() ? "" : "; ") + difference;
@@ -265,9 +268,9 @@ class CrashLoop {
   // deadline came first.
   bool Act(DriverProcess& game, Clock::time_point deadline) {
     using Action = bool (CrashLoop::*)(DriverProcess&, Clock::time_point);
-    static constexpr Action kActions[] = {&CrashLoop::OpenBox,  &CrashLoop::OpenBox,  &CrashLoop::PlayBattle,
-                                          &CrashLoop::PlayBattle, &CrashLoop::Exchange, &CrashLoop::Claim,
-                                          &CrashLoop::BuyPass,  &CrashLoop::PlayMinigame};
+    static constexpr Action kActions[] = {&CrashLoop::OpenBox,    &CrashLoop::OpenBox,     &CrashLoop::PlayBattle,
+                                          &CrashLoop::PlayBattle, &CrashLoop::Exchange,    &CrashLoop::Claim,
+                                          &CrashLoop::BuyPass,    &CrashLoop::PlayMinigame};
     // Pauses are rare, so what the game keeps is mostly what it saved of its own accord.
     std::uniform_int_distribution<size_t> pick(0, std::size(kActions) - 1);
     const bool pause = std::uniform_int_distribution<int>(0, kActionsPerPause - 1)(random_) == 0;
@@ -329,10 +332,11 @@ class CrashLoop {
 
   // The first trophy-road card and the first free pass reward, when they can be claimed.
   bool Claim(DriverProcess& game, Clock::time_point deadline) {
-    return Run(game, {"tap Canvas/MainPanel/TrophyRoadButton", "wait 0.1", "tap Canvas/WayPanel/Road/Cards/0",
-                      "wait 0.2"}) &&
-           RevealToTheEnd(game, deadline) && Run(game, {"tap Canvas/WayPanel/Close", "tap Canvas/MainPanel/ZarkPassButton",
-                                                        "wait 0.1", "tap Canvas/ZarkPass/Lanes/Free/0", "wait 0.2"}) &&
+    return Run(game,
+               {"tap Canvas/MainPanel/TrophyRoadButton", "wait 0.1", "tap Canvas/WayPanel/Road/Cards/0", "wait 0.2"}) &&
+           RevealToTheEnd(game, deadline) &&
+           Run(game, {"tap Canvas/WayPanel/Close", "tap Canvas/MainPanel/ZarkPassButton", "wait 0.1",
+                      "tap Canvas/ZarkPass/Lanes/Free/0", "wait 0.2"}) &&
            RevealToTheEnd(game, deadline) && Run(game, {"tap Canvas/ZarkPass/Close", "wait 0.1"});
   }
 
@@ -357,8 +361,8 @@ class CrashLoop {
         game.WriteLine("tap Canvas/minigame0/" + name);
       }
     }
-    return Run(game, {"wait 36", "tap Canvas/MinigamesResult/Done", "wait 1", "tap Canvas/minigamesPanel/Close",
-                      "wait 0.1"});
+    return Run(game,
+               {"wait 36", "tap Canvas/MinigamesResult/Done", "wait 1", "tap Canvas/minigamesPanel/Close", "wait 0.1"});
   }
 
   // Saving takes most of the disk's time: several pauses put kills inside one.
@@ -379,7 +383,7 @@ class CrashLoop {
   const PlayerData first_;
   int64_t startMicros_ = 500000;
   int64_t actionMicros_ = 0;  // one action; 0 until the first is measured
-  std::vector<Ack> acks_;  // of the life running or the one the kill ended: its start first
+  std::vector<Ack> acks_;     // of the life running or the one the kill ended: its start first
   Clock::time_point killedAt_;
   bool saving_ = false;  // a pause was sent in this life of the game and not yet confirmed
   std::set<std::string> setAside_;

@@ -11,11 +11,11 @@ namespace zark::testing {
 // The figures of a crash loop.
 struct CrashFigures {
   int kills = 0;
-  int killsInSave = 0;  // kills that came while a save was asked for and not yet confirmed
-  int saves = 0;    // saves the game confirmed before its kill (a pause answered)
-  int acknowledged = 0;  // changes the game showed done (a record printed after an action)
-  int corrupt = 0;  // starts after a kill without a sound, loadable record
-  int lost = 0;     // starts after a kill that came back behind a change acknowledged a second before it
+  int killsInSave = 0;    // kills that came while a save was asked for and not yet confirmed
+  int saves = 0;          // saves the game confirmed before its kill (a pause answered)
+  int acknowledged = 0;   // changes the game showed done (a record printed after an action)
+  int corrupt = 0;        // starts after a kill without a sound, loadable record
+  int lost = 0;           // starts after a kill that came back behind a change acknowledged a second before it
   int disagreements = 0;  // starts after a kill whose ledger tells another story than the save
   std::vector<std::string> problems;  // each corrupt, lost or disagreeing start, in words
 };

@@ -43,8 +43,8 @@ Start RunOnce(const std::string& dataDir, const std::string& script, const std::
   std::string report = SanitizerReport(run.err);
   if (run.exitCode != 0 || !report.empty()) {
     start.crashed = true;
-    failures.push_back(fmt::format("{}: exit status {}; {}", label, run.exitCode,
-                                   report.empty() ? run.err.substr(0, 300) : report));
+    failures.push_back(
+        fmt::format("{}: exit status {}; {}", label, run.exitCode, report.empty() ? run.err.substr(0, 300) : report));
     return start;
   }
   size_t begin = 0;
@@ -70,7 +70,8 @@ void CheckRecord(const Json& printed, const Catalogue& catalogue, const std::str
     failures.push_back(label + ": the record as the game writes it does not read back: " + *error);
     return;
   }
-  for (const auto& repair : repairs) failures.push_back(label + ": the record as the game writes it needs a repair: " + repair);
+  for (const auto& repair : repairs)
+    failures.push_back(label + ": the record as the game writes it needs a repair: " + repair);
   for (const auto& rule : BrokenRecordRules(record, catalogue)) failures.push_back(label + ": " + rule);
 }
 
@@ -91,8 +92,8 @@ void CheckPreferences(const HostileCase& hostile, const std::string& dataDir, st
     for (const auto& [key, value] : original.items()) {
       // A value that is neither text nor a 32-bit integer is dropped on its own.
       const bool int32 = value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
-                                                   : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
-                                                         value.get<int64_t>() <= INT32_MAX;
+                                                    : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+                                                          value.get<int64_t>() <= INT32_MAX;
       if (!value.is_string() && !int32) continue;
       if (!current.contains(key) || current[key] != value) keptValues = false;
     }

@@ -10,9 +10,9 @@ namespace zark::testing {
 
 // What starting the game on one hostile data folder did.
 struct HostileOutcome {
-  bool crashed = false;   // a non-zero exit, a signal or a sanitizer report
-  bool used = false;      // the started game holds the base record's progress
-  bool repaired = false;  // used, but not as the file held it
+  bool crashed = false;               // a non-zero exit, a signal or a sanitizer report
+  bool used = false;                  // the started game holds the base record's progress
+  bool repaired = false;              // used, but not as the file held it
   std::vector<std::string> failures;  // each broken expectation, in words
 };
 

@@ -9,8 +9,8 @@
 
 #include <fmt/format.h>
 
-#include "game/state/RecordJson.h"
 #include "game/startup/RecordSetup.h"
+#include "game/state/RecordJson.h"
 #include "support/TempDir.h"
 
 namespace zark::testing {
@@ -254,8 +254,8 @@ void TextCases(CorpusBuilder& b) {
         "characterDB_");
   std::string nick = "\"account_nick\":";
   size_t at = text.find(nick);
-  std::string badNick = text.substr(0, at + nick.size()) + RawJsonString("ZARK\xff\xfe FAN\xc3") +
-                        text.substr(text.find(',', at));
+  std::string badNick =
+      text.substr(0, at + nick.size()) + RawJsonString("ZARK\xff\xfe FAN\xc3") + text.substr(text.find(',', at));
   b.Add("text-invalid-utf8-nick", b.SaveOfText(badNick), SaveUse::Used, "account_nick");
   std::string surrogate = text.substr(0, at + nick.size()) + "\"\\ud800\"" + text.substr(text.find(',', at));
   b.Add("text-lone-surrogate-nick", b.SaveOfText(surrogate), SaveUse::Used, "account_nick");
@@ -357,14 +357,14 @@ void PreferenceCases(CorpusBuilder& b) {
   with("language-huge", R"({"FirstLoad": 1, "SelectedLanguage_": ")" + std::string(1 << 19, 'r') + "\"}", false);
   with("duplicate-keys", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "FirstLoad": "x"})", false);
   // Deep enough to exhaust the stack of a recursive walk: the file is set aside whole.
-  with("deep-nesting", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "Deep": )" + std::string(100000, '[') +
-                           std::string(100000, ']') + "}",
+  with("deep-nesting",
+       R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "Deep": )" + std::string(100000, '[') + std::string(100000, ']') +
+           "}",
        false);
   // A folder name the game cannot use leaves the save in the data folder.
   with("company-name-path", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": "../elsewhere"})", true);
-  with("company-name-long", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": ")" + std::string(256, 's') +
-                                "\"}",
-       true);
+  with("company-name-long",
+       R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": ")" + std::string(256, 's') + "\"}", true);
   with("company-name-nul", R"({"FirstLoad": 1, "SelectedLanguage_": "ru", "CompanyName": "\u0000"})", true);
   std::mt19937 random(13);
   for (int i = 0; i < 4; ++i) {

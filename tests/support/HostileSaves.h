@@ -20,8 +20,8 @@ enum class SaveUse {
 
 // How the case is played.
 enum class CaseFlow {
-  SaveAndRestart,     // start, change the record, save, start again: the change must be there
-  RestartWithoutSave, // start, stop without a save, start again: the same record must be there
+  SaveAndRestart,      // start, change the record, save, start again: the change must be there
+  RestartWithoutSave,  // start, stop without a save, start again: the same record must be there
 };
 
 // One data folder of the corpus: the files it holds (nothing = no file).
@@ -34,7 +34,7 @@ struct HostileCase {
   std::string mutatedField;  // the record's top-level key the case changes, "" when not one key
   SaveUse use = SaveUse::Either;
   CaseFlow flow = CaseFlow::SaveAndRestart;
-  bool keepsLanguage = false;  // the preferences' language must survive the damage
+  bool keepsLanguage = false;     // the preferences' language must survive the damage
   nlohmann::ordered_json stored;  // the record the save holds, when it is one JSON value (else null)
 };
 

@@ -48,7 +48,8 @@ class Rules {
 void CheckCharacter(Rules& rules, const CharacterDB& c, const ZarkersDB& group, size_t indexInGroup,
                     const Catalogue& catalogue, const std::string& at) {
   const ZarkerInfo& entry = group.zarkerInfo_[indexInGroup];
-  rules.Check(c.DBName == entry.dbName, fmt::format("{} is \"{}\", not the catalogue's \"{}\"", at, c.DBName, entry.dbName));
+  rules.Check(c.DBName == entry.dbName,
+              fmt::format("{} is \"{}\", not the catalogue's \"{}\"", at, c.DBName, entry.dbName));
   rules.Check(c.indexInStructure == static_cast<int32_t>(indexInGroup),
               fmt::format("{}.indexInStructure is {}, not {}", at, c.indexInStructure, indexInGroup));
   rules.Check(c.rarity_ == group.zarkerRarity_, fmt::format("{}.rarity_ is not its group's", at));
@@ -72,13 +73,12 @@ void CheckCharacters(Rules& rules, const PlayerData& p, const Catalogue& catalog
     const ZarkersDB& group = catalogue.zarkersDatabase[g];
     for (size_t j = 0; j < group.zarkerInfo_.size(); ++j, ++position) {
       if (position >= p.characterDB_.size()) continue;
-      CheckCharacter(rules, p.characterDB_[position], group, j, catalogue,
-                     fmt::format("characterDB_[{}]", position));
+      CheckCharacter(rules, p.characterDB_[position], group, j, catalogue, fmt::format("characterDB_[{}]", position));
       if (static_cast<int32_t>(position) == p.nowSelectedCharacterID_database) {
-        rules.Check(p.selectedCharRarity == static_cast<int32_t>(g) &&
-                        p.selectedCharIdInStructure == static_cast<int32_t>(j),
-                    fmt::format("the selected character (group {}, index {}) is not record {}", p.selectedCharRarity,
-                                p.selectedCharIdInStructure, position));
+        rules.Check(
+            p.selectedCharRarity == static_cast<int32_t>(g) && p.selectedCharIdInStructure == static_cast<int32_t>(j),
+            fmt::format("the selected character (group {}, index {}) is not record {}", p.selectedCharRarity,
+                        p.selectedCharIdInStructure, position));
         rules.Check(p.characterDB_[position].earned, fmt::format("the selected character {} is not earned", position));
       }
     }
@@ -90,8 +90,9 @@ void CheckCharacters(Rules& rules, const PlayerData& p, const Catalogue& catalog
     for (const auto& entry : group.zarkerInfo_) names.insert(entry.dbName);
   }
   for (size_t i = static_cast<size_t>(catalogue.CharacterCount()); i < p.characterDB_.size(); ++i) {
-    rules.Check(names.insert(p.characterDB_[i].DBName).second,
-                fmt::format("characterDB_[{}] \"{}\" past the catalogue's repeats a name", i, p.characterDB_[i].DBName));
+    rules.Check(
+        names.insert(p.characterDB_[i].DBName).second,
+        fmt::format("characterDB_[{}] \"{}\" past the catalogue's repeats a name", i, p.characterDB_[i].DBName));
   }
 }
 
@@ -138,7 +139,8 @@ std::vector<std::string> BrokenRecordRules(const PlayerData& p, const Catalogue&
     const std::string at = fmt::format("canReceiveTrophyRoadStage[{}]", i);
     rules.Index(at, stage, road);
     if (stage >= 0 && static_cast<size_t>(stage) < p.receivedTrophyStage.size()) {
-      rules.Check(!p.receivedTrophyStage[static_cast<size_t>(stage)], fmt::format("{} waits for claimed stage {}", at, stage));
+      rules.Check(!p.receivedTrophyStage[static_cast<size_t>(stage)],
+                  fmt::format("{} waits for claimed stage {}", at, stage));
     }
   }
   return rules.broken;

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include "art/Canvas.h"
-#include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 namespace zark::art {
 namespace {

@@ -21,7 +21,8 @@ double Difference(const Canvas& a, const Canvas& b) {
     for (int x = 0; x < a.width(); ++x) {
       Rgba p = a.At(x, y), q = b.At(x, y);
       auto over = [](float c, float alpha) { return c * alpha + 0.5f * (1 - alpha); };
-      sum += std::abs(over(p.r, p.a) - over(q.r, q.a)) + std::abs(over(p.g, p.a) - over(q.g, q.a)) + std::abs(over(p.b, p.a) - over(q.b, q.a));
+      sum += std::abs(over(p.r, p.a) - over(q.r, q.a)) + std::abs(over(p.g, p.a) - over(q.g, q.a)) +
+             std::abs(over(p.b, p.a) - over(q.b, q.a));
     }
   }
   return sum / (3.0 * a.width() * a.height());
@@ -29,9 +30,7 @@ double Difference(const Canvas& a, const Canvas& b) {
 
 class GameLooks : public ::testing::Test {
  protected:
-  void SetUp() override {
-    errors = set.LoadSources(std::string(ZARKBOX_TOOLS_DIR) + "/art");
-  }
+  void SetUp() override { errors = set.LoadSources(std::string(ZARKBOX_TOOLS_DIR) + "/art"); }
   ArtSet set{ZARKBOX_TEST_CONTENT_DIR, kFont};
   std::vector<std::string> errors;
 };
@@ -48,12 +47,14 @@ TEST_F(GameLooks, CharactersAndTheirSkinsLookDifferent) {
   for (const auto& [db, looks] : set.looks()) {
     defaults.emplace_back(db, CharacterPicture(looks.skins[0], kSize));
     for (size_t s = 1; s < looks.skins.size(); ++s) {
-      EXPECT_GT(Difference(defaults.back().second, CharacterPicture(looks.skins[s], kSize)), kApart) << db << " skin " << s;
+      EXPECT_GT(Difference(defaults.back().second, CharacterPicture(looks.skins[s], kSize)), kApart)
+          << db << " skin " << s;
     }
   }
   for (size_t i = 0; i < defaults.size(); ++i) {
     for (size_t j = i + 1; j < defaults.size(); ++j) {
-      EXPECT_GT(Difference(defaults[i].second, defaults[j].second), kApart) << defaults[i].first << " and " << defaults[j].first;
+      EXPECT_GT(Difference(defaults[i].second, defaults[j].second), kApart)
+          << defaults[i].first << " and " << defaults[j].first;
     }
   }
 }
@@ -64,7 +65,8 @@ TEST(ArtSet, DrawsEveryPictureTheCatalogueNamesAndOnlyOnce) {
   fs::copy(std::string(ZARKBOX_TEST_CONTENT_DIR) + "/catalogue", dir.path() + "catalogue");
   // The last character of each group is enough to reach every kind of picture.
   auto characters = nlohmann::json::parse(testing::ReadText(dir.path() + "catalogue/characters.json"));
-  for (auto& group : characters["zarkersDatabase"]) group["zarkerInfo_"] = nlohmann::json::array({group["zarkerInfo_"].back()});
+  for (auto& group : characters["zarkersDatabase"])
+    group["zarkerInfo_"] = nlohmann::json::array({group["zarkerInfo_"].back()});
   testing::WriteText(dir.path() + "catalogue/characters.json", characters.dump());
   ArtSet set(dir.path(), kFont);
   ASSERT_TRUE(set.LoadSources(std::string(ZARKBOX_TOOLS_DIR) + "/art").empty());
@@ -74,8 +76,9 @@ TEST(ArtSet, DrawsEveryPictureTheCatalogueNamesAndOnlyOnce) {
   for (const auto& entry : fs::recursive_directory_iterator(dir.path() + "art")) files += entry.is_regular_file();
   EXPECT_EQ(files, set.written());
   EXPECT_FALSE(fs::exists(dir.path() + "art/characters/pebble_skin0.png"));
-  for (const char* picture : {"art/characters/kaleido_skin3.png", "art/items/kettleby_sp1.png", "art/ranks/rank34.png", "art/rarity/panel6.png",
-                              "art/maps/sunken_ruins.png", "art/battle/duo_storm.png", "art/profile/icon_shield.png", "art/ui/box_mega.png"}) {
+  for (const char* picture : {"art/characters/kaleido_skin3.png", "art/items/kettleby_sp1.png", "art/ranks/rank34.png",
+                              "art/rarity/panel6.png", "art/maps/sunken_ruins.png", "art/battle/duo_storm.png",
+                              "art/profile/icon_shield.png", "art/ui/box_mega.png"}) {
     EXPECT_TRUE(fs::exists(dir.path() + picture)) << picture;
   }
 }
@@ -87,8 +90,9 @@ TEST(ArtSet, NamesACharacterWithoutALookAndAMissingSkin) {
   testing::WriteText(dir.path() + "catalogue/characters.json", R"({"zarkersDatabase": [{"zarkerInfo_": [
       {"dbName": "pip", "skins": [{}, {}], "gadgets": [{}], "starPower": [{}]},
       {"dbName": "ghost", "skins": [{}], "gadgets": [{}], "starPower": [{}]}]}]})");
-  testing::WriteText(dir.path() + "sources/looks.json",
-                     R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": ["bolt"], "starPowers": ["star"]}})");
+  testing::WriteText(
+      dir.path() + "sources/looks.json",
+      R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": ["bolt"], "starPowers": ["star"]}})");
   testing::WriteText(dir.path() + "sources/themes.json", "{}");
   ArtSet set(dir.path(), kFont);
   auto errors = set.LoadSources(dir.path() + "sources");

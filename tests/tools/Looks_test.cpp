@@ -50,18 +50,27 @@ TEST_P(LooksRefuse, NamingTheCharacterAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LooksRefuse,
     ::testing::Values(
-        BadLook{"UnknownHat", R"({"pip": {"headgear": "sombrero", "palette": {"body": "#111111", "accent": "#222222"}, "gadgets": [], "starPowers": []}})",
-                "pip.headgear: \"sombrero\" is not one of"},
-        BadLook{"UnknownBody", R"({"pip": {"body": "cube", "palette": {"body": "#111111", "accent": "#222222"}, "gadgets": [], "starPowers": []}})",
-                "pip.body: \"cube\" is not one of"},
-        BadLook{"BadColour", R"({"pip": {"palette": {"body": "blue", "accent": "#222222"}, "gadgets": [], "starPowers": []}})",
+        BadLook{
+            "UnknownHat",
+            R"({"pip": {"headgear": "sombrero", "palette": {"body": "#111111", "accent": "#222222"}, "gadgets": [], "starPowers": []}})",
+            "pip.headgear: \"sombrero\" is not one of"},
+        BadLook{
+            "UnknownBody",
+            R"({"pip": {"body": "cube", "palette": {"body": "#111111", "accent": "#222222"}, "gadgets": [], "starPowers": []}})",
+            "pip.body: \"cube\" is not one of"},
+        BadLook{"BadColour",
+                R"({"pip": {"palette": {"body": "blue", "accent": "#222222"}, "gadgets": [], "starPowers": []}})",
                 "pip.palette.body: expected \"#RRGGBB\""},
-        BadLook{"NoAccent", R"({"pip": {"palette": {"body": "#111111"}, "gadgets": [], "starPowers": []}})", "pip.palette.accent: required"},
-        BadLook{"SkinWithUnknownField",
-                R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": [], "starPowers": [], "skins": [{}, {"hat": "crown"}]}})",
-                "pip.skins[1].hat: not a field of a look"},
-        BadLook{"UnknownGlyph", R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": ["banana"], "starPowers": []}})",
-                "pip.gadgets: \"banana\" is not a glyph"}),
+        BadLook{"NoAccent", R"({"pip": {"palette": {"body": "#111111"}, "gadgets": [], "starPowers": []}})",
+                "pip.palette.accent: required"},
+        BadLook{
+            "SkinWithUnknownField",
+            R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": [], "starPowers": [], "skins": [{}, {"hat": "crown"}]}})",
+            "pip.skins[1].hat: not a field of a look"},
+        BadLook{
+            "UnknownGlyph",
+            R"({"pip": {"palette": {"body": "#111111", "accent": "#222222"}, "gadgets": ["banana"], "starPowers": []}})",
+            "pip.gadgets: \"banana\" is not a glyph"}),
     zark::testing::CaseName());
 
 }  // namespace

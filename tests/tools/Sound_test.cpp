@@ -68,11 +68,15 @@ class SoundFixture {
   SoundFixture(const std::string& sceneSound, const std::string& voicedCharacter) {
     std::filesystem::create_directories(dir.path() + "catalogue");
     std::filesystem::create_directories(dir.path() + "scene");
-    nlohmann::json characters = {{"zarkersDatabase", {{{"zarkerInfo_", {{{"dbName", voicedCharacter}, {"onStartSound", {"sound/voice/a_0.wav", "sound/voice/a_1.wav"}}}}}}}}};
+    nlohmann::json characters = {
+        {"zarkersDatabase",
+         {{{"zarkerInfo_",
+            {{{"dbName", voicedCharacter}, {"onStartSound", {"sound/voice/a_0.wav", "sound/voice/a_1.wav"}}}}}}}}};
     testing::WriteText(dir.path() + "catalogue/characters.json", characters.dump());
     nlohmann::json scene = {{"objects", {{{"name", "Click"}, {"audio", {{"clip", sceneSound}}}}}}};
     testing::WriteText(dir.path() + "scene/main.json", scene.dump());
-    testing::WriteText(dir.path() + "voices.json", R"({"pebble": {"pitch": 150, "formant": 1, "speed": 1, "style": "plain"}})");
+    testing::WriteText(dir.path() + "voices.json",
+                       R"({"pebble": {"pitch": 150, "formant": 1, "speed": 1, "style": "plain"}})");
   }
   testing::TempDir dir;
 };
@@ -83,7 +87,8 @@ TEST(SoundSet, WritesEveryNamedSoundAsMono16BitPcm) {
   ASSERT_TRUE(set.LoadVoices(fixture.dir.path() + "voices.json").empty());
   auto errors = set.WriteAll();
   ASSERT_TRUE(errors.empty()) << errors[0];
-  for (const char* name : {"sound/ui/click.wav", "sound/voice/a_0.wav", "sound/voice/a_1.wav", "sound/music/main_theme.wav"}) {
+  for (const char* name :
+       {"sound/ui/click.wav", "sound/voice/a_0.wav", "sound/voice/a_1.wav", "sound/music/main_theme.wav"}) {
     std::ifstream in(fixture.dir.path() + name, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     auto wav = DecodeWav(bytes);
@@ -92,7 +97,8 @@ TEST(SoundSet, WritesEveryNamedSoundAsMono16BitPcm) {
     EXPECT_EQ(wav->channels, 1) << name;
     EXPECT_FALSE(wav->samples.empty()) << name;
   }
-  auto a = std::find_if(set.written().begin(), set.written().end(), [](const auto& w) { return w.path == "sound/voice/a_0.wav"; });
+  auto a = std::find_if(set.written().begin(), set.written().end(),
+                        [](const auto& w) { return w.path == "sound/voice/a_0.wav"; });
   ASSERT_NE(a, set.written().end());
   // Voices are set by loudness and never peak above -4 dBFS.
   EXPECT_LE(a->peak, 0.631f);
@@ -105,7 +111,8 @@ TEST(SoundSet, NamesWhatItCannotMake) {
   ASSERT_TRUE(set.LoadVoices(fixture.dir.path() + "voices.json").empty());
   auto errors = set.WriteAll();
   auto has = [&](const std::string& fragment) {
-    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(fragment) != std::string::npos; });
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(fragment) != std::string::npos; });
   };
   EXPECT_TRUE(has("sound/ui/fanfare_nobody_wrote.wav, for which there is no recipe"));
   EXPECT_TRUE(has("no voice for the character \"nobody\""));
@@ -113,7 +120,8 @@ TEST(SoundSet, NamesWhatItCannotMake) {
 
 TEST(SoundSet, RefusesAVoiceOfUnknownStyle) {
   testing::TempDir dir;
-  testing::WriteText(dir.path() + "voices.json", R"({"pebble": {"pitch": 150, "style": "yodel"}, "pip": {"pitch": 5}})");
+  testing::WriteText(dir.path() + "voices.json",
+                     R"({"pebble": {"pitch": 150, "style": "yodel"}, "pip": {"pitch": 5}})");
   SoundSet set(dir.path());
   auto errors = set.LoadVoices(dir.path() + "voices.json");
   ASSERT_EQ(errors.size(), 2u);

@@ -15,9 +15,9 @@ constexpr const char* kEntries = "Canvas/MinigamePanel/BattleTypesContent/";
 
 struct ChooserTap {
   const char* name;
-  const char* entry;   // under the chooser's entries, tapped where it is drawn
-  bool reachable;      // the press lands on the entry itself
-  int selected;        // the battle type afterwards; -1: as before
+  const char* entry;  // under the chooser's entries, tapped where it is drawn
+  bool reachable;     // the press lands on the entry itself
+  int selected;       // the battle type afterwards; -1: as before
   bool chooserShown;
 };
 
@@ -96,9 +96,11 @@ TEST(BattleChooserNames, FitTheirCardsInEveryLanguage) {
     for (const auto& entry : entries.children()) {
       const engine::SceneObject& name = *entry->FindChild("Name");
       const SDL_Point size = game.window().texts()->Measure(*name.text, 1.0f, name.rect.size.x, 1.0f);
-      EXPECT_LE(size.y, name.rect.size.y) << language << " " << name.Path() << " \"" << name.text->text << "\" is too tall";
+      EXPECT_LE(size.y, name.rect.size.y)
+          << language << " " << name.Path() << " \"" << name.text->text << "\" is too tall";
       // The label's foot stays above the card's.
-      EXPECT_LE(name.rect.size.y * 0.5f - name.rect.anchoredPosition.y, entry->rect.size.y * 0.5f - 4.0f) << name.Path();
+      EXPECT_LE(name.rect.size.y * 0.5f - name.rect.anchoredPosition.y, entry->rect.size.y * 0.5f - 4.0f)
+          << name.Path();
     }
   }
 }

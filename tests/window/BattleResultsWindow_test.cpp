@@ -48,13 +48,15 @@ TEST_F(BattleResultsWindow, EveryNicknameFitsUnderItsCard) {
 TEST_F(BattleResultsWindow, TheLevelCaptionFitsItsBadgeInEveryLanguage) {
   for (const char* slot : kSlots) {
     const engine::SceneObject& caption = Label(slot, "Card/Level/Caption");
-    EXPECT_LE(caption.rect.size.x, caption.parent()->rect.size.x - 8.0f) << caption.Path() << " is wider than its badge";
+    EXPECT_LE(caption.rect.size.x, caption.parent()->rect.size.x - 8.0f)
+        << caption.Path() << " is wider than its badge";
   }
   Controller& controller = game.session().game().controller();
   for (const char* language : {"en", "ru", "fr"}) {
     game.engine().preferences.SetString(LanguagesManager1::kLanguageKey, language);
     controller.LoadLanguage();
-    for (const char* slot : kSlots) ExpectFits(Label(slot, "Card/Level/Caption"), controller.Text(KeyOf(ScreenText::Level)));
+    for (const char* slot : kSlots)
+      ExpectFits(Label(slot, "Card/Level/Caption"), controller.Text(KeyOf(ScreenText::Level)));
   }
 }
 

@@ -10,8 +10,8 @@
 #include "game/localisation/UpperCase.h"
 #include "game/screens/PanelParts.h"
 #include "game/startup/ItemChooserParts.h"
-#include "window/InLanguage.h"
 #include "support/CaseName.h"
+#include "window/InLanguage.h"
 
 namespace zark {
 namespace {
@@ -45,7 +45,8 @@ class CharacterTexts : public testing::InLanguage {
     const engine::Vec2 box = label->rect.size;
     SDL_Point size = Measure(shown, box.x);
     EXPECT_LE(size.x, box.x) << what << " \"" << text << "\" is too wide";
-    EXPECT_LE(size.y, std::max(static_cast<int>(box.y), LineHeight(shown))) << what << " \"" << text << "\" is too tall";
+    EXPECT_LE(size.y, std::max(static_cast<int>(box.y), LineHeight(shown)))
+        << what << " \"" << text << "\" is too tall";
     if (shown.maxLines == 0) return;
     engine::Text smallest = shown;
     smallest.maxLines = 0;
@@ -83,7 +84,8 @@ TEST_P(CharacterTexts, FitTheirLabelsWhole) {
   ExpectFits(sheet().gadget->FindChild("Caption"), text("PHRASES6"), "sheet gadget caption");
   ExpectFits(sheet().sp->FindChild("Caption"), text("PHRASES7"), "sheet star-power caption");
   engine::SceneObject* stats = sheet().attackVal->parent();
-  for (auto [caption, key] : {std::pair{"AttackCaption", "UI_STAT_ATTACK"}, {"DefenceCaption", "UI_STAT_DEFENCE"},
+  for (auto [caption, key] : {std::pair{"AttackCaption", "UI_STAT_ATTACK"},
+                              {"DefenceCaption", "UI_STAT_DEFENCE"},
                               {"PracticeCaption", "UI_STAT_PRACTICE"}}) {
     ExpectFits(stats->FindChild(caption), text(key), caption);
   }

@@ -6,8 +6,8 @@
 #include "engine/storage/Files.h"
 #include "game/startup/Controller.h"
 #include "game/state/PlayerData.h"
-#include "window/WindowGame.h"
 #include "support/CaseName.h"
+#include "window/WindowGame.h"
 
 namespace zark {
 namespace {
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(MainScreen, GameWindowTaps,
                                            TapCase{"OpenCharactersPanel", &PanelsController::CharactersPanel},
                                            TapCase{"OpenShop", &PanelsController::ShopPanel},
                                            TapCase{"OpenProfile", &PanelsController::ProfilePanel}),
-    [](const auto& tested) { return zark::testing::TestName(tested.param.command); });
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.command); });
 
 TEST_F(GameWindowTest, AFingerTapWorksLikeAClickAndASecondFingerIsIgnored) {
   engine::SceneObject* button = DrawnButton(game_, "PanelsController", "ChangePanel", "OpenWay");
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, GameWindowQuits,
                                                     }},
                                            QuitCase{"SIGTERM", [] { std::raise(SIGTERM); }},
                                            QuitCase{"SIGINT", [] { std::raise(SIGINT); }}),
-    [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
 
 }  // namespace
 }  // namespace zark

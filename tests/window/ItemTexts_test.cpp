@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "game/startup/Controller.h"
 #include "game/startup/ItemChooserParts.h"
-#include "window/InLanguage.h"
 #include "support/CaseName.h"
+#include "window/InLanguage.h"
 
 namespace zark {
 namespace {

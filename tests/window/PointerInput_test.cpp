@@ -50,7 +50,8 @@ class PointerInputTest : public ::testing::Test {
     ComponentFactory factory{{"PressProbe", [] { return std::make_unique<PressProbe>(); }}};
     auto problems = LoadScene(nlohmann::json::parse(kScene), "test", engine_.scene, factory);
     ASSERT_TRUE(problems.empty()) << problems[0];
-    for (const char* path : {"View/Road/Card", "Lower/Back", "Upper/Back", "Upper/Reveal", "Upper/Sheet/Back", "NameOK"}) {
+    for (const char* path :
+         {"View/Road/Card", "Lower/Back", "Upper/Back", "Upper/Reveal", "Upper/Sheet/Back", "NameOK"}) {
       SceneObject* button = engine_.scene.Find(path);
       button->button->listeners.push_back([this, path] { taps_.push_back(path); });
     }
@@ -78,13 +79,13 @@ class PointerInputTest : public ::testing::Test {
   HeadlessBackend backend_;
   Engine engine_{DataFolder{}, backend_};
   SceneLayout layout_;
-  PointerInput input_{engine_.scene,
-                      {[](const SceneObject& o) { return o.name == "Back"; },
-                       [](const SceneObject& o) { return o.name == "Reveal"; },
-                       [this](Scene&) {
-                         taps_.push_back("skip");
-                         return true;
-                       }}};
+  PointerInput input_{
+      engine_.scene,
+      {[](const SceneObject& o) { return o.name == "Back"; }, [](const SceneObject& o) { return o.name == "Reveal"; },
+       [this](Scene&) {
+         taps_.push_back("skip");
+         return true;
+       }}};
   PressProbe* probe_ = nullptr;
   std::vector<std::string> taps_;
 };
@@ -148,13 +149,12 @@ TEST_P(PointerInputEscape, EscapeTakesOneLevelBackAtATime) {
   EXPECT_EQ(taps_, (std::vector<std::string>{GetParam().pressed}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, PointerInputEscape,
-    ::testing::Values(EscapeCase{"TheSheetInsideThePanelFirst", {}, "Upper/Sheet/Back"},
-                      EscapeCase{"ThenThePanel", {"Upper/Sheet"}, "Upper/Back"},
-                      EscapeCase{"ThenTheOneBelowOnceUncovered", {"Upper"}, "Lower/Back"},
-                      EscapeCase{"NoWayBackLeftSkipsAhead", {"Upper", "Lower"}, "skip"}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Levels, PointerInputEscape,
+                         ::testing::Values(EscapeCase{"TheSheetInsideThePanelFirst", {}, "Upper/Sheet/Back"},
+                                           EscapeCase{"ThenThePanel", {"Upper/Sheet"}, "Upper/Back"},
+                                           EscapeCase{"ThenTheOneBelowOnceUncovered", {"Upper"}, "Lower/Back"},
+                                           EscapeCase{"NoWayBackLeftSkipsAhead", {"Upper", "Lower"}, "skip"}),
+                         testing::CaseName());
 
 TEST_F(PointerInputTest, ACoverOverEveryWayBackLeavesOnlyTheSkip) {
   engine_.scene.Find("Cover")->SetActive(true);

@@ -23,7 +23,8 @@ TEST_P(RendererChoice, SoftwareTakesThePlaceOfAProcessorRasteriser) {
 INSTANTIATE_TEST_SUITE_P(
     Renderers, RendererChoice,
     ::testing::Values(
-        ChoiceCase{"GraphicsCardKept", {"", "opengl", true, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)"}, false},
+        ChoiceCase{
+            "GraphicsCardKept", {"", "opengl", true, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)"}, false},
         ChoiceCase{"IntelKept", {"", "opengl", true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"}, false},
         ChoiceCase{"Llvmpipe", {"", "opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)"}, true},
         ChoiceCase{"LlvmpipeUnderGles", {"", "opengles2", true, "llvmpipe (LLVM 15.0.6, 256 bits)"}, true},

@@ -27,12 +27,14 @@ INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextParse,
     ::testing::Values(
         MarkupCase{"plain", kWhite, {{"plain", kWhite, 36}}},
-        MarkupCase{"Got <color=#71C4EC>12</color> gems", kWhite,
+        MarkupCase{"Got <color=#71C4EC>12</color> gems",
+                   kWhite,
                    {{"Got ", kWhite, 36}, {"12", kSky, 36}, {" gems", kWhite, 36}}},
         MarkupCase{"<color=yellow>GOLD</color>", kWhite, {{"GOLD", kYellow, 36}}},
         MarkupCase{"<color=\"#FFFF00\">a</color>", kWhite, {{"a", kYellow, 36}}},
         // Nested colours return to the outer one, and a run keeps the label's alpha.
-        MarkupCase{"<color=yellow>a<color=#71C4EC>b</color>c</color>", kHalfWhite,
+        MarkupCase{"<color=yellow>a<color=#71C4EC>b</color>c</color>",
+                   kHalfWhite,
                    {{"a", {1, 1, 0, 0.5f}, 36}, {"b", {kSky.r, kSky.g, kSky.b, 0.5f}, 36}, {"c", {1, 1, 0, 0.5f}, 36}}},
         MarkupCase{"<color=#FF000080>red</color>", kWhite, {{"red", {1, 0, 0, 128 / 255.0f}, 36}}},
         MarkupCase{"<size=20>small</size> <b>bold</b>", kWhite, {{"small", kWhite, 20}, {" bold", kWhite, 36}}},
@@ -46,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Control characters are not drawn.
         MarkupCase{"Zar\x01k\x7F\tBox", kWhite, {{"ZarkBox", kWhite, 36}}},
         MarkupCase{"two\nlines", kWhite, {{"two\nlines", kWhite, 36}}},
-        MarkupCase{"caf\xC3\xA9\xC2\x85!", kWhite, {{"caf\xC3\xA9!", kWhite, 36}}},
-        MarkupCase{"", kWhite, {}}),
+        MarkupCase{"caf\xC3\xA9\xC2\x85!", kWhite, {{"caf\xC3\xA9!", kWhite, 36}}}, MarkupCase{"", kWhite, {}}),
     [](const auto& tested) { return zark::testing::TestName(tested.param.text); });
 
 TEST(RichTextParse, ANulInsideTheTextDoesNotEndTheLabel) {

@@ -133,7 +133,8 @@ TEST_F(SceneLayoutTest, CanvasesPaintByOrderAndTiesKeepTreeOrder) {
       {"name": "Popup", "canvas": {"order": 5}, "children": [{"name": "PopupButton"}]},
       {"name": "Panel", "children": [{"name": "Dim"}, {"name": "Above", "canvas": {"order": 0}}]}]},
     {"name": "Overlay", "canvas": {"order": -1}}]})");
-  EXPECT_EQ(PaintOrder(), (std::vector<std::string>{"Overlay", "Canvas", "Panel", "Dim", "Above", "Popup", "PopupButton"}));
+  EXPECT_EQ(PaintOrder(),
+            (std::vector<std::string>{"Overlay", "Canvas", "Panel", "Dim", "Above", "Popup", "PopupButton"}));
 }
 
 // A road three screens wide in a full-width view: it moves within its
@@ -218,15 +219,15 @@ TEST_P(SceneLayoutHits, ATapReachesTheButtonUnderTheTopmostGraphic) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, SceneLayoutHits,
-    ::testing::Values(HitCase{"the button's own picture", 400, 500, "Play"},
-                      HitCase{"its label, even past the button's edge", 280, 540, "Play"},
-                      HitCase{"an almost invisible child picture", 1400, 540, "Toggle"},
-                      HitCase{"a picture drawn over the button", 710, 540, nullptr},
-                      HitCase{"an input field", 960, 840, "Name"},
-                      HitCase{"empty layout under a hidden full-screen button", 100, 100, nullptr}),
-    [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
+INSTANTIATE_TEST_SUITE_P(Taps, SceneLayoutHits,
+                         ::testing::Values(HitCase{"the button's own picture", 400, 500, "Play"},
+                                           HitCase{"its label, even past the button's edge", 280, 540, "Play"},
+                                           HitCase{"an almost invisible child picture", 1400, 540, "Toggle"},
+                                           HitCase{"a picture drawn over the button", 710, 540, nullptr},
+                                           HitCase{"an input field", 960, 840, "Name"},
+                                           HitCase{"empty layout under a hidden full-screen button", 100, 100,
+                                                   nullptr}),
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
 
 TEST_F(SceneLayoutTest, TheTopmostButtonIsTheOneOfTheLastPaintedPanel) {
   Load(R"({"objects": [{"name": "Canvas", "children": [

@@ -31,7 +31,8 @@ TEST(ScreenshotCommand, WithTheWindowTheDriverWritesTheFrameAsAPng) {
 
 TEST(ScreenshotCommand, HeadlessTheDriverSaysTheWindowIsNeededAndStops) {
   TempDir dir;
-  auto run = RunZarkbox("script --data-dir '" + dir.path() + "'", "screenshot " + dir.File("x.png") + "\nprint record\n");
+  auto run =
+      RunZarkbox("script --data-dir '" + dir.path() + "'", "screenshot " + dir.File("x.png") + "\nprint record\n");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("line 1: screenshot needs the window"), std::string::npos) << run.err;
   EXPECT_TRUE(run.out.empty());

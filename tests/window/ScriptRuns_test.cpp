@@ -23,14 +23,16 @@ int StandInFace(char32_t c) {
 
 std::string Describe(const std::string& word, const ScriptRun& run) {
   const char* reading = run.reading == Reading::LeftToRight ? "L" : run.reading == Reading::RightToLeft ? "R" : "E";
-  return word.substr(run.begin, run.end - run.begin) + "/" + run.script + "/" + reading + "/" + std::to_string(run.face);
+  return word.substr(run.begin, run.end - run.begin) + "/" + run.script + "/" + reading + "/" +
+         std::to_string(run.face);
 }
 
 class ScriptRunSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(ScriptRunSplit, AWordSplitsWhereItsFaceScriptOrDirectionChanges) {
   std::vector<std::string> got;
-  for (const ScriptRun& run : SplitScriptRuns(GetParam().word, StandInFace)) got.push_back(Describe(GetParam().word, run));
+  for (const ScriptRun& run : SplitScriptRuns(GetParam().word, StandInFace))
+    got.push_back(Describe(GetParam().word, run));
   EXPECT_EQ(got, GetParam().runs);
 }
 

@@ -23,15 +23,13 @@ TEST_P(ViewportFit, TheLayoutFitsTheWindowCentredWithBars) {
   EXPECT_FLOAT_EQ(vp.pixelArea().h, c.area.h) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ViewportFit,
-                         ::testing::Values(FitCase{"the reference size", 1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},
-                                           FitCase{"smaller, same shape", 1280, 720, 1280, 720, {0, 0, 1280, 720}},
-                                           FitCase{"wider: bars left and right", 2560, 1080, 2560, 1080,
-                                                   {320, 0, 1920, 1080}},
-                                           FitCase{"taller: bars above and below", 1080, 1080, 1080, 1080,
-                                                   {0, 236.25f, 1080, 607.5f}},
-                                           FitCase{"high-DPI: pixels double the window", 3200, 1800, 1600, 900,
-                                                   {0, 0, 3200, 1800}}),
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ViewportFit,
+    ::testing::Values(FitCase{"the reference size", 1920, 1080, 1920, 1080, {0, 0, 1920, 1080}},
+                      FitCase{"smaller, same shape", 1280, 720, 1280, 720, {0, 0, 1280, 720}},
+                      FitCase{"wider: bars left and right", 2560, 1080, 2560, 1080, {320, 0, 1920, 1080}},
+                      FitCase{"taller: bars above and below", 1080, 1080, 1080, 1080, {0, 236.25f, 1080, 607.5f}},
+                      FitCase{"high-DPI: pixels double the window", 3200, 1800, 1600, 900, {0, 0, 3200, 1800}}),
     [](const auto& tested) { return zark::testing::TestName(tested.param.what); });
 
 TEST(Viewport, WindowPointsMapToTheLayoutAndBarsMapToNothing) {

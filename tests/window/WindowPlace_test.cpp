@@ -31,16 +31,15 @@ TEST_P(FirstWindow, FitsTheUsableAreaWithItsTitleBar) {
   EXPECT_EQ(FirstPlace(GetParam().usable, 1600, 900), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, FirstWindow,
-    ::testing::Values(
-        // A 1366x768 laptop with a 28-unit panel at the top: 740 - 48 (title bar) - 16 (border) = 676
-        // high, so 1201 wide; the title bar starts at 36, below the panel.
-        FirstCase{"LaptopWithAPanel", {0, 28, 1366, 740}, {82, 84, 1201, 676}},
-        FirstCase{"FullHdTakesThePreferredSize", {0, 0, 1920, 1050}, {160, 99, 1600, 900}},
-        FirstCase{"SecondDisplayRightOfTheFirst", {1920, 0, 2560, 1400}, {2400, 274, 1600, 900}},
-        FirstCase{"TinyScreen", {0, 0, 800, 600}, {16, 108, 768, 432}}),
-    zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Displays, FirstWindow,
+                         ::testing::Values(
+                             // A 1366x768 laptop with a 28-unit panel at the top: 740 - 48 (title bar) - 16 (border) =
+                             // 676 high, so 1201 wide; the title bar starts at 36, below the panel.
+                             FirstCase{"LaptopWithAPanel", {0, 28, 1366, 740}, {82, 84, 1201, 676}},
+                             FirstCase{"FullHdTakesThePreferredSize", {0, 0, 1920, 1050}, {160, 99, 1600, 900}},
+                             FirstCase{"SecondDisplayRightOfTheFirst", {1920, 0, 2560, 1400}, {2400, 274, 1600, 900}},
+                             FirstCase{"TinyScreen", {0, 0, 800, 600}, {16, 108, 768, 432}}),
+                         zark::testing::CaseName());
 
 struct RememberedCase {
   const char* name;
@@ -79,8 +78,10 @@ TEST(WindowPlaceFile, KeepsAPlaceAndRefusesFilesThatHoldNone) {
   ASSERT_TRUE(WriteWindowPlace(file, place));
   EXPECT_EQ(ReadWindowPlace(file), place);
 
-  for (const char* bad : {"", "[1, 2]", R"({"x": 1, "y": 2, "width": 1280})", R"({"x": 1, "y": 2, "width": 10, "height": 10})",
-                          R"({"x": 1e12, "y": 2, "width": 1280, "height": 720})", R"({"x": "1", "y": 2, "width": 1280, "height": 720})"}) {
+  for (const char* bad :
+       {"", "[1, 2]", R"({"x": 1, "y": 2, "width": 1280})", R"({"x": 1, "y": 2, "width": 10, "height": 10})",
+        R"({"x": 1e12, "y": 2, "width": 1280, "height": 720})",
+        R"({"x": "1", "y": 2, "width": 1280, "height": 720})"}) {
     testing::WriteText(file, bad);
     EXPECT_FALSE(ReadWindowPlace(file)) << bad;
   }

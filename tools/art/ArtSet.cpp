@@ -35,7 +35,8 @@ std::optional<Json> ReadJson(const std::string& path, std::string& error) {
 
 }  // namespace
 
-ArtSet::ArtSet(std::string contentFolder, const std::string& fontFile) : folder_(std::move(contentFolder)), text_(fontFile) {
+ArtSet::ArtSet(std::string contentFolder, const std::string& fontFile)
+    : folder_(std::move(contentFolder)), text_(fontFile) {
   if (!folder_.ends_with('/')) folder_ += '/';
 }
 
@@ -70,9 +71,13 @@ std::vector<std::string> ArtSet::LoadSources(const std::string& sourcesFolder) {
         continue;
       }
       auto count = [&](const char* key) { return c.value(key, Json::array()).size(); };
-      if (it->second.skins.size() != count("skins")) errors.push_back(looksFile + ": " + db + ": one look per skin is needed (" + std::to_string(count("skins")) + ")");
-      if (it->second.gadgetGlyphs.size() != count("gadgets")) errors.push_back(looksFile + ": " + db + ": one glyph per gadget is needed");
-      if (it->second.starPowerGlyphs.size() != count("starPower")) errors.push_back(looksFile + ": " + db + ": one glyph per star power is needed");
+      if (it->second.skins.size() != count("skins"))
+        errors.push_back(looksFile + ": " + db + ": one look per skin is needed (" + std::to_string(count("skins")) +
+                         ")");
+      if (it->second.gadgetGlyphs.size() != count("gadgets"))
+        errors.push_back(looksFile + ": " + db + ": one glyph per gadget is needed");
+      if (it->second.starPowerGlyphs.size() != count("starPower"))
+        errors.push_back(looksFile + ": " + db + ": one glyph per star power is needed");
     }
   }
   return errors;
@@ -100,16 +105,19 @@ void ArtSet::Characters(std::vector<std::string>& errors) {
     for (const Json& c : group.value("zarkerInfo_", Json::array())) {
       const CharacterLooks& looks = looks_.at(c.value("dbName", ""));
       const Json skins = c.value("skins", Json::array());
-      for (size_t s = 0; s < skins.size(); ++s) Save(skins[s].value("skinIco", ""), CharacterPicture(looks.skins[s], kSkinSize), errors);
+      for (size_t s = 0; s < skins.size(); ++s)
+        Save(skins[s].value("skinIco", ""), CharacterPicture(looks.skins[s], kSkinSize), errors);
       Save(c.value("zarkerFaceIco", ""), FacePicture(looks.skins[0], kBadgeSize), errors);
       Save(c.value("smallIco", ""), SmallPicture(looks.skins[0], kBadgeSize), errors);
       const Rgba accent = looks.skins[0].palette.accent;
       const Json gadgets = c.value("gadgets", Json::array()), powers = c.value("starPower", Json::array());
       for (size_t k = 0; k < gadgets.size(); ++k) {
-        Save(gadgets[k].value("icoGadget", ""), ItemIcon(ItemKind::Gadget, looks.gadgetGlyphs[k], accent, kItemSize), errors);
+        Save(gadgets[k].value("icoGadget", ""), ItemIcon(ItemKind::Gadget, looks.gadgetGlyphs[k], accent, kItemSize),
+             errors);
       }
       for (size_t k = 0; k < powers.size(); ++k) {
-        Save(powers[k].value("icoStarPower", ""), ItemIcon(ItemKind::StarPower, looks.starPowerGlyphs[k], accent, kItemSize), errors);
+        Save(powers[k].value("icoStarPower", ""),
+             ItemIcon(ItemKind::StarPower, looks.starPowerGlyphs[k], accent, kItemSize), errors);
       }
     }
   }
@@ -147,14 +155,16 @@ void ArtSet::Catalogue(std::vector<std::string>& errors) {
   constexpr int kRankSize = 128, kCardWidth = 200, kCardHeight = 260, kPanelWidth = 640, kPanelHeight = 360;
   constexpr int kBattleSize = 128, kMapWidth = 512, kMapHeight = 288, kProfileSize = 128;
   const Json ranks = Table("ranks.json", errors).value("zarkerRanksSettings_", Json::array());
-  for (size_t k = 0; k < ranks.size(); ++k) Save(ranks[k].value("icoRank", ""), RankBadge(static_cast<int>(k), text_, kRankSize), errors);
+  for (size_t k = 0; k < ranks.size(); ++k)
+    Save(ranks[k].value("icoRank", ""), RankBadge(static_cast<int>(k), text_, kRankSize), errors);
 
   const Json rarities = Table("rarities.json", errors).value("rarityZarkersDBs", Json::array());
   for (size_t r = 0; r < rarities.size(); ++r) {
     const Json colour = rarities[r].value("rarityColor", Json::array({1, 1, 1, 1}));
     const Rgba c = {colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>(), 1};
     Save(rarities[r].value("rarityBG", ""), RarityCard(static_cast<int>(r), c, kCardWidth, kCardHeight), errors);
-    Save(rarities[r].value("characterPanelDescriptionBG", ""), RarityPanel(static_cast<int>(r), c, kPanelWidth, kPanelHeight), errors);
+    Save(rarities[r].value("characterPanelDescriptionBG", ""),
+         RarityPanel(static_cast<int>(r), c, kPanelWidth, kPanelHeight), errors);
   }
 
   for (const Json& type : Table("battle_types.json", errors).value("battlesTypes_", Json::array())) {
@@ -168,8 +178,9 @@ void ArtSet::Catalogue(std::vector<std::string>& errors) {
   for (const Json& map : Table("maps.json", errors).value("mapsDatabase", Json::array())) {
     const std::string path = map.value("imageGameMode", "");
     if (const Json* t = Theme("maps", path, errors)) {
-      MapTheme theme{ThemeColour(*t, "ground", errors), ThemeColour(*t, "groundAlt", errors), ThemeColour(*t, "wall", errors),
-                     ThemeColour(*t, "bush", errors),   ThemeColour(*t, "water", errors),     t->value("marker", "star"),
+      MapTheme theme{ThemeColour(*t, "ground", errors), ThemeColour(*t, "groundAlt", errors),
+                     ThemeColour(*t, "wall", errors),   ThemeColour(*t, "bush", errors),
+                     ThemeColour(*t, "water", errors),  t->value("marker", "star"),
                      t->value("storm", false)};
       Save(path, MapPicture(theme, seed, kMapWidth, kMapHeight), errors);
     }
@@ -182,17 +193,23 @@ void ArtSet::Catalogue(std::vector<std::string>& errors) {
     if (!t) continue;
     if (t->contains("face")) {
       auto look = looks_.find(t->value("face", ""));
-      if (look == looks_.end()) errors.push_back("themes.json: profile " + Stem(path) + ": no such character");
-      else Save(path, FacePicture(look->second.skins[0], kProfileSize), errors);
+      if (look == looks_.end())
+        errors.push_back("themes.json: profile " + Stem(path) + ": no such character");
+      else
+        Save(path, FacePicture(look->second.skins[0], kProfileSize), errors);
     } else {
-      Save(path, EmblemBadge(t->value("glyph", ""), ThemeColour(*t, "colour", errors), ThemeColour(*t, "badge", errors), kProfileSize), errors);
+      Save(path,
+           EmblemBadge(t->value("glyph", ""), ThemeColour(*t, "colour", errors), ThemeColour(*t, "badge", errors),
+                       kProfileSize),
+           errors);
     }
   }
 
   // Currency icons are pictures of the interface kit.
   for (const Json& icon : Table("currencies.json", errors).value("coinsTypes", Json::array())) {
     const std::string path = icon.is_string() ? icon.get<std::string>() : "";
-    bool inKit = std::any_of(InterfaceKit().begin(), InterfaceKit().end(), [&](const KitPicture& k) { return "art/ui/" + k.name + ".png" == path; });
+    bool inKit = std::any_of(InterfaceKit().begin(), InterfaceKit().end(),
+                             [&](const KitPicture& k) { return "art/ui/" + k.name + ".png" == path; });
     if (!inKit) errors.push_back("currencies.json: " + path + " is not a picture of the interface kit");
   }
 }
@@ -221,7 +238,8 @@ std::vector<std::string> ArtSet::WriteContactSheet(const std::string& path) {
     const std::string db = c.value("dbName", "");
     const CharacterLooks& looks = looks_.at(db);
     const float x0 = static_cast<float>((i % columns) * perCharacter), y0 = static_cast<float>((i / columns) * cell);
-    sheet.Fill(Frame{}, Box({x0 + perCharacter / 2.0f, y0 + cell / 2.0f}, {perCharacter / 2.0f - 3, cell / 2.0f - 3}, 8),
+    sheet.Fill(Frame{},
+               Box({x0 + perCharacter / 2.0f, y0 + cell / 2.0f}, {perCharacter / 2.0f - 3, cell / 2.0f - 3}, 8),
                Hex(i % 4 == 0 || i % 4 == 3 ? "#4A4F6C" : "#444962"));
     text_.Centred(sheet, db, x0 + label / 2.0f, y0 + cell / 2.0f, 22, {1, 1, 1, 1});
     float x = x0 + label;
@@ -235,10 +253,12 @@ std::vector<std::string> ArtSet::WriteContactSheet(const std::string& path) {
     x += 2 * cell;
     const Rgba accent = looks.skins[0].palette.accent;
     for (size_t k = 0; k < looks.gadgetGlyphs.size(); ++k) {
-      sheet.Draw(ItemIcon(ItemKind::Gadget, looks.gadgetGlyphs[k], accent, kItemSize), x + 4 + k * 72.0f, y0 + 6, 0.55f);
+      sheet.Draw(ItemIcon(ItemKind::Gadget, looks.gadgetGlyphs[k], accent, kItemSize), x + 4 + k * 72.0f, y0 + 6,
+                 0.55f);
     }
     for (size_t k = 0; k < looks.starPowerGlyphs.size(); ++k) {
-      sheet.Draw(ItemIcon(ItemKind::StarPower, looks.starPowerGlyphs[k], accent, kItemSize), x + 4 + k * 72.0f, y0 + 76, 0.55f);
+      sheet.Draw(ItemIcon(ItemKind::StarPower, looks.starPowerGlyphs[k], accent, kItemSize), x + 4 + k * 72.0f, y0 + 76,
+                 0.55f);
     }
   }
   if (auto error = sheet.SavePng(path)) return {*error};

@@ -32,7 +32,8 @@ class ArtSet {
   nlohmann::json Table(const std::string& file, std::vector<std::string>& errors) const;
   void Save(const std::string& relative, const Canvas& canvas, std::vector<std::string>& errors);
   // The theme entry of `section` for the picture at `path` (by its file stem).
-  const nlohmann::json* Theme(const std::string& section, const std::string& path, std::vector<std::string>& errors) const;
+  const nlohmann::json* Theme(const std::string& section, const std::string& path,
+                              std::vector<std::string>& errors) const;
   void Characters(std::vector<std::string>& errors);
   void Catalogue(std::vector<std::string>& errors);
   void Interface(std::vector<std::string>& errors);

@@ -103,7 +103,8 @@ void Canvas::Draw(const Canvas& o, float ox, float oy, float scale, float opacit
       // Average a 2 x 2 grid of samples so that shrinking stays smooth.
       Premultiplied s;
       for (int k = 0; k < 4; ++k) {
-        float sx = (x + 0.25f + 0.5f * (k % 2) - ox) / scale - 0.5f, sy = (y + 0.25f + 0.5f * (k / 2) - oy) / scale - 0.5f;
+        float sx = (x + 0.25f + 0.5f * (k % 2) - ox) / scale - 0.5f,
+              sy = (y + 0.25f + 0.5f * (k / 2) - oy) / scale - 0.5f;
         if (sx < -0.5f || sy < -0.5f || sx > o.width_ - 0.5f || sy > o.height_ - 0.5f) continue;
         Premultiplied p = sample(sx, sy);
         s.r += p.r / 4, s.g += p.g / 4, s.b += p.b / 4, s.a += p.a / 4;
@@ -120,7 +121,8 @@ std::vector<uint8_t> Canvas::Bytes() const {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       Rgba c = At(x, y);
-      for (float v : {c.r, c.g, c.b, c.a}) out.push_back(static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)));
+      for (float v : {c.r, c.g, c.b, c.a})
+        out.push_back(static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)));
     }
   }
   return out;
@@ -130,7 +132,8 @@ std::optional<std::string> Canvas::SavePng(const std::string& path) const {
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
   std::vector<uint8_t> bytes = Bytes();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return std::string("cannot make a surface: ") + SDL_GetError();
   int result = IMG_SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);

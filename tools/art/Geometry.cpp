@@ -46,7 +46,7 @@ Shape Polygon(std::vector<Vec2> v) {
       float h = std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
       Vec2 b = w - e * h;
       d = std::min(d, Dot(b, b));
-      bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -82,7 +82,8 @@ Shape Star(Vec2 c, float outer, float inner, int n, float rotation) {
 
 Shape RegularPolygon(Vec2 c, float r, int sides, float rotation) {
   std::vector<Vec2> points;
-  for (int i = 0; i < sides; ++i) points.push_back(c + Polar(r, rotation + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides)));
+  for (int i = 0; i < sides; ++i)
+    points.push_back(c + Polar(r, rotation + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides)));
   return Polygon(std::move(points));
 }
 

@@ -34,8 +34,8 @@ void Blit(Canvas& canvas, SDL_Surface* rendered, int left, int top, Rgba colour)
 
 }  // namespace
 
-void TextPainter::Centred(Canvas& canvas, const std::string& text, float x, float y, int size, Rgba colour, Rgba outline,
-                          int outlineWidth) const {
+void TextPainter::Centred(Canvas& canvas, const std::string& text, float x, float y, int size, Rgba colour,
+                          Rgba outline, int outlineWidth) const {
   if (!ok_ || text.empty()) return;
   TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), size);
   if (!font) return;
@@ -43,7 +43,8 @@ void TextPainter::Centred(Canvas& canvas, const std::string& text, float x, floa
   const SDL_Color white = {255, 255, 255, 255};
   SDL_Surface* fill = TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (fill) {
-    int left = static_cast<int>(std::lround(x - fill->w / 2.0f)), top = static_cast<int>(std::lround(y - fill->h / 2.0f));
+    int left = static_cast<int>(std::lround(x - fill->w / 2.0f)),
+        top = static_cast<int>(std::lround(y - fill->h / 2.0f));
     if (outlineWidth > 0) {
       TTF_SetFontOutline(font, outlineWidth);
       if (SDL_Surface* edge = TTF_RenderUTF8_Blended(font, text.c_str(), white)) {

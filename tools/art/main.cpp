@@ -1,7 +1,7 @@
 // Draws every picture that content/catalogue names, and the interface kit,
 // into content/art. Deterministic: the same sources give the same files.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <iostream>
 

@@ -75,9 +75,7 @@ float Biquad::Process(float x) {
   return static_cast<float>(y);
 }
 
-void Biquad::Retune(const Biquad& o) {
-  b0_ = o.b0_, b1_ = o.b1_, b2_ = o.b2_, a1_ = o.a1_, a2_ = o.a2_;
-}
+void Biquad::Retune(const Biquad& o) { b0_ = o.b0_, b1_ = o.b1_, b2_ = o.b2_, a1_ = o.a1_, a2_ = o.a2_; }
 
 void Biquad::Apply(Signal& s) {
   for (float& v : s) v = Process(v);

@@ -84,7 +84,8 @@ Signal Rarity(int r) {
   const int steps = 1 + r;
   for (int k = 0; k < steps; ++k) {
     int degree = k * 2;  // up the scale in thirds
-    MixIn(s, Bell(NoteHz(Major(root + 12, degree % 7) + 12 * (degree / 7)), 0.6 + 0.1 * r, 0.6 + 0.1 * r), k * 0.09, 0.45f);
+    MixIn(s, Bell(NoteHz(Major(root + 12, degree % 7) + 12 * (degree / 7)), 0.6 + 0.1 * r, 0.6 + 0.1 * r), k * 0.09,
+          0.45f);
   }
   if (r >= 2) {
     for (int d : {0, 2, 4}) MixIn(s, Pad(NoteHz(Major(root, d)), 0.3 + 0.12 * r), 0, 0.22f);
@@ -92,7 +93,8 @@ Signal Rarity(int r) {
   if (r >= 4) MixIn(s, Sparkle(0.6 + 0.2 * r, 50 + r, NoteHz(root + 31), 3 + 2 * r), 0.1, 0.5f);
   if (r >= 5) MixIn(s, Glide(NoteHz(root - 12), NoteHz(root - 12), 0.9, 6), 0, 0.6f);
   if (r == 6) {
-    for (int k = 0; k < 10; ++k) MixIn(s, Bell(NoteHz(Major(root + 24, k % 7) + 12 * (k / 7)), 0.5, 1.0), 0.6 + k * 0.05, 0.2f);
+    for (int k = 0; k < 10; ++k)
+      MixIn(s, Bell(NoteHz(Major(root + 24, k % 7) + 12 * (k / 7)), 0.5, 1.0), 0.6 + k * 0.05, 0.2f);
   }
   return s;
 }

@@ -9,7 +9,8 @@ Signal Harmonic(double hz, double hold, const Envelope& env, const Timbre& timbr
   std::vector<double> amplitude;
   const bool oddOnly = timbre.oddOnly;
   const double ceiling = std::min(timbre.ceilingHz, kRate * 0.45);
-  for (int k = 1; k * hz < ceiling || k == 1; ++k) amplitude.push_back(oddOnly && k % 2 == 0 ? 0.0 : 1.0 / std::pow(k, timbre.tilt));
+  for (int k = 1; k * hz < ceiling || k == 1; ++k)
+    amplitude.push_back(oddOnly && k % 2 == 0 ? 0.0 : 1.0 / std::pow(k, timbre.tilt));
   double phase = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     double t = static_cast<double>(i) / kRate;

@@ -41,8 +41,10 @@ std::optional<Json> ReadJson(const std::string& path, std::vector<std::string>& 
 }
 
 void Strings(const Json& value, const std::function<void(const std::string&)>& visit) {
-  if (value.is_string()) visit(value.get<std::string>());
-  else if (value.is_structured()) for (const Json& v : value) Strings(v, visit);
+  if (value.is_string())
+    visit(value.get<std::string>());
+  else if (value.is_structured())
+    for (const Json& v : value) Strings(v, visit);
 }
 
 uint32_t Seed(const std::string& text, int n) {
@@ -67,19 +69,23 @@ std::vector<std::string> SoundSet::LoadVoices(const std::string& voicesFile) {
     v.formant = it->value("formant", v.formant);
     v.speed = it->value("speed", v.speed);
     v.style = it->value("style", v.style);
-    if (!KnownVoiceStyle(v.style)) errors.push_back(voicesFile + ": " + it.key() + ": unknown style \"" + v.style + "\"");
-    if (v.pitch < 50 || v.pitch > 600 || v.speed <= 0 || v.formant <= 0) errors.push_back(voicesFile + ": " + it.key() + ": pitch, speed or formant out of range");
+    if (!KnownVoiceStyle(v.style))
+      errors.push_back(voicesFile + ": " + it.key() + ": unknown style \"" + v.style + "\"");
+    if (v.pitch < 50 || v.pitch > 600 || v.speed <= 0 || v.formant <= 0)
+      errors.push_back(voicesFile + ": " + it.key() + ": pitch, speed or formant out of range");
     voices_[it.key()] = v;
   }
   return errors;
 }
 
-void SoundSet::Save(const std::string& relative, std::vector<float> samples, float peak, std::vector<std::string>& errors) {
+void SoundSet::Save(const std::string& relative, std::vector<float> samples, float peak,
+                    std::vector<std::string>& errors) {
   Normalise(samples, peak);
   WriteNormalised(relative, std::move(samples), errors);
 }
 
-void SoundSet::SaveShort(const std::string& relative, std::vector<float> samples, Level level, std::vector<std::string>& errors) {
+void SoundSet::SaveShort(const std::string& relative, std::vector<float> samples, Level level,
+                         std::vector<std::string>& errors) {
   // Short sounds lose their very top and any offset, so that no clip is
   // shrill or thumps; loops keep their filtering per note, which keeps them seamless.
   Biquad::LowPass(9500).Apply(samples);
@@ -90,7 +96,8 @@ void SoundSet::SaveShort(const std::string& relative, std::vector<float> samples
   Save(relative, std::move(samples), std::min(level.peak, peak * level.rms / rms), errors);
 }
 
-void SoundSet::WriteNormalised(const std::string& relative, std::vector<float> samples, std::vector<std::string>& errors) {
+void SoundSet::WriteNormalised(const std::string& relative, std::vector<float> samples,
+                               std::vector<std::string>& errors) {
   if (auto error = WriteWav(folder_ + relative, samples, kRate)) {
     errors.push_back(*error);
     return;
@@ -117,13 +124,14 @@ std::vector<std::string> SoundSet::WriteAll() {
   for (const auto& [name, recipe] : EffectRecipes()) wanted.insert(name);
   for (const auto& [name, recipe] : MusicRecipes()) wanted.insert(name);
   for (const std::string& name : wanted) {
-    if (auto e = EffectRecipes().find(name); e != EffectRecipes().end()) SaveShort(name, e->second(), kEffectLevel, errors);
+    if (auto e = EffectRecipes().find(name); e != EffectRecipes().end())
+      SaveShort(name, e->second(), kEffectLevel, errors);
     else if (auto m = MusicRecipes().find(name); m != MusicRecipes().end()) {
       Signal music = m->second();  // the pieces set their own level
       const float level = Peak(music);
       Save(name, std::move(music), level, errors);
-    }
-    else if (!name.starts_with("sound/voice/")) errors.push_back("the scene names " + name + ", for which there is no recipe");
+    } else if (!name.starts_with("sound/voice/"))
+      errors.push_back("the scene names " + name + ", for which there is no recipe");
   }
   auto characters = ReadJson(folder_ + "catalogue/characters.json", errors);
   if (!characters) return errors;
@@ -137,8 +145,9 @@ std::vector<std::string> SoundSet::WriteAll() {
         continue;
       }
       for (size_t n = 0; n < clips.size(); ++n) {
-        SaveShort(clips[n].get<std::string>(), VoiceClip(voice->second, Seed(db, static_cast<int>(n)), 2 + static_cast<int>((n + db.size()) % 3)),
-             kVoiceLevel, errors);
+        SaveShort(clips[n].get<std::string>(),
+                  VoiceClip(voice->second, Seed(db, static_cast<int>(n)), 2 + static_cast<int>((n + db.size()) % 3)),
+                  kVoiceLevel, errors);
       }
     }
   }

@@ -33,7 +33,8 @@ class SoundSet {
 
  private:
   void Save(const std::string& relative, std::vector<float> samples, float peak, std::vector<std::string>& errors);
-  void SaveShort(const std::string& relative, std::vector<float> samples, Level level, std::vector<std::string>& errors);
+  void SaveShort(const std::string& relative, std::vector<float> samples, Level level,
+                 std::vector<std::string>& errors);
   void WriteNormalised(const std::string& relative, std::vector<float> samples, std::vector<std::string>& errors);
 
   std::string folder_;

@@ -10,15 +10,16 @@ namespace zark::sound {
 namespace {
 
 using Formants = std::array<double, 3>;
-const Formants kVowels[] = {{800, 1200, 2500}, {500, 1900, 2500}, {320, 2300, 3000}, {500, 900, 2400}, {360, 800, 2300}};
+const Formants kVowels[] = {
+    {800, 1200, 2500}, {500, 1900, 2500}, {320, 2300, 3000}, {500, 900, 2400}, {360, 800, 2300}};
 const double kBandwidths[] = {90, 120, 170};
 const double kFormantGains[] = {1.0, 0.55, 0.3};
 
 struct Syllable {
   double start, length;  // seconds
   Formants vowel;
-  double pitchStep;      // relative to the voice's pitch
-  int consonant;         // 0 none, 1 plosive, 2 hiss, 3 hum
+  double pitchStep;  // relative to the voice's pitch
+  int consonant;     // 0 none, 1 plosive, 2 hiss, 3 hum
 };
 
 float Unit(Noise& n) { return n.Next() * 0.5f + 0.5f; }
@@ -43,7 +44,8 @@ Signal VoiceClip(const VoiceProfile& v, uint32_t seed, int syllables) {
     s.start = t;
     const Formants& base = kVowels[static_cast<int>(Unit(pick) * 4.99f)];
     for (int f = 0; f < 3; ++f) s.vowel[f] = base[f] * formant;
-    double step = v.style == "sing" ? std::pow(2.0, kSteps[static_cast<int>(Unit(pick) * 5.99f)] / 12.0) : 1.0 + 0.22 * (Unit(pick) - 0.4);
+    double step = v.style == "sing" ? std::pow(2.0, kSteps[static_cast<int>(Unit(pick) * 5.99f)] / 12.0)
+                                    : 1.0 + 0.22 * (Unit(pick) - 0.4);
     s.pitchStep = k == syllables - 1 ? step * (seed % 2 ? 1.18 : 0.86) : step;  // a rise or a fall at the end
     s.consonant = k == 0 && Unit(pick) < 0.3f ? 0 : static_cast<int>(Unit(pick) * 3.99f);
     parts.push_back(s);
@@ -77,7 +79,8 @@ Signal VoiceClip(const VoiceProfile& v, uint32_t seed, int syllables) {
       for (size_t h = 0; h < harmonics; ++h) buzzAmplitudes[h] = 1.0 / std::pow(h + 1, 1.1);
     }
     double buzz = HarmonicSum(phase, buzzAmplitudes);
-    if (v.style == "breathy" || v.style == "gruff") buzz = buzz * 0.75 + breath.Next() * (v.style == "breathy" ? 0.9 : 0.45);
+    if (v.style == "breathy" || v.style == "gruff")
+      buzz = buzz * 0.75 + breath.Next() * (v.style == "breathy" ? 0.9 : 0.45);
     if (i % 64 == 0) {
       for (int f = 0; f < 3; ++f) filters[f].Retune(Biquad::BandPass(s.vowel[f], s.vowel[f] / kBandwidths[f]));
     }

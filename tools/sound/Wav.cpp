@@ -58,7 +58,9 @@ std::optional<std::string> WriteWav(const std::string& path, const std::vector<f
 }
 
 std::optional<DecodedWav> DecodeWav(const std::vector<uint8_t>& b) {
-  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE") return std::nullopt;
+  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+      std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
+    return std::nullopt;
   DecodedWav wav;
   bool haveFormat = false;
   for (size_t at = 12; at + 8 <= b.size();) {

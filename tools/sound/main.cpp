@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   for (const auto& e : errors) std::cerr << "zarkbox-sound: " << e << "\n";
   if (list) {
     for (const auto& w : set.written()) {
-      std::printf("%-36s %6.2f s  peak %6.1f dBFS\n", w.path.c_str(), w.seconds, 20 * std::log10(std::max(w.peak, 1e-6f)));
+      std::printf("%-36s %6.2f s  peak %6.1f dBFS\n", w.path.c_str(), w.seconds,
+                  20 * std::log10(std::max(w.peak, 1e-6f)));
     }
   }
   if (!errors.empty()) return 1;

@@ -35,8 +35,10 @@ std::vector<Named> CatalogueAssets(const Catalogue& c) {
       for (size_t i = 0; i < e.onStartSound.size(); ++i) {
         out.push_back({"characters.json", Index(at + ".onStartSound", i), e.onStartSound[i], Kind::Sound});
       }
-      for (size_t i = 0; i < e.skins.size(); ++i) out.push_back({"characters.json", Index(at + ".skins", i) + ".skinIco", e.skins[i].skinIco});
-      for (size_t i = 0; i < e.gadgets.size(); ++i) out.push_back({"characters.json", Index(at + ".gadgets", i) + ".icoGadget", e.gadgets[i].icoGadget});
+      for (size_t i = 0; i < e.skins.size(); ++i)
+        out.push_back({"characters.json", Index(at + ".skins", i) + ".skinIco", e.skins[i].skinIco});
+      for (size_t i = 0; i < e.gadgets.size(); ++i)
+        out.push_back({"characters.json", Index(at + ".gadgets", i) + ".icoGadget", e.gadgets[i].icoGadget});
       for (size_t i = 0; i < e.starPower.size(); ++i) {
         out.push_back({"characters.json", Index(at + ".starPower", i) + ".icoStarPower", e.starPower[i].icoStarPower});
       }
@@ -50,14 +52,17 @@ std::vector<Named> CatalogueAssets(const Catalogue& c) {
     out.push_back({"rarities.json", Index("rarityZarkersDBs", r) + ".characterPanelDescriptionBG",
                    c.rarityZarkersDBs[r].characterPanelDescriptionBG});
   }
-  for (size_t i = 0; i < c.coinsTypes.size(); ++i) out.push_back({"currencies.json", Index("coinsTypes", i), c.coinsTypes[i]});
+  for (size_t i = 0; i < c.coinsTypes.size(); ++i)
+    out.push_back({"currencies.json", Index("coinsTypes", i), c.coinsTypes[i]});
   for (size_t i = 0; i < c.mapsDatabase.size(); ++i) {
     out.push_back({"maps.json", Index("mapsDatabase", i) + ".imageGameMode", c.mapsDatabase[i].imageGameMode});
   }
   for (size_t i = 0; i < c.battlesTypes_.size(); ++i) {
-    out.push_back({"battle_types.json", Index("battlesTypes_", i) + ".icoBattleType", c.battlesTypes_[i].icoBattleType});
+    out.push_back(
+        {"battle_types.json", Index("battlesTypes_", i) + ".icoBattleType", c.battlesTypes_[i].icoBattleType});
   }
-  for (size_t i = 0; i < c.profileIco.size(); ++i) out.push_back({"profile.json", Index("profileIco", i), c.profileIco[i]});
+  for (size_t i = 0; i < c.profileIco.size(); ++i)
+    out.push_back({"profile.json", Index("profileIco", i), c.profileIco[i]});
   return out;
 }
 
@@ -89,7 +94,8 @@ std::string Header(const std::string& path, size_t bytes) {
 }
 
 uint32_t Le32(const std::string& s, size_t at) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(s[at])) | static_cast<uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8 |
+  return static_cast<uint32_t>(static_cast<unsigned char>(s[at])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[at + 1])) << 8 |
          static_cast<uint32_t>(static_cast<unsigned char>(s[at + 2])) << 16 |
          static_cast<uint32_t>(static_cast<unsigned char>(s[at + 3])) << 24;
 }
@@ -103,8 +109,8 @@ bool IsPng(const std::string& path) { return Header(path, 8) == std::string("\x8
 // as our sound tool writes them.
 bool IsPcm16Wav(const std::string& path) {
   std::string h = Header(path, 36);
-  return h.size() == 36 && h.compare(0, 4, "RIFF") == 0 && h.compare(8, 4, "WAVE") == 0 && h.compare(12, 4, "fmt ") == 0 &&
-         Le32(h, 16) >= 16 && Le16(h, 20) == 1 && Le16(h, 34) == 16;
+  return h.size() == 36 && h.compare(0, 4, "RIFF") == 0 && h.compare(8, 4, "WAVE") == 0 &&
+         h.compare(12, 4, "fmt ") == 0 && Le32(h, 16) >= 16 && Le16(h, 20) == 1 && Le16(h, 34) == 16;
 }
 
 // The problem with one asset name, or an empty text.

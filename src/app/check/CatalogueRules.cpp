@@ -73,12 +73,15 @@ class Rules {
         Range(at, "starPower", e.starPower.size(), 1, 2);
         Range(at, "onStartSound", e.onStartSound.size(), 0, 3);
         for (auto [name, value] : {std::pair{"attack", e.attack}, {"defence", e.defence}, {"practice", e.practice}}) {
-          if (value < 0 || value > 5) Problem("characters.json", at + "." + name, "is " + std::to_string(value) + ", ratings run 0 to 5");
+          if (value < 0 || value > 5)
+            Problem("characters.json", at + "." + name, "is " + std::to_string(value) + ", ratings run 0 to 5");
         }
         for (size_t s = 0; s < e.skins.size(); ++s) {
           const Skins& skin = e.skins[s];
-          if (s == 0 && skin.cost != 0) Problem("characters.json", At(at + ".skins", s), "the default skin must cost nothing");
-          if (s > 0 && skin.cost <= 0) Problem("characters.json", At(at + ".skins", s), "a skin beyond the default needs a price");
+          if (s == 0 && skin.cost != 0)
+            Problem("characters.json", At(at + ".skins", s), "the default skin must cost nothing");
+          if (s > 0 && skin.cost <= 0)
+            Problem("characters.json", At(at + ".skins", s), "a skin beyond the default needs a price");
         }
       }
     }
@@ -95,7 +98,8 @@ class Rules {
     for (size_t i = 0; i < items.size(); ++i) {
       TypeValues t = items[i].type_;
       bool counted = t == TypeValues::Coins || t == TypeValues::Gems || t == TypeValues::PowerPoints;
-      if (counted && items[i].count <= 0) Problem(file, At(table, i), "gives a count of " + std::to_string(items[i].count));
+      if (counted && items[i].count <= 0)
+        Problem(file, At(table, i), "gives a count of " + std::to_string(items[i].count));
     }
   }
 
@@ -115,7 +119,8 @@ class Rules {
       if (item.type_ == TypeValues::Zarker) ++namedCharacter[TrophyRoadCharacterIndex(item.idCharacter)];
     }
     for (int kind = 0; kind < 7; ++kind) {
-      if (!kinds.count(kind)) Problem("trophy_road.json", "trophyRoadItems", std::string("has no ") + kRewardNames[kind] + " reward");
+      if (!kinds.count(kind))
+        Problem("trophy_road.json", "trophyRoadItems", std::string("has no ") + kRewardNames[kind] + " reward");
     }
     if (c_.zarkersDatabase.empty()) return;
     const auto& commons = c_.zarkersDatabase[0].zarkerInfo_;
@@ -131,7 +136,8 @@ class Rules {
   // Pass characters never drop from boxes: each must be a pass reward, and
   // the bought lane ends on one of them.
   void Pass() {
-    for (auto [table, lane] : {std::pair{"ZarkPassItems", &c_.ZarkPassItems}, {"ZarkPassItemsReward", &c_.ZarkPassItemsReward}}) {
+    for (auto [table, lane] :
+         {std::pair{"ZarkPassItems", &c_.ZarkPassItems}, {"ZarkPassItemsReward", &c_.ZarkPassItemsReward}}) {
       if (lane->size() != kPassLevels) {
         Problem("pass.json", table,
                 "has " + std::to_string(lane->size()) + " levels, needs exactly " + std::to_string(kPassLevels));
@@ -150,28 +156,32 @@ class Rules {
     for (size_t j = 0; j < group.size(); ++j) {
       if (!group[j].zarkPassReward) continue;
       anyPassCharacter = true;
-      if (!given.count(static_cast<int>(j))) Problem("characters.json", Entry(kPassGroup, j, group[j]), "is a pass character that no pass level gives");
+      if (!given.count(static_cast<int>(j)))
+        Problem("characters.json", Entry(kPassGroup, j, group[j]), "is a pass character that no pass level gives");
     }
     if (!anyPassCharacter) Problem("characters.json", At("zarkersDatabase", kPassGroup), "has no pass character");
     if (c_.ZarkPassItemsReward.empty()) return;
     const auto& last = c_.ZarkPassItemsReward.back();
     const ZarkerInfo* e = last.type_ == TypeValues::Zarker ? FindEntry(c_, kPassGroup, last.idCharacter) : nullptr;
     if (!e || !e->zarkPassReward) {
-      Problem("pass.json", At("ZarkPassItemsReward", c_.ZarkPassItemsReward.size() - 1), "the final bought-lane reward must be a pass character");
+      Problem("pass.json", At("ZarkPassItemsReward", c_.ZarkPassItemsReward.size() - 1),
+              "the final bought-lane reward must be a pass character");
     }
   }
 
   void Battles() {
     const auto& types = c_.battlesTypes_;
     if (types.size() <= kDuoSurvival) {
-      Problem("battle_types.json", "battlesTypes_", "has " + std::to_string(types.size()) + " types, needs the survival types at 8 and 9");
+      Problem("battle_types.json", "battlesTypes_",
+              "has " + std::to_string(types.size()) + " types, needs the survival types at 8 and 9");
     }
     for (size_t i = 0; i < types.size(); ++i) {
       const bool survival = i == kSoloSurvival || i == kDuoSurvival;
       const int want = survival ? 10 : 6;
       if (types[i].maxPlayers != want) {
         Problem("battle_types.json", At("battlesTypes_", i),
-                std::string(survival ? "is a survival type" : "is a team type") + " and needs maxPlayers " + std::to_string(want));
+                std::string(survival ? "is a survival type" : "is a team type") + " and needs maxPlayers " +
+                    std::to_string(want));
       }
     }
   }
@@ -198,7 +208,8 @@ class Rules {
 
   void Profile() {
     if (c_.profileIco.size() < kMinProfileIcons) {
-      Problem("profile.json", "profileIco", "has " + std::to_string(c_.profileIco.size()) + " icons, needs at least 12");
+      Problem("profile.json", "profileIco",
+              "has " + std::to_string(c_.profileIco.size()) + " icons, needs at least 12");
     }
   }
 
@@ -209,7 +220,8 @@ class Rules {
       const std::string& code = c_.languagesIndexes[i];
       bool twoLetters = code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
                         std::islower(static_cast<unsigned char>(code[1]));
-      if (!twoLetters) Problem("languages.json", At("languagesIndexes", i), "\"" + code + "\" is not two lower-case letters");
+      if (!twoLetters)
+        Problem("languages.json", At("languagesIndexes", i), "\"" + code + "\" is not two lower-case letters");
     }
   }
 
@@ -217,7 +229,8 @@ class Rules {
   void Costs() {
     const auto& levels = c_.zarkerPowerPointsDBs;
     for (size_t l = 3; l < levels.size() && l < 12; ++l) {
-      if (levels[l].powerPointsRequired <= levels[l - 1].powerPointsRequired || levels[l].needMoney <= levels[l - 1].needMoney) {
+      if (levels[l].powerPointsRequired <= levels[l - 1].powerPointsRequired ||
+          levels[l].needMoney <= levels[l - 1].needMoney) {
         Problem("power_levels.json", At("zarkerPowerPointsDBs", l), "must cost more than the level before it");
       }
     }
@@ -227,7 +240,8 @@ class Rules {
       }
     }
     if (!c_.zarkerRanksSettings_.empty() && c_.zarkerRanksSettings_[0].trophyRequired != 0) {
-      Problem("ranks.json", At("zarkerRanksSettings_", 0), "the first rank is where every character starts: 0 trophies");
+      Problem("ranks.json", At("zarkerRanksSettings_", 0),
+              "the first rank is where every character starts: 0 trophies");
     }
   }
 

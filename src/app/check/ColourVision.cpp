@@ -12,14 +12,21 @@ using Mat3 = std::array<Vec3, 3>;
 
 const Mat3& Simulation(Vision vision) {
   static const Mat3 normal = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-  static const Mat3 protan = {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-  static const Mat3 deutan = {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-  static const Mat3 tritan = {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+  static const Mat3 protan = {
+      {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+  static const Mat3 deutan = {
+      {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+  static const Mat3 tritan = {
+      {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
   switch (vision) {
-    case Vision::Protanopia: return protan;
-    case Vision::Deuteranopia: return deutan;
-    case Vision::Tritanopia: return tritan;
-    case Vision::Normal: break;
+    case Vision::Protanopia:
+      return protan;
+    case Vision::Deuteranopia:
+      return deutan;
+    case Vision::Tritanopia:
+      return tritan;
+    case Vision::Normal:
+      break;
   }
   return normal;
 }
@@ -49,17 +56,22 @@ Vec3 Seen(const engine::Color& c, Vision vision) {
 
 const char* VisionName(Vision vision) {
   switch (vision) {
-    case Vision::Protanopia: return "protanopia";
-    case Vision::Deuteranopia: return "deuteranopia";
-    case Vision::Tritanopia: return "tritanopia";
-    case Vision::Normal: break;
+    case Vision::Protanopia:
+      return "protanopia";
+    case Vision::Deuteranopia:
+      return "deuteranopia";
+    case Vision::Tritanopia:
+      return "tritanopia";
+    case Vision::Normal:
+      break;
   }
   return "normal vision";
 }
 
 double PerceivedDistance(const engine::Color& a, const engine::Color& b, Vision vision) {
   const Vec3 la = Seen(a, vision), lb = Seen(b, vision);
-  return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) + (la[2] - lb[2]) * (la[2] - lb[2]));
+  return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
+                   (la[2] - lb[2]) * (la[2] - lb[2]));
 }
 
 }  // namespace zark::app

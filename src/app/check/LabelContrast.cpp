@@ -32,7 +32,7 @@ struct SpriteMiddle {
   bool read = false;
   float cover = 0.0f;  // the opaque share of the middle
   bool plain = false;
-  Color colour;        // the mean of its opaque pixels
+  Color colour;  // the mean of its opaque pixels
   int w = 0, h = 0;
   std::vector<bool> opaqueAt;  // row by row, over the whole sprite
 
@@ -78,8 +78,9 @@ SpriteMiddle ReadMiddle(const std::string& file) {
   for (const Color& c : opaque) sum.r += c.r, sum.g += c.g, sum.b += c.b;
   const auto n = static_cast<float>(opaque.size());
   middle.colour = {sum.r / n, sum.g / n, sum.b / n, 1.0f};
-  const auto near = std::count_if(opaque.begin(), opaque.end(),
-                                  [&](const Color& c) { return engine::ContrastRatio(c, middle.colour) <= kPlainSpread; });
+  const auto near = std::count_if(opaque.begin(), opaque.end(), [&](const Color& c) {
+    return engine::ContrastRatio(c, middle.colour) <= kPlainSpread;
+  });
   middle.plain = static_cast<double>(near) >= kPlainShare * static_cast<double>(opaque.size());
   return middle;
 }
@@ -107,7 +108,8 @@ std::string CopiesPath(const std::string& path) {
     size_t slash = path.find('/', start);
     std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (!out.empty()) out += '/';
-    out += !step.empty() && std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; }) ? "*" : step;
+    out += !step.empty() && std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; }) ? "*"
+                                                                                                               : step;
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
@@ -127,7 +129,8 @@ struct RuntimeLooks {
   std::unordered_map<const SceneObject*, std::vector<Color>> inks;
 
   // The authored colour and those given at run time.
-  static std::vector<Color> With(const Color& authored, const std::unordered_map<const SceneObject*, std::vector<Color>>& by,
+  static std::vector<Color> With(const Color& authored,
+                                 const std::unordered_map<const SceneObject*, std::vector<Color>>& by,
                                  const SceneObject& o) {
     std::vector<Color> all = {authored};
     if (auto it = by.find(&o); it != by.end()) all.insert(all.end(), it->second.begin(), it->second.end());
@@ -172,7 +175,8 @@ class PlateFinder {
       // The animated sky has no one colour.
       if (!drawn) return std::nullopt;
       const std::vector<Color> tints = RuntimeLooks::With(o.image->color, looks_.images, o);
-      if (std::all_of(tints.begin(), tints.end(), [&](const Color& t) { return t.a * item.opacity <= 0.01f; })) continue;
+      if (std::all_of(tints.begin(), tints.end(), [&](const Color& t) { return t.a * item.opacity <= 0.01f; }))
+        continue;
       Color sprite = Color::White();
       if (!o.image->sprite.empty()) {
         const SpriteMiddle& middle = Middle(o.image->sprite);
@@ -307,8 +311,8 @@ std::vector<std::string> CheckLabelContrast(engine::Scene& scene, const std::str
     std::snprintf(shown, sizeof shown, "%.2f:1", ratio);
     char needed[16];
     std::snprintf(needed, sizeof needed, "%.1f:1", engine::kReadableContrast);
-    std::string line = at + ": " + path + ": the label's colour " + Hex(worst) + " reads at " + shown + " on its plate " +
-                       Hex(plate.colour) +
+    std::string line = at + ": " + path + ": the label's colour " + Hex(worst) + " reads at " + shown +
+                       " on its plate " + Hex(plate.colour) +
                        (plate.object ? " (" + plate.object->Path() + ")" : std::string(" (the window)")) + ", needs " +
                        needed;
     const std::string card = at + " " + CopiesPath(path) + " " + Hex(worst) + Hex(plate.colour);

@@ -8,10 +8,10 @@
 
 #include "app/check/SceneReferences.h"
 #include "engine/storage/Files.h"
-#include "game/localisation/LanguageFile.h"
-#include "game/localisation/LanguagesManager1.h"
 #include "game/ads/AdTexts.h"
 #include "game/links/LeaderboardTexts.h"
+#include "game/localisation/LanguageFile.h"
+#include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/TextKeys.h"
 #include "game/profile/StatisticsTexts.h"
 
@@ -75,28 +75,32 @@ std::vector<std::string> CheckLanguages(const std::string& contentFolder, const 
     const std::string path = LanguagesManager1::LanguagePath(folder, code);
     auto read = engine::ReadFile(path, kMaxLanguageFileBytes);
     if (!read.bytes) {
-      problems.push_back(languagesFile + ": languagesIndexes: \"" + code + "\" has no language file " + path + " (" + read.error + ")");
+      problems.push_back(languagesFile + ": languagesIndexes: \"" + code + "\" has no language file " + path + " (" +
+                         read.error + ")");
       continue;
     }
     if (size_t line = FirstInvalidUtf8Line(*read.bytes)) {
       problems.push_back(path + ": line " + std::to_string(line) + ": not valid UTF-8");
     }
     ParsedLanguage parsed = ParseLanguageText(*read.bytes);
-    for (const auto& key : parsed.repeatedKeys) problems.push_back(path + ": key [" + key + "] is defined more than once");
+    for (const auto& key : parsed.repeatedKeys)
+      problems.push_back(path + ": key [" + key + "] is defined more than once");
     for (const auto& key : catalogueKeys) {
-      if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + key + "] is missing; the catalogue's texts read it");
+      if (!parsed.fields.count(key))
+        problems.push_back(path + ": key [" + key + "] is missing; the catalogue's texts read it");
     }
-    for (const auto& keys : {std::span<const char* const>(kScreenTextKeys), std::span<const char* const>(adtexts::kAll),
-                             std::span<const char* const>(leaderboardtexts::kAll),
-                             std::span<const char* const>(statisticstexts::kAll)}) {
+    for (const auto& keys :
+         {std::span<const char* const>(kScreenTextKeys), std::span<const char* const>(adtexts::kAll),
+          std::span<const char* const>(leaderboardtexts::kAll), std::span<const char* const>(statisticstexts::kAll)}) {
       for (const char* key : keys) {
-        if (!parsed.fields.count(key)) problems.push_back(path + ": key [" + std::string(key) + "] is missing; the screens read it");
+        if (!parsed.fields.count(key))
+          problems.push_back(path + ": key [" + std::string(key) + "] is missing; the screens read it");
       }
     }
     for (const auto& label : labelKeys) {
       if (!parsed.fields.count(label.value)) {
-        problems.push_back(path + ": key [" + label.value + "] is missing; the label at " + sceneFile + ": " + label.where +
-                           " reads it");
+        problems.push_back(path + ": key [" + label.value + "] is missing; the label at " + sceneFile + ": " +
+                           label.where + " reads it");
       }
     }
   }

@@ -16,7 +16,8 @@ void WalkObjects(const Json& objects, const std::string& parent, const ObjectVis
   for (size_t i = 0; i < objects.size(); ++i) {
     const Json& authored = objects[i];
     if (!authored.is_object()) continue;
-    std::string name = authored.contains("name") && authored["name"].is_string() ? authored["name"].get<std::string>() : "#" + std::to_string(i);
+    std::string name = authored.contains("name") && authored["name"].is_string() ? authored["name"].get<std::string>()
+                                                                                 : "#" + std::to_string(i);
     std::string path = parent.empty() ? name : parent + "/" + name;
     visit(authored, path);
     if (authored.contains("children")) WalkObjects(authored["children"], path, visit);
@@ -24,11 +25,13 @@ void WalkObjects(const Json& objects, const std::string& parent, const ObjectVis
 }
 
 // Calls `visit` for every string inside `value` with its JSON path.
-void WalkStrings(const Json& value, const std::string& path, const std::function<void(const std::string&, const std::string&)>& visit) {
+void WalkStrings(const Json& value, const std::string& path,
+                 const std::function<void(const std::string&, const std::string&)>& visit) {
   if (value.is_string()) {
     visit(value.get_ref<const std::string&>(), path);
   } else if (value.is_object()) {
-    for (auto it = value.begin(); it != value.end(); ++it) WalkStrings(it.value(), path.empty() ? it.key() : path + "." + it.key(), visit);
+    for (auto it = value.begin(); it != value.end(); ++it)
+      WalkStrings(it.value(), path.empty() ? it.key() : path + "." + it.key(), visit);
   } else if (value.is_array()) {
     for (size_t i = 0; i < value.size(); ++i) WalkStrings(value[i], path + "[" + std::to_string(i) + "]", visit);
   }

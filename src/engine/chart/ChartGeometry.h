@@ -12,7 +12,7 @@ namespace zark::engine {
 // One bar of a bar chart: its value, the value expected of it (drawn as a
 // mark across the bar), and the texts shown with it.
 struct ChartBar {
-  std::string label;      // under the bar, cut with an ellipsis to the bar's room
+  std::string label;  // under the bar, cut with an ellipsis to the bar's room
   double value = 0;
   std::optional<double> expected;
   std::string valueText;  // above the bar

@@ -37,7 +37,7 @@ struct HandlerArg {
 };
 
 struct HandlerResult {
-  std::optional<std::string> error;         // the call could not be made
+  std::optional<std::string> error;             // the call could not be made
   std::optional<nlohmann::ordered_json> value;  // what a non-void handler returned
 };
 
@@ -66,10 +66,8 @@ class Binder {
 
   template <class T>
   void Field(const std::string& name, T& field) {
-    fields_.push_back({name, [&field](const Json& value, const BindContext& ctx) {
-                         return AssignValue(field, value, ctx);
-                       },
-                       {}});
+    fields_.push_back(
+        {name, [&field](const Json& value, const BindContext& ctx) { return AssignValue(field, value, ctx); }, {}});
   }
 
   // A field the scene must bind, holding what `need` names.
@@ -117,7 +115,8 @@ class Binder {
       for (size_t i = 0; i < field.size(); ++i) {
         if constexpr (std::is_convertible_v<const typename T::value_type&, SceneObject*> ||
                       std::is_pointer_v<typename T::value_type>) {
-          for (auto& p : CheckValue(field[i], need)) problems.push_back({p.at, "[" + std::to_string(i) + "] " + p.what});
+          for (auto& p : CheckValue(field[i], need))
+            problems.push_back({p.at, "[" + std::to_string(i) + "] " + p.what});
         }
       }
       return problems;
@@ -170,7 +169,7 @@ class Binder {
       if (!value.is_string()) return "expected a string";
       field = value.get<std::string>();
       return std::nullopt;
-    } else if constexpr (requires(T& f, const Json& v) { FromSceneJson(f, v); }) {
+    } else if constexpr (requires(T & f, const Json& v) { FromSceneJson(f, v); }) {
       // A record type of the game: its own FromSceneJson, found next to the type.
       return FromSceneJson(field, value);
     } else {
@@ -249,4 +248,4 @@ class Binder {
 #define ZARK_NAMED(member) #member, member
 // A public handler under its method's name, inside the component's Bind:
 // binder.Handler(ZARK_NAMED_METHOD(Name)).
-#define ZARK_NAMED_METHOD(method) #method, &std::remove_reference_t<decltype(*this)>::method
+#define ZARK_NAMED_METHOD(method) #method, &std::remove_reference_t < decltype(*this)> ::method

@@ -13,23 +13,39 @@ struct WidgetName {
   const char* name;
 };
 constexpr WidgetName kWidgetNames[] = {
-    {Widget::Text, "a text"},       {Widget::Image, "an image"},         {Widget::Slider, "a slider"},
-    {Widget::Audio, "an audio source"}, {Widget::Button, "a button"},    {Widget::Input, "an input field"},
-    {Widget::Animation, "an animation"}, {Widget::Particles, "a particle effect"}, {Widget::Scroll, "a scroll view"},
+    {Widget::Text, "a text"},
+    {Widget::Image, "an image"},
+    {Widget::Slider, "a slider"},
+    {Widget::Audio, "an audio source"},
+    {Widget::Button, "a button"},
+    {Widget::Input, "an input field"},
+    {Widget::Animation, "an animation"},
+    {Widget::Particles, "a particle effect"},
+    {Widget::Scroll, "a scroll view"},
 };
 
 bool Carries(const SceneObject& o, Widget w) {
   switch (w) {
-    case Widget::Text: return o.text.has_value();
-    case Widget::Image: return o.image.has_value();
-    case Widget::Slider: return o.slider.has_value();
-    case Widget::Audio: return o.audio.has_value();
-    case Widget::Button: return o.button.has_value();
-    case Widget::Input: return o.inputField.has_value();
-    case Widget::Animation: return o.animation.has_value();
-    case Widget::Particles: return o.particles.has_value();
-    case Widget::Scroll: return o.scroll.has_value();
-    case Widget::None: return true;
+    case Widget::Text:
+      return o.text.has_value();
+    case Widget::Image:
+      return o.image.has_value();
+    case Widget::Slider:
+      return o.slider.has_value();
+    case Widget::Audio:
+      return o.audio.has_value();
+    case Widget::Button:
+      return o.button.has_value();
+    case Widget::Input:
+      return o.inputField.has_value();
+    case Widget::Animation:
+      return o.animation.has_value();
+    case Widget::Particles:
+      return o.particles.has_value();
+    case Widget::Scroll:
+      return o.scroll.has_value();
+    case Widget::None:
+      return true;
   }
   return true;
 }
@@ -114,7 +130,8 @@ std::vector<NeedProblem> Need::ProblemsOf(const SceneObject& object) const {
     std::vector<NeedProblem> found;
     for (const auto& part : partsOfEachChild) PartProblems(*card, part, found);
     for (auto& problem : found) {
-      auto same = std::find_if(ofCards.begin(), ofCards.end(), [&](const auto& p) { return p.first.what == problem.what; });
+      auto same =
+          std::find_if(ofCards.begin(), ofCards.end(), [&](const auto& p) { return p.first.what == problem.what; });
       if (same == ofCards.end()) {
         ofCards.push_back({std::move(problem), 0});
       } else {

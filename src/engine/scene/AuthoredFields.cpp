@@ -11,9 +11,7 @@ namespace {
 using Json = nlohmann::json;
 
 // A number that a float holds without overflowing.
-bool IsFloat(const Json& v) {
-  return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
+bool IsFloat(const Json& v) { return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max(); }
 
 bool IsVector(const Json& v, size_t least, size_t most) {
   return v.is_array() && v.size() >= least && v.size() <= most && std::all_of(v.begin(), v.end(), IsFloat);
@@ -45,7 +43,9 @@ std::string AuthoredFields::Inside(std::string_view step) const {
   return path_.empty() ? std::string(step) : path_ + "." + std::string(step);
 }
 
-void AuthoredFields::Wrong(std::string_view key, const char* expected) { report_(Inside(key) + ": expected " + expected); }
+void AuthoredFields::Wrong(std::string_view key, const char* expected) {
+  report_(Inside(key) + ": expected " + expected);
+}
 
 bool AuthoredFields::Flag(std::string_view key, bool fallback) {
   const Json* v = Find(key);
@@ -109,7 +109,8 @@ Color AuthoredFields::Colour(std::string_view key, Color fallback) {
   const Json* v = Find(key);
   if (!v) return fallback;
   if (IsVector(*v, 3, 4)) {
-    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), v->size() > 3 ? (*v)[3].get<float>() : 1.0f};
+    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
+            v->size() > 3 ? (*v)[3].get<float>() : 1.0f};
   }
   Wrong(key, "3 or 4 numbers (red, green, blue and alpha)");
   return fallback;
@@ -148,7 +149,8 @@ const Json* AuthoredFields::Raw(std::string_view key) { return Find(key); }
 
 void AuthoredFields::ReportUnknownKeys() {
   for (const Member& member : members_) {
-    if (!member.asked) report_((path_.empty() ? "" : path_ + ": ") + "unknown key \"" + std::string(member.name) + "\"");
+    if (!member.asked)
+      report_((path_.empty() ? "" : path_ + ": ") + "unknown key \"" + std::string(member.name) + "\"");
   }
 }
 

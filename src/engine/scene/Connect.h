@@ -10,7 +10,8 @@ namespace zark::engine {
 namespace detail {
 template <class R, class... A, class Target, class Method>
 void Make(Connection<R(A...)>& connection, Target& target, Method method) {
-  connection.Connect([&target, method](A... args) -> R { return std::invoke(method, target, std::forward<A>(args)...); });
+  connection.Connect(
+      [&target, method](A... args) -> R { return std::invoke(method, target, std::forward<A>(args)...); });
 }
 }  // namespace detail
 

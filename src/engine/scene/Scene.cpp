@@ -53,8 +53,7 @@ SceneObject* Scene::Find(const std::string& path) const {
   return root_->FindPath(path);
 }
 
-Component& Scene::AddComponent(SceneObject& object, const std::string& typeName,
-                               std::unique_ptr<Component> component) {
+Component& Scene::AddComponent(SceneObject& object, const std::string& typeName, std::unique_ptr<Component> component) {
   component->AttachTo(engine_, object, typeName);
   auto binder = std::make_unique<Binder>(*component);
   component->Bind(*binder);
@@ -237,9 +236,8 @@ void Scene::Remove(SceneObject& object) {
   std::vector<const Component*> doomed;
   CollectComponents(object, doomed);
   std::erase_if(order_, [&](Component* c) { return std::count(doomed.begin(), doomed.end(), c) != 0; });
-  std::erase_if(entries_, [&](const Entry& e) {
-    return std::count(doomed.begin(), doomed.end(), e.component.get()) != 0;
-  });
+  std::erase_if(entries_,
+                [&](const Entry& e) { return std::count(doomed.begin(), doomed.end(), e.component.get()) != 0; });
   object.parent()->DetachChild(&object);
 }
 

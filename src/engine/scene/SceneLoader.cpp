@@ -1,5 +1,5 @@
-#include <algorithm>
 #include "engine/scene/SceneLoader.h"
+#include <algorithm>
 
 #include "engine/scene/AuthoredFields.h"
 #include "engine/scene/FilePlace.h"
@@ -104,7 +104,9 @@ class Loader {
   void Tell(const std::string& problem) {
     if (muted_ == 0) problems.push_back(problem);
   }
-  void Problem(const std::string& where, const std::string& what) { Tell(*file_ + ": " + (where.empty() ? "" : where + ": ") + what); }
+  void Problem(const std::string& where, const std::string& what) {
+    Tell(*file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+  }
 
   std::string Place() const { return place_.ToString(); }
   std::string Inside(const char* key) const { return place_.Inside(key); }
@@ -253,7 +255,8 @@ class Loader {
       o.particles = particles;
     });
     in.Object("audio", [&](AuthoredFields& w) {
-      o.audio = AudioSource{w.Text("clip"), w.Flag("loop", false), w.Flag("playOnAwake", false), w.Number("volume", 1.0f)};
+      o.audio =
+          AudioSource{w.Text("clip"), w.Flag("loop", false), w.Flag("playOnAwake", false), w.Number("volume", 1.0f)};
     });
     in.Object("scroll", [&](AuthoredFields& w) {
       ScrollRect scroll;
@@ -275,7 +278,8 @@ class Loader {
     });
     in.Object("canvas", [&](AuthoredFields& w) { o.canvas = Canvas{w.Integer("order", 0), w.Flag("enabled", true)}; });
     in.Object("gradient", [&](AuthoredFields& w) {
-      o.gradient = Gradient{w.Colour("top", Color::White()), w.Colour("bottom", Color::White()), w.Flag("enabled", true)};
+      o.gradient =
+          Gradient{w.Colour("top", Color::White()), w.Colour("bottom", Color::White()), w.Flag("enabled", true)};
     });
   }
 
@@ -298,7 +302,7 @@ class Loader {
   const ComponentFactory& factory_;
   FilePlace place_;   // where the loader stands in file_
   size_t depth_ = 0;  // of the objects being made, across included files
-  int muted_ = 0;  // > 0 while making the second and later copies of a repeated object
+  int muted_ = 0;     // > 0 while making the second and later copies of a repeated object
   size_t made_ = 0;
   bool full_ = false;  // the scene reached kMaxSceneObjects; nothing more is made
   std::vector<PendingFields> pending_;

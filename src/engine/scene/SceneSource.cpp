@@ -26,7 +26,8 @@ Json ReadSceneFile(const std::string& path, std::string& error) {
 
 // A name that stays in the scene's folder: no folders, no hidden files.
 bool IsPlainJsonName(const std::string& name) {
-  return name.size() > 5 && name.ends_with(".json") && name.front() != '.' && name.find_first_of("/\\") == std::string::npos;
+  return name.size() > 5 && name.ends_with(".json") && name.front() != '.' &&
+         name.find_first_of("/\\") == std::string::npos;
 }
 
 // Replaces the includes of a scene tree in place. Nodes are replaced, never
@@ -107,7 +108,8 @@ SceneSource ReadSceneSource(const std::string& path) {
     return source;
   }
   Expander expander(source, path.substr(0, path.find_last_of('/') + 1));
-  if (source.doc.is_object() && source.doc.contains("objects")) expander.Objects(source.doc["objects"], "objects", path, 0);
+  if (source.doc.is_object() && source.doc.contains("objects"))
+    expander.Objects(source.doc["objects"], "objects", path, 0);
   return source;
 }
 

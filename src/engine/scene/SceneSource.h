@@ -23,10 +23,10 @@ struct SceneSource {
     bool read = false;  // false: the include failed (and was told); nothing is made for it
   };
 
-  std::string file;    // the main file, as problems name it
-  nlohmann::json doc;  // the main file, every include replaced by what it names
+  std::string file;                                            // the main file, as problems name it
+  nlohmann::json doc;                                          // the main file, every include replaced by what it names
   std::unordered_map<const nlohmann::json*, Origin> included;  // by the object's node in `doc`
-  std::vector<std::string> problems;  // the files and includes that could not be read
+  std::vector<std::string> problems;                           // the files and includes that could not be read
 
   SceneSource() = default;
   SceneSource(SceneSource&&) = default;

@@ -28,9 +28,7 @@ inline void SetImageColor(SceneObject* object, const Color& color) {
 inline void SetSliderValue(SceneObject* object, float value) {
   if (object && object->slider) object->slider->value = value;
 }
-inline SceneObject* ChildOf(SceneObject* object, size_t index) {
-  return object ? object->GetChild(index) : nullptr;
-}
+inline SceneObject* ChildOf(SceneObject* object, size_t index) { return object ? object->GetChild(index) : nullptr; }
 // Element `index` of a bound list of objects, or nullptr past its end.
 inline SceneObject* At(const std::vector<ObjectRef>& list, size_t index) {
   return index < list.size() ? list[index].get() : nullptr;

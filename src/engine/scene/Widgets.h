@@ -57,7 +57,7 @@ struct ButtonCall {
   std::string component;
   std::string method;
   std::string arg;
-  bool passSelf = false;  // the pressed object itself is the argument
+  bool passSelf = false;   // the pressed object itself is the argument
   std::string objectPath;  // else, when set: the object at this path is the argument
 };
 

@@ -37,11 +37,12 @@ std::string FontconfigFile(FcConfig* config, FcPattern* pattern, Fits fits) {
 std::string FontconfigMatch() {
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return {};
-  std::string found = FontconfigFile(config, FcNameParse(reinterpret_cast<const FcChar8*>(kFace)), [](FcPattern* match) {
-    FcChar8* family = nullptr;
-    return FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-           std::string(reinterpret_cast<char*>(family)) == "DejaVu Sans";
-  });
+  std::string found =
+      FontconfigFile(config, FcNameParse(reinterpret_cast<const FcChar8*>(kFace)), [](FcPattern* match) {
+        FcChar8* family = nullptr;
+        return FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+               std::string(reinterpret_cast<char*>(family)) == "DejaVu Sans";
+      });
   FcConfigDestroy(config);
   return found;
 }

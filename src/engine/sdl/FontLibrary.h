@@ -53,11 +53,11 @@ class FontLibrary {
 
   std::string path_;
   Log& log_;
-  std::vector<std::string> faces_;  // the chain's files; the first is path_
+  std::vector<std::string> faces_;                        // the chain's files; the first is path_
   std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // by face, pixels, outline
   std::unordered_map<char32_t, int> faceOf_;
   std::unordered_map<int, bool> fixedSize_;  // by face: pictures of one size
-  FcConfig* fallbackConfig_ = nullptr;  // read when a character is first missing
+  FcConfig* fallbackConfig_ = nullptr;       // read when a character is first missing
   bool started_ = false;
   bool reportedFailure_ = false;
 };

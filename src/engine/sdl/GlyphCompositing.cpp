@@ -55,7 +55,9 @@ void ApplyGradient(SDL_Surface* s, const Gradient& g) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {
       uint32_t p = row[x];
-      auto mul = [](uint32_t v, float f) { return static_cast<uint32_t>(std::lround(std::clamp(v * f, 0.0f, 255.0f))); };
+      auto mul = [](uint32_t v, float f) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v * f, 0.0f, 255.0f)));
+      };
       row[x] = (mul(p >> 24, a) << 24) | (mul(255, r) << 16) | (mul(255, gr) << 8) | mul(255, b);
     }
   }
@@ -118,7 +120,9 @@ SDL_Surface* CompositeText(TextShaper& shaper, const TextShaper::Shaped& shaped,
   int y = rim;
   for (const TextShaper::Line& line : shaped.lines) {
     int inner = width - 2 * rim;
-    int x = rim + (text.alignment == "left" ? 0 : text.alignment == "right" ? inner - line.width : (inner - line.width) / 2);
+    int x = rim + (text.alignment == "left"    ? 0
+                   : text.alignment == "right" ? inner - line.width
+                                               : (inner - line.width) / 2);
     std::vector<Reading> readings;
     for (const TextShaper::Piece& piece : line.pieces) readings.push_back(piece.reading);
     for (size_t index : VisualOrder(readings, shaped.rightToLeft)) {

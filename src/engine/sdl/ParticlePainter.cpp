@@ -159,8 +159,7 @@ void ParticlePainter::Burst(const ParticleEffect& e, const FRect& a, float unit,
     float size = (14.0f + 22.0f * Hash(seed, i, 3)) * unit * (1.0f - 0.7f * p);
     Color c = Mix(Color::White(), e.color, 0.35f + 0.65f * Hash(seed, i, 4));
     c.a = std::pow(1.0f - p, 1.4f) * opacity;
-    Sprite(star_, a.CenterX() + std::cos(angle) * travel, a.CenterY() + std::sin(angle) * travel, size, size,
-           0.0, c);
+    Sprite(star_, a.CenterX() + std::cos(angle) * travel, a.CenterY() + std::sin(angle) * travel, size, size, 0.0, c);
   }
   SDL_SetTextureBlendMode(star_, SDL_BLENDMODE_BLEND);
 }
@@ -169,9 +168,11 @@ void ParticlePainter::Confetti(const ParticleEffect& e, const FRect& a, float un
                                unsigned seed) {
   constexpr float kDuration = 2.8f;
   if (t < 0.0 || t > kDuration) return;
-  static const Color kPalette[] = {
-      {1.0f, 0.82f, 0.25f, 1}, {0.98f, 0.36f, 0.55f, 1}, {0.30f, 0.85f, 0.95f, 1}, {0.55f, 0.95f, 0.40f, 1},
-      {0.72f, 0.50f, 1.0f, 1}};
+  static const Color kPalette[] = {{1.0f, 0.82f, 0.25f, 1},
+                                   {0.98f, 0.36f, 0.55f, 1},
+                                   {0.30f, 0.85f, 0.95f, 1},
+                                   {0.55f, 0.95f, 0.40f, 1},
+                                   {0.72f, 0.50f, 1.0f, 1}};
   float ft = static_cast<float>(t);
   for (unsigned i = 0; i < 56; ++i) {
     float delay = Hash(seed, i, 1) * 0.5f;
@@ -183,8 +184,7 @@ void ParticlePainter::Confetti(const ParticleEffect& e, const FRect& a, float un
     c = {c.r * e.color.r, c.g * e.color.g, c.b * e.color.b,
          opacity * std::min(1.0f, (kDuration - ft) / 0.6f) * e.color.a};
     double spin = local * (180.0 + 360.0 * Hash(seed, i, 5));
-    Sprite(chip_, x, y, (10.0f + 8.0f * Hash(seed, i, 6)) * unit, (16.0f + 10.0f * Hash(seed, i, 7)) * unit, spin,
-           c);
+    Sprite(chip_, x, y, (10.0f + 8.0f * Hash(seed, i, 6)) * unit, (16.0f + 10.0f * Hash(seed, i, 7)) * unit, spin, c);
   }
 }
 
@@ -259,8 +259,11 @@ SDL_Rect ParticlePainter::BackdropCrop(int width, int height, double now) {
 void ParticlePainter::Backdrop(const ParticleEffect& e, const FRect& a, float unit, double now, float opacity,
                                unsigned seed) {
   // Large soft lights drifting on slow loops, light from above, motes rising.
-  static const Color kLights[] = {{0.95f, 0.35f, 0.75f, 1}, {0.25f, 0.75f, 1.0f, 1}, {1.0f, 0.75f, 0.3f, 1},
-                                  {0.55f, 0.4f, 1.0f, 1},   {0.3f, 0.95f, 0.8f, 1}};
+  static const Color kLights[] = {{0.95f, 0.35f, 0.75f, 1},
+                                  {0.25f, 0.75f, 1.0f, 1},
+                                  {1.0f, 0.75f, 0.3f, 1},
+                                  {0.55f, 0.4f, 1.0f, 1},
+                                  {0.3f, 0.95f, 0.8f, 1}};
   SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_ADD);
   for (unsigned i = 0; i < 5; ++i) {
     double speed = 0.05 + 0.05 * Hash(seed, i, 1);

@@ -167,12 +167,23 @@ bool PointerInput::Key(const SceneLayout& layout, const SDL_KeyboardEvent& key) 
   }
   // Moving the focus repeats while the key is held; pressing does not.
   switch (code) {
-    case SDLK_TAB: MoveKeyFocus(layout, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1, 0, 0); return false;
-    case SDLK_LEFT: MoveKeyFocus(layout, 0, -1, 0); return false;
-    case SDLK_RIGHT: MoveKeyFocus(layout, 0, 1, 0); return false;
-    case SDLK_UP: MoveKeyFocus(layout, 0, 0, -1); return false;
-    case SDLK_DOWN: MoveKeyFocus(layout, 0, 0, 1); return false;
-    default: break;
+    case SDLK_TAB:
+      MoveKeyFocus(layout, (key.keysym.mod & KMOD_SHIFT) ? -1 : 1, 0, 0);
+      return false;
+    case SDLK_LEFT:
+      MoveKeyFocus(layout, 0, -1, 0);
+      return false;
+    case SDLK_RIGHT:
+      MoveKeyFocus(layout, 0, 1, 0);
+      return false;
+    case SDLK_UP:
+      MoveKeyFocus(layout, 0, 0, -1);
+      return false;
+    case SDLK_DOWN:
+      MoveKeyFocus(layout, 0, 0, 1);
+      return false;
+    default:
+      break;
   }
   if (key.repeat) return false;
   if (code == SDLK_ESCAPE) {
@@ -258,10 +269,9 @@ SceneObject* PointerInput::WayBack(const SceneLayout& layout) const {
     if (keys_.isBackButton(*button)) ways.push_back(button);
   }
   for (SceneObject* way : ways) {
-    bool inner = std::none_of(ways.begin(), ways.end(),
-                              [&](const SceneObject* other) {
-                                return other->parent() && Inside(*other->parent(), way->parent());
-                              });
+    bool inner = std::none_of(ways.begin(), ways.end(), [&](const SceneObject* other) {
+      return other->parent() && Inside(*other->parent(), way->parent());
+    });
     if (inner) return way;
   }
   return nullptr;

@@ -9,7 +9,7 @@ bool TriesAcceleratedRenderer(std::string_view asked, bool graphicsDevice) { ret
 bool RasterisesOnTheProcessor(std::string_view glRenderer) {
   // Mesa's processor rasterisers, as their GL_RENDERER strings name them.
   constexpr std::array<std::string_view, 4> kProcessorRasterisers = {"llvmpipe", "softpipe", "SWR",
-                                                                      "Software Rasterizer"};
+                                                                     "Software Rasterizer"};
   for (std::string_view name : kProcessorRasterisers) {
     if (glRenderer.find(name) != std::string_view::npos) return true;
   }

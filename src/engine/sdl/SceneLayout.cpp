@@ -8,8 +8,7 @@ namespace zark::engine::sdl {
 namespace {
 
 bool IsGraphic(const SceneObject& o) {
-  return (o.image && o.image->enabled) || (o.text && !o.text->text.empty()) || o.slider || o.inputField ||
-         o.button;
+  return (o.image && o.image->enabled) || (o.text && !o.text->text.empty()) || o.slider || o.inputField || o.button;
 }
 
 FRect Intersect(const FRect& a, const FRect& b) {
@@ -170,8 +169,7 @@ void SceneLayout::VisitChildren(SceneObject& o, const Frame& frame, size_t layer
     area.clip = Intersect(frame.clip, frame.rect);
     FRect at = Place(*child, frame, nullptr, {}).rect;
     Reach reach;
-    auto limits = [](float start, float length, float viewStart, float viewLength, float scale, float& lo,
-                     float& hi) {
+    auto limits = [](float start, float length, float viewStart, float viewLength, float scale, float& lo, float& hi) {
       if (length <= viewLength) return;
       lo = SafeDivide(viewStart + viewLength - (start + length), scale);
       hi = SafeDivide(viewStart - start, scale);
@@ -252,8 +250,10 @@ void SceneLayout::Scroll(SceneObject& area, float dx, float dy) const {
   if (it == reach_.end() || !item || !area.scroll) return;
   ScrollRect& scroll = *area.scroll;
   const Reach& reach = it->second;
-  if (scroll.horizontal) scroll.offset.x = std::clamp(scroll.offset.x + SafeDivide(dx, item->scale.x), reach.min.x, reach.max.x);
-  if (scroll.vertical) scroll.offset.y = std::clamp(scroll.offset.y - SafeDivide(dy, item->scale.y), reach.min.y, reach.max.y);
+  if (scroll.horizontal)
+    scroll.offset.x = std::clamp(scroll.offset.x + SafeDivide(dx, item->scale.x), reach.min.x, reach.max.x);
+  if (scroll.vertical)
+    scroll.offset.y = std::clamp(scroll.offset.y - SafeDivide(dy, item->scale.y), reach.min.y, reach.max.y);
 }
 
 SceneObject* SceneLayout::TopmostButton(const std::function<bool(const SceneObject&)>& accept) const {

@@ -72,8 +72,7 @@ Vec2 ScenePainter::Measurer::Measure(const Text& text, float width) {
   return {size.x / scale_, size.y / scale_};
 }
 
-void ScenePainter::Paint(const SceneLayout& layout, const Viewport& viewport, double now,
-                         const PointerState& pointer) {
+void ScenePainter::Paint(const SceneLayout& layout, const Viewport& viewport, double now, const PointerState& pointer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(kClearColour.r), Byte(kClearColour.g), Byte(kClearColour.b), 255);
   SDL_RenderClear(renderer_);
@@ -117,14 +116,13 @@ void ScenePainter::PaintFocusRing(const SDL_FRect& dst) {
     float y0 = dst.y - band.outset;
     float w = dst.w + 2 * band.outset;
     float h = dst.h + 2 * band.outset;
-    const SDL_FRect sides[4] = {{x0, y0, w, kWidth}, {x0, y0 + h - kWidth, w, kWidth}, {x0, y0, kWidth, h},
-                                {x0 + w - kWidth, y0, kWidth, h}};
+    const SDL_FRect sides[4] = {
+        {x0, y0, w, kWidth}, {x0, y0 + h - kWidth, w, kWidth}, {x0, y0, kWidth, h}, {x0 + w - kWidth, y0, kWidth, h}};
     SDL_RenderFillRectsF(renderer_, sides, 4);
   }
 }
 
-void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, double now,
-                             const PointerState& pointer) {
+void ScenePainter::PaintItem(const DrawItem& item, const Viewport& viewport, double now, const PointerState& pointer) {
   const SceneObject& o = *item.object;
   if (item.opacity <= 0.002f) return;
   FRect px = viewport.ToPixels(item.rect);
@@ -264,12 +262,14 @@ void ScenePainter::PaintText(const DrawItem& item, const Text& text, const SDL_F
   float grow = item.restScale.y != 0.0f ? std::fabs(item.scale.y / item.restScale.y) : 1.0f;
   float wrap = grow > 0.0f ? dst.w / grow : dst.w;
   const auto& gradient = item.object->gradient;
-  const TextBlock& block = texts_.Get(text, gradient && gradient->enabled ? &*gradient : nullptr, rest, wrap,
-                                      std::fabs(item.restScale.y));
+  const TextBlock& block =
+      texts_.Get(text, gradient && gradient->enabled ? &*gradient : nullptr, rest, wrap, std::fabs(item.restScale.y));
   if (!block.texture) return;
   float w = block.width * grow;
   float h = block.height * grow;
-  float x = text.alignment == "left" ? dst.x : text.alignment == "right" ? dst.x + dst.w - w : dst.x + (dst.w - w) * 0.5f;
+  float x = text.alignment == "left"    ? dst.x
+            : text.alignment == "right" ? dst.x + dst.w - w
+                                        : dst.x + (dst.w - w) * 0.5f;
   SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
   SDL_SetTextureColorMod(block.texture, Byte(item.tint.r), Byte(item.tint.g), Byte(item.tint.b));
   SDL_SetTextureAlphaMod(block.texture, Byte(item.opacity));

@@ -48,8 +48,8 @@ class ScenePainter {
   void PaintItem(const DrawItem& item, const Viewport& viewport, double now, const PointerState& pointer);
   // `drifting`: the game time of a backdrop's picture, which then drifts.
   // `blend`: how it lands on what is below (adding lights a button up).
-  void PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& dst, Color color,
-                  const double* drifting, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  void PaintImage(const DrawItem& item, const Image& image, const SDL_FRect& dst, Color color, const double* drifting,
+                  SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
   void PaintFocusRing(const SDL_FRect& dst);
   void PaintPlaceholder(const SDL_FRect& dst, Color color);
   void PaintOwnSlider(const Slider& slider, const SDL_FRect& dst, float opacity);

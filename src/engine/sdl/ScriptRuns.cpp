@@ -12,10 +12,13 @@ namespace {
 
 Reading ReadingOf(UChar32 c) {
   switch (u_charDirection(c)) {
-    case U_LEFT_TO_RIGHT: return Reading::LeftToRight;
+    case U_LEFT_TO_RIGHT:
+      return Reading::LeftToRight;
     case U_RIGHT_TO_LEFT:
-    case U_RIGHT_TO_LEFT_ARABIC: return Reading::RightToLeft;
-    default: return Reading::Either;
+    case U_RIGHT_TO_LEFT_ARABIC:
+      return Reading::RightToLeft;
+    default:
+      return Reading::Either;
   }
 }
 
@@ -64,7 +67,8 @@ std::vector<ScriptRun> SplitScriptRuns(std::string_view utf8, const std::functio
         continue;
       }
     }
-    runs.push_back({static_cast<size_t>(start), static_cast<size_t>(at), face, reading, script.empty() ? "Zyyy" : script});
+    runs.push_back(
+        {static_cast<size_t>(start), static_cast<size_t>(at), face, reading, script.empty() ? "Zyyy" : script});
   }
   return runs;
 }

@@ -15,8 +15,8 @@ namespace zark::engine::sdl {
 
 // A label laid out and rasterised at one pixel size.
 struct TextBlock {
-  int width = 0;   // pixels, the widest line
-  int height = 0;  // pixels, every line
+  int width = 0;                   // pixels, the widest line
+  int height = 0;                  // pixels, every line
   SDL_Texture* texture = nullptr;  // nullptr for an empty label or without a font
   long long lastUsed = 0;
   size_t bytes = 0;

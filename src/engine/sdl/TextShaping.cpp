@@ -50,14 +50,13 @@ int TextShaper::PieceWidth(const Piece& piece) {
 }
 
 TextShaper::Shaped TextShaper::Shape(const Text& text, const Gradient* gradient, float pixelsPerUnit, float wrapWidth,
-                                    float breakScale) {
+                                     float breakScale) {
   if (breakScale <= 0.0f) breakScale = pixelsPerUnit;
   // The rim stays inside the label's width.
   float wrap = wrapWidth * breakScale / pixelsPerUnit - 2.0f * RimPixels(text, gradient, breakScale);
   Shaped shaped = ShapeAtSize(text, breakScale, wrap, 1.0f);
   auto tooMany = [&] { return text.maxLines > 0 && shaped.lines.size() > static_cast<size_t>(text.maxLines); };
-  for (float shrink = 0.92f; (shaped.brokeAWord && shrink > 0.69f) || (tooMany() && shrink > 0.49f);
-       shrink *= 0.92f) {
+  for (float shrink = 0.92f; (shaped.brokeAWord && shrink > 0.69f) || (tooMany() && shrink > 0.49f); shrink *= 0.92f) {
     shaped = ShapeAtSize(text, breakScale, wrap, shrink);
   }
   if (tooMany()) CutToLines(shaped, text, text.wrap ? wrap : 0.0f);
@@ -166,7 +165,8 @@ TextShaper::Shaped TextShaper::ShapeAtSize(const Text& text, float pixelsPerUnit
       if (kind == Unit::Word) {
         // A word in several faces, scripts or directions is drawn in as many pieces.
         std::string_view word(run.text.data() + i, end - i);
-        for (const ScriptRun& part : SplitScriptRuns(word, [this](char32_t codePoint) { return fonts_.FaceFor(codePoint); })) {
+        for (const ScriptRun& part :
+             SplitScriptRuns(word, [this](char32_t codePoint) { return fonts_.FaceFor(codePoint); })) {
           piece.text = std::string(word.substr(part.begin, part.end - part.begin));
           piece.face = part.face;
           piece.reading = part.reading;

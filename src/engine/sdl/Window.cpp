@@ -132,16 +132,15 @@ std::optional<std::string> Window::Open(const WindowOptions& options, std::uniqu
   std::unique_ptr<Window> window(new Window());
   // A window drawn in memory has no desktop to fit: it takes the size asked for.
   const std::vector<ScreenArea> usable = OnADisplay() ? UsableAreas() : std::vector<ScreenArea>{};
-  std::optional<WindowPlace> remembered =
-      options.placeFile.empty() ? std::nullopt : ReadWindowPlace(options.placeFile);
+  std::optional<WindowPlace> remembered = options.placeFile.empty() ? std::nullopt : ReadWindowPlace(options.placeFile);
   WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, false};
   if (options.exactSize) {
     place.fullscreen = remembered && remembered->fullscreen;
     if (!usable.empty()) {
       const ScreenArea& area = usable.front();
-      place = OnScreen({area.x + (area.w - place.w) / 2, area.y + (area.h - place.h) / 2, place.w, place.h,
-                        place.fullscreen},
-                       usable);
+      place = OnScreen(
+          {area.x + (area.w - place.w) / 2, area.y + (area.h - place.h) / 2, place.w, place.h, place.fullscreen},
+          usable);
     }
   } else if (remembered) {
     place = OnScreen(*remembered, usable);

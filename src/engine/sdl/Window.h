@@ -14,9 +14,9 @@ namespace zark::engine::sdl {
 
 struct WindowOptions {
   std::string title = "Zark Box";
-  int width = 1600;   // window units (points on a high-DPI screen), at most: a smaller screen gets less
+  int width = 1600;  // window units (points on a high-DPI screen), at most: a smaller screen gets less
   int height = 900;
-  bool exactSize = false;  // the player asked for this size: used as it is, only kept on screen
+  bool exactSize = false;          // the player asked for this size: used as it is, only kept on screen
   std::optional<bool> fullscreen;  // the player's choice for this run, over the remembered one
   // Where the window's place is remembered between runs; empty: not remembered.
   std::string placeFile;
@@ -56,7 +56,7 @@ class Window {
   static std::vector<ScreenArea> UsableAreas();
   SDL_Window* window_ = nullptr;
   std::string placeFile_;
-  WindowPlace windowed_;  // the place before going full screen
+  WindowPlace windowed_;   // the place before going full screen
   bool covering_ = false;  // full screen made by covering the display: no window manager to ask
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererNote_;

@@ -16,13 +16,11 @@ class Sequence {
  public:
   struct promise_type {
     Scheduler* scheduler = nullptr;
-    double wakeTime = 0.0;      // game seconds
-    long long wakeFrame = 0;    // resume no earlier than this frame
+    double wakeTime = 0.0;       // game seconds
+    long long wakeFrame = 0;     // resume no earlier than this frame
     std::exception_ptr failure;  // what ended the sequence, for the scheduler to log
 
-    Sequence get_return_object() {
-      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}

@@ -21,8 +21,8 @@ double TimeoutSetting(const Settings& settings, const std::string& key, double f
   if (!settings.Get(key)) return fallback;
   double seconds = settings.GetNumber(key, std::numeric_limits<double>::quiet_NaN());
   if (std::isfinite(seconds) && seconds > 0.0 && seconds <= longest) return seconds;
-  log.Write("The \"" + key + "\" setting is not a time-out of more than 0 and at most " + Seconds(longest) +
-            " s; " + Seconds(fallback) + " s is used");
+  log.Write("The \"" + key + "\" setting is not a time-out of more than 0 and at most " + Seconds(longest) + " s; " +
+            Seconds(fallback) + " s is used");
   return fallback;
 }
 

@@ -61,7 +61,8 @@ std::optional<std::string> DataFolder::ResolvePrivate(const std::string& overrid
   return std::nullopt;
 }
 
-std::string DataFolder::ResolveContent(const std::string& overrideDir, const std::optional<std::string>& programFolder) {
+std::string DataFolder::ResolveContent(const std::string& overrideDir,
+                                       const std::optional<std::string>& programFolder) {
   if (!overrideDir.empty()) return overrideDir;
   if (const char* env = std::getenv("ZARKBOX_CONTENT"); env && *env) return env;
   if (programFolder) {

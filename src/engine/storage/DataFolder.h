@@ -16,8 +16,8 @@ struct DataFolder {
   // alone, unless `create` is false (a command that only reads leaves no
   // folder behind); an error text when it cannot be used.
   static std::optional<std::string> ResolvePrivate(const std::string& overrideDir,
-                                                   const std::optional<std::string>& perUserFolder,
-                                                   std::string& folder, bool create = true);
+                                                   const std::optional<std::string>& perUserFolder, std::string& folder,
+                                                   bool create = true);
   // Why `dir` cannot hold the player's files (a file, a place that cannot be
   // written), or nothing when it can or can be made so.
   static std::optional<std::string> PrivateProblem(const std::string& dir);

@@ -81,8 +81,8 @@ ReadResult ReadFile(const std::string& path, size_t maxBytes) {
   auto size = fs::file_size(path, ec);
   if (ec) return {std::nullopt, "cannot read " + path + ": " + ec.message()};
   if (size > maxBytes) {
-    return {std::nullopt, path + " is " + std::to_string(size) + " bytes, over the limit of " +
-                              std::to_string(maxBytes)};
+    return {std::nullopt,
+            path + " is " + std::to_string(size) + " bytes, over the limit of " + std::to_string(maxBytes)};
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return {std::nullopt, "cannot open " + path};

@@ -66,8 +66,7 @@ void Preferences::Load() {
   std::string aside = FreeSiblingName(path_, "unreadable");
   std::error_code ec;
   std::filesystem::rename(path_, aside, ec);
-  log_.Write("Preferences could not be read (" + problem + "); kept as " + aside +
-             ", starting with empty preferences");
+  log_.Write("Preferences could not be read (" + problem + "); kept as " + aside + ", starting with empty preferences");
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {

@@ -12,10 +12,9 @@ using parts::AdScreenPanel;
 
 void AdScreen::Bind(engine::Binder& binder) {
   using engine::Widget;
-  binder.Field(ZARK_NAMED(panel),
-               {Widget::None,
-                {AdScreenPanel::picture, AdScreenPanel::headline, AdScreenPanel::subject, AdScreenPanel::countdown,
-                 AdScreenPanel::close}});
+  binder.Field(ZARK_NAMED(panel), {Widget::None,
+                                   {AdScreenPanel::picture, AdScreenPanel::headline, AdScreenPanel::subject,
+                                    AdScreenPanel::countdown, AdScreenPanel::close}});
   binder.Handler(ZARK_NAMED_METHOD(CloseAd));
   binder.Handler(ZARK_NAMED_METHOD(ClickAd));
 }

@@ -10,8 +10,8 @@
 #include "game/localisation/TextKeys.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
-#include "game/state/PlayerData.h"
 #include "game/state/LedgerItems.h"
+#include "game/state/PlayerData.h"
 #include "game/state/PlayerDataList.h"
 #include "platform/Platform.h"
 
@@ -119,7 +119,8 @@ std::vector<BattleManager::RuntimeColour> BattleManager::RuntimeColours() const 
   std::vector<RuntimeColour> given;
   for (const Part& board : {BattleResults::teamBoard, BattleResults::survivalBoard}) {
     const SceneObject* title = ChildAt(battleResultsPanel.get(), Below(board, {BattleBoard::title})[0]);
-    for (const engine::Color& colour : {victoryColour, defeatColour}) given.push_back({title, RuntimeColour::On::Text, colour});
+    for (const engine::Color& colour : {victoryColour, defeatColour})
+      given.push_back({title, RuntimeColour::On::Text, colour});
   }
   return given;
 }

@@ -11,9 +11,12 @@ static_assert(BoxOdds::kMaxCharactersOfARarity <= kLedgerMostCharactersOfARarity
 
 std::string_view BoxKindName(BoxType kind) {
   switch (kind) {
-    case BoxType::SmallBox: return "small";
-    case BoxType::BigBox: return "big";
-    case BoxType::MegaBox: return "mega";
+    case BoxType::SmallBox:
+      return "small";
+    case BoxType::BigBox:
+      return "big";
+    case BoxType::MegaBox:
+      return "mega";
   }
   return "";
 }
@@ -43,8 +46,8 @@ std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds) {
   for (size_t r = 0; r < odds.charactersOfRarity.size(); ++r) {
     for (size_t k = 1; k < odds.charactersOfRarity[r].size(); ++k) {
       if (odds.charactersOfRarity[r][k] > 0) {
-        rows.push_back({LedgerCharacterCountOutcome(static_cast<int>(r), static_cast<int>(k)),
-                        odds.charactersOfRarity[r][k]});
+        rows.push_back(
+            {LedgerCharacterCountOutcome(static_cast<int>(r), static_cast<int>(k)), odds.charactersOfRarity[r][k]});
       }
     }
   }
@@ -55,7 +58,8 @@ std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds) {
   return rows;
 }
 
-LedgerEntry BoxLedgerEntry(BoxType kind, int32_t gemPrice, const BoxOdds& odds, const std::vector<DroppedItemDB>& items) {
+LedgerEntry BoxLedgerEntry(BoxType kind, int32_t gemPrice, const BoxOdds& odds,
+                           const std::vector<DroppedItemDB>& items) {
   LedgerEntry entry;
   entry.kind = LedgerKind::Box;
   entry.subject = BoxKindName(kind);

@@ -20,6 +20,7 @@ std::vector<LedgerOdds> LedgerOddsOf(const BoxOdds& odds);
 
 // A box as the ledger files it: its kind, the gems paid, its items and the
 // odds it was bought at.
-LedgerEntry BoxLedgerEntry(BoxType kind, int32_t gemPrice, const BoxOdds& odds, const std::vector<DroppedItemDB>& items);
+LedgerEntry BoxLedgerEntry(BoxType kind, int32_t gemPrice, const BoxOdds& odds,
+                           const std::vector<DroppedItemDB>& items);
 
 }  // namespace zark

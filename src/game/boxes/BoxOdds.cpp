@@ -59,10 +59,14 @@ std::vector<Branch> RollBranches(const Counts& c) {
 
   auto isVoid = [&](const RollOutcome& o) {
     switch (o.kind) {
-      case RollOutcome::Kind::Character: return c.characters[o.rarity] == 0;
-      case RollOutcome::Kind::StarPower: return c.starPowers == 0;
-      case RollOutcome::Kind::Gadget: return c.gadgets == 0;
-      default: return false;
+      case RollOutcome::Kind::Character:
+        return c.characters[o.rarity] == 0;
+      case RollOutcome::Kind::StarPower:
+        return c.starPowers == 0;
+      case RollOutcome::Kind::Gadget:
+        return c.gadgets == 0;
+      default:
+        return false;
     }
   };
   double decided = 0;
@@ -76,11 +80,20 @@ std::vector<Branch> RollBranches(const Counts& c) {
 
 Counts After(Counts c, const RollOutcome& o) {
   switch (o.kind) {
-    case RollOutcome::Kind::Character: --c.characters[o.rarity]; break;
-    case RollOutcome::Kind::StarPower: --c.starPowers; break;
-    case RollOutcome::Kind::Gadget: --c.gadgets; break;
-    case RollOutcome::Kind::PowerPoints: --c.powerPoints; break;
-    case RollOutcome::Kind::Nothing: break;
+    case RollOutcome::Kind::Character:
+      --c.characters[o.rarity];
+      break;
+    case RollOutcome::Kind::StarPower:
+      --c.starPowers;
+      break;
+    case RollOutcome::Kind::Gadget:
+      --c.gadgets;
+      break;
+    case RollOutcome::Kind::PowerPoints:
+      --c.powerPoints;
+      break;
+    case RollOutcome::Kind::Nothing:
+      break;
   }
   return c;
 }
@@ -122,7 +135,8 @@ class Enumerator {
     if (slot >= slots.total) return Leaf(BoxType::MegaBox, items, p);
     auto next = [&](Counts c, std::vector<Item> list, double q) {
       MegaSlots s = slots;
-      if (slot < static_cast<int>(list.size()) && !list[slot].coins && list[slot].outcome.IsSpecial() && s.AddSpecial()) {
+      if (slot < static_cast<int>(list.size()) && !list[slot].coins && list[slot].outcome.IsSpecial() &&
+          s.AddSpecial()) {
         c.lock = true;
       }
       Mega(slot + 1, s, c, std::move(list), q);
@@ -156,7 +170,8 @@ class Enumerator {
   }
 
   void Leaf(BoxType kind, std::vector<Item> items, double p) {
-    bool locked = std::any_of(items.begin(), items.end(), [](const Item& i) { return !i.coins && i.outcome.IsSpecial(); });
+    bool locked =
+        std::any_of(items.begin(), items.end(), [](const Item& i) { return !i.coins && i.outcome.IsSpecial(); });
     if (RulesOf(kind).specialAlone && locked) {
       std::erase_if(items, [](const Item& i) { return i.coins || !i.outcome.IsSpecial(); });
     }
@@ -182,10 +197,17 @@ void Tally(BoxOdds& odds, const std::vector<Item>& items, double p) {
         ++ofRarity[static_cast<size_t>(item.outcome.rarity)];
         character = true;
         break;
-      case RollOutcome::Kind::StarPower: odds.expectedStarPowers += p; break;
-      case RollOutcome::Kind::Gadget: odds.expectedGadgets += p; break;
-      case RollOutcome::Kind::PowerPoints: odds.expectedPowerPointItems += p; break;
-      case RollOutcome::Kind::Nothing: break;
+      case RollOutcome::Kind::StarPower:
+        odds.expectedStarPowers += p;
+        break;
+      case RollOutcome::Kind::Gadget:
+        odds.expectedGadgets += p;
+        break;
+      case RollOutcome::Kind::PowerPoints:
+        odds.expectedPowerPointItems += p;
+        break;
+      case RollOutcome::Kind::Nothing:
+        break;
     }
   }
   if (character) odds.atLeastOneCharacter += p;
@@ -198,11 +220,21 @@ RollOdds OddsOf(const std::vector<Branch>& branches) {
   RollOdds odds;
   for (const auto& b : branches) {
     switch (b.outcome.kind) {
-      case RollOutcome::Kind::Character: odds.character[b.outcome.rarity] += b.probability; break;
-      case RollOutcome::Kind::StarPower: odds.starPower += b.probability; break;
-      case RollOutcome::Kind::Gadget: odds.gadget += b.probability; break;
-      case RollOutcome::Kind::PowerPoints: odds.powerPoints += b.probability; break;
-      case RollOutcome::Kind::Nothing: odds.nothing += b.probability; break;
+      case RollOutcome::Kind::Character:
+        odds.character[b.outcome.rarity] += b.probability;
+        break;
+      case RollOutcome::Kind::StarPower:
+        odds.starPower += b.probability;
+        break;
+      case RollOutcome::Kind::Gadget:
+        odds.gadget += b.probability;
+        break;
+      case RollOutcome::Kind::PowerPoints:
+        odds.powerPoints += b.probability;
+        break;
+      case RollOutcome::Kind::Nothing:
+        odds.nothing += b.probability;
+        break;
     }
   }
   return odds;
@@ -334,11 +366,20 @@ std::vector<CollectionOutcome> BoxCollectionOutcomes(BoxType kind, const RollCou
           to.p = q * b.probability;
           bool locks = false;
           switch (b.outcome.kind) {
-            case RollOutcome::Kind::Character: ++to.given[b.outcome.rarity]; break;
-            case RollOutcome::Kind::StarPower: --to.starPowers; break;
-            case RollOutcome::Kind::Gadget: --to.gadgets; break;
-            case RollOutcome::Kind::PowerPoints: --to.powerPoints; break;
-            case RollOutcome::Kind::Nothing: break;
+            case RollOutcome::Kind::Character:
+              ++to.given[b.outcome.rarity];
+              break;
+            case RollOutcome::Kind::StarPower:
+              --to.starPowers;
+              break;
+            case RollOutcome::Kind::Gadget:
+              --to.gadgets;
+              break;
+            case RollOutcome::Kind::PowerPoints:
+              --to.powerPoints;
+              break;
+            case RollOutcome::Kind::Nothing:
+              break;
           }
           if (b.outcome.kind != RollOutcome::Kind::Nothing) ++to.items;
           if (rules.slotPerSpecial) {

@@ -93,8 +93,10 @@ void BoxOddsPanel::ShowOdds(const std::string& box) {
   for (auto [other, key] : {std::pair{BoxType::SmallBox, ScreenText::OddsCompareSmall},
                             std::pair{BoxType::BigBox, ScreenText::OddsCompareBig},
                             std::pair{BoxType::MegaBox, ScreenText::OddsCompareMega}}) {
-    const double chance = other == kind ? odds.atLeastOneCharacter : ComputeBoxOdds(other, record, c).atLeastOneCharacter;
-    side.push_back({Marked(c.Text(KeyOf(key)), "{slots}", SlotsText(SlotsOf(other, start.powerPoints))), Percent(chance)});
+    const double chance =
+        other == kind ? odds.atLeastOneCharacter : ComputeBoxOdds(other, record, c).atLeastOneCharacter;
+    side.push_back(
+        {Marked(c.Text(KeyOf(key)), "{slots}", SlotsText(SlotsOf(other, start.powerPoints))), Percent(chance)});
   }
 
   const CollectionForecast& forecast = forecasts_.Of(kind, start);

@@ -21,8 +21,8 @@ class BoxOddsPanel : public engine::Component {
   Controller* controller = nullptr;
   PlayerDataList* playerDataList = nullptr;
   engine::ObjectRef OddsPanel;
-  engine::ObjectRef Title;  // a text label
-  engine::ObjectRef Rows;   // rows of two labels: child 0 the outcome, child 1 its odds
+  engine::ObjectRef Title;     // a text label
+  engine::ObjectRef Rows;      // rows of two labels: child 0 the outcome, child 1 its odds
   engine::ObjectRef SideRows;  // the same, beside them
 
   void Bind(engine::Binder& binder) override;

@@ -28,18 +28,18 @@ struct BoxRules {
   // most slots before specials, one more than the characters that can
   // still take power points otherwise.
   int baseSlots;
-  int coinMin, coinMax;                // the first slot is always coins
-  int powerPointMin, powerPointMax;    // one power-point item
-  bool specialAlone;                   // a special item is all the box gives
-  bool slotPerSpecial;                 // specials earn slots; no extra-slot draw
-  int gemPrice;                        // none: the box is only ever given
-  float passProgress;                  // added to the pass in 32-bit float arithmetic
+  int coinMin, coinMax;              // the first slot is always coins
+  int powerPointMin, powerPointMax;  // one power-point item
+  bool specialAlone;                 // a special item is all the box gives
+  bool slotPerSpecial;               // specials earn slots; no extra-slot draw
+  int gemPrice;                      // none: the box is only ever given
+  float passProgress;                // added to the pass in 32-bit float arithmetic
 };
 
 inline constexpr std::array<BoxRules, 3> kBoxRules = {{
-    {2, 10, 51, 4, 16, true, false, 0, 0.01f},      // SmallBox
-    {3, 23, 150, 8, 41, false, false, 30, 0.02f},   // BigBox
-    {6, 100, 600, 15, 121, false, true, 80, 0.05f}, // MegaBox
+    {2, 10, 51, 4, 16, true, false, 0, 0.01f},       // SmallBox
+    {3, 23, 150, 8, 41, false, false, 30, 0.02f},    // BigBox
+    {6, 100, 600, 15, 121, false, true, 80, 0.05f},  // MegaBox
 }};
 
 constexpr const BoxRules& RulesOf(BoxType kind) { return kBoxRules[static_cast<size_t>(kind)]; }
@@ -93,8 +93,8 @@ inline constexpr std::array<bool DropRollState::*, 7> kLockedFlagOfRarity = {
 struct RollTest {
   enum class Draw { A, B };  // a is drawn first; b only once a b test is reached
   int32_t DropRollState::*threshold;
-  int32_t chance;                  // on 0..DropRollState::kScale
-  bool DropRollState::*lockedFlag; // the test is off without it; none: always on
+  int32_t chance;                   // on 0..DropRollState::kScale
+  bool DropRollState::*lockedFlag;  // the test is off without it; none: always on
   Draw draw;
   RollOutcome outcome;
   int flipRarity;  // -1, or the rarity a coin flip of 1 gives instead
@@ -103,20 +103,48 @@ struct RollTest {
 // The tests in the order the roll makes them; when none passes, the roll
 // gives power points.
 inline constexpr std::array<RollTest, 7> kRollTests = {{
-    {&DropRollState::LegendaryChance, DropRollState::kLegendaryChance, &DropRollState::hasLockedLegendary,
-     RollTest::Draw::A, {RollOutcome::Kind::Character, 5}, -1},
-    {&DropRollState::MificChance, DropRollState::kMythicChance, &DropRollState::hasLockedMythic, RollTest::Draw::A,
-     {RollOutcome::Kind::Character, 4}, -1},
-    {&DropRollState::EpicChance, DropRollState::kEpicChance, &DropRollState::hasLockedEpic, RollTest::Draw::A,
-     {RollOutcome::Kind::Character, 3}, 6},
-    {&DropRollState::StarPowerChance, DropRollState::kStarPowerChance, nullptr, RollTest::Draw::A,
-     {RollOutcome::Kind::StarPower, 0}, -1},
-    {&DropRollState::SuperRareChance, DropRollState::kSuperRareChance, &DropRollState::hasLockedSuperRare,
-     RollTest::Draw::A, {RollOutcome::Kind::Character, 2}, -1},
-    {&DropRollState::GadgetChance, DropRollState::kGadgetChance, nullptr, RollTest::Draw::B,
-     {RollOutcome::Kind::Gadget, 0}, -1},
-    {&DropRollState::RareChance, DropRollState::kRareChance, &DropRollState::hasLockedRare, RollTest::Draw::A,
-     {RollOutcome::Kind::Character, 1}, -1},
+    {&DropRollState::LegendaryChance,
+     DropRollState::kLegendaryChance,
+     &DropRollState::hasLockedLegendary,
+     RollTest::Draw::A,
+     {RollOutcome::Kind::Character, 5},
+     -1},
+    {&DropRollState::MificChance,
+     DropRollState::kMythicChance,
+     &DropRollState::hasLockedMythic,
+     RollTest::Draw::A,
+     {RollOutcome::Kind::Character, 4},
+     -1},
+    {&DropRollState::EpicChance,
+     DropRollState::kEpicChance,
+     &DropRollState::hasLockedEpic,
+     RollTest::Draw::A,
+     {RollOutcome::Kind::Character, 3},
+     6},
+    {&DropRollState::StarPowerChance,
+     DropRollState::kStarPowerChance,
+     nullptr,
+     RollTest::Draw::A,
+     {RollOutcome::Kind::StarPower, 0},
+     -1},
+    {&DropRollState::SuperRareChance,
+     DropRollState::kSuperRareChance,
+     &DropRollState::hasLockedSuperRare,
+     RollTest::Draw::A,
+     {RollOutcome::Kind::Character, 2},
+     -1},
+    {&DropRollState::GadgetChance,
+     DropRollState::kGadgetChance,
+     nullptr,
+     RollTest::Draw::B,
+     {RollOutcome::Kind::Gadget, 0},
+     -1},
+    {&DropRollState::RareChance,
+     DropRollState::kRareChance,
+     &DropRollState::hasLockedRare,
+     RollTest::Draw::A,
+     {RollOutcome::Kind::Character, 1},
+     -1},
 }};
 
 // The chance table a roll starts from: a test tied to a rarity is off

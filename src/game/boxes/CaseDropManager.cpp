@@ -34,12 +34,11 @@ void CaseDropManager::Bind(engine::Binder& b) {
   b.Field(ZARK_NAMED(BackgroundCase), engine::Bound);
   b.Field(ZARK_NAMED(CoinsBackground), engine::Bound);
   b.Field(ZARK_NAMED(CountItem), engine::Bound);
-  b.Field(ZARK_NAMED(cards),
-          {Widget::None,
-           {SummaryCard::coins, SummaryCard::coinCount, SummaryCard::powerPoints, SummaryCard::powerPointsCharacter,
-            SummaryCard::powerPointsCount, SummaryCard::item, SummaryCard::itemCharacter, SummaryCard::itemIcon,
-            SummaryCard::character, SummaryCard::characterPicture, SummaryCard::characterName,
-            SummaryCard::characterNew}});
+  b.Field(ZARK_NAMED(cards), {Widget::None,
+                              {SummaryCard::coins, SummaryCard::coinCount, SummaryCard::powerPoints,
+                               SummaryCard::powerPointsCharacter, SummaryCard::powerPointsCount, SummaryCard::item,
+                               SummaryCard::itemCharacter, SummaryCard::itemIcon, SummaryCard::character,
+                               SummaryCard::characterPicture, SummaryCard::characterName, SummaryCard::characterNew}});
   b.Field(ZARK_NAMED(ZarkerDropped), engine::Bound);
   b.Field(ZARK_NAMED(GadgetOrStarPowerBackground), engine::Bound);
   b.Field(ZARK_NAMED(BackgroundPowerPoint), engine::Bound);
@@ -92,7 +91,8 @@ std::vector<std::string> CaseDropManager::SceneProblems() const {
     if (ratio >= engine::kReadableContrast) continue;
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.2f", ratio);
-    const std::string name = r < controller->charactersRarity.size() ? controller->charactersRarity[r] : std::to_string(r);
+    const std::string name =
+        r < controller->charactersRarity.size() ? controller->charactersRarity[r] : std::to_string(r);
     problems.push_back(gameObject->Path() + ": CaseDropManager.BackgroundPanelRare[" + std::to_string(r) + "]: the " +
                        name + " rarity line reads on it at a contrast of " + shown + ":1, needs 4.5:1");
   }
@@ -162,9 +162,15 @@ bool CaseDropManager::OpenBox(BoxType kind, int32_t gemPrice) {
   PlaySource(boxDrop);
   ++countOpenedBoxes;
   switch (kind) {
-    case BoxType::SmallBox: SaturatingAdd(p.openedSmallCases, 1); break;
-    case BoxType::BigBox: SaturatingAdd(p.openedBigCases, 1); break;
-    case BoxType::MegaBox: SaturatingAdd(p.openedMegaCases, 1); break;
+    case BoxType::SmallBox:
+      SaturatingAdd(p.openedSmallCases, 1);
+      break;
+    case BoxType::BigBox:
+      SaturatingAdd(p.openedBigCases, 1);
+      break;
+    case BoxType::MegaBox:
+      SaturatingAdd(p.openedMegaCases, 1);
+      break;
   }
   boxType = kind;
   SetShown(CountItem ? CountItem->parent() : nullptr, false);
@@ -196,9 +202,15 @@ void CaseDropManager::MegaCaseDrop() { OpenBoxOfKind(BoxType::MegaBox); }
 
 void CaseDropManager::OpenAgain(BoxType kind) {
   switch (kind) {
-    case BoxType::SmallBox: DefaultCaseDrop(); break;
-    case BoxType::BigBox: BigCaseDrop(); break;
-    case BoxType::MegaBox: MegaCaseDrop(); break;
+    case BoxType::SmallBox:
+      DefaultCaseDrop();
+      break;
+    case BoxType::BigBox:
+      BigCaseDrop();
+      break;
+    case BoxType::MegaBox:
+      MegaCaseDrop();
+      break;
   }
 }
 
@@ -225,9 +237,15 @@ void CaseDropManager::AnimationOpenCase() { ShowOpeningScene(true); }
 void CaseDropManager::OpenRewardBox(TypeValues kind) {
   BoxType box;
   switch (kind) {
-    case TypeValues::Box: box = BoxType::SmallBox; break;
-    case TypeValues::BigBox: box = BoxType::BigBox; break;
-    case TypeValues::MegaBox: box = BoxType::MegaBox; break;
+    case TypeValues::Box:
+      box = BoxType::SmallBox;
+      break;
+    case TypeValues::BigBox:
+      box = BoxType::BigBox;
+      break;
+    case TypeValues::MegaBox:
+      box = BoxType::MegaBox;
+      break;
     default:
       engine().log.Write("OpenRewardBox: a reward of kind " + std::to_string(static_cast<int>(kind)) + " is no box");
       return;

@@ -33,10 +33,11 @@ class CaseDropManager : public engine::Component, public DropRollState {
 
   // The box panel and its views; entries and children are addressed by index.
   engine::ObjectRef DropCasePanel;
-  std::vector<engine::ObjectRef> Backgrounds;      // 0 box, 1 power points, 2 summary, 3 gems, 4 coins, 5-6 item, 8 character
+  std::vector<engine::ObjectRef>
+      Backgrounds;  // 0 box, 1 power points, 2 summary, 3 gems, 4 coins, 5-6 item, 8 character
   std::vector<engine::ObjectRef> BackgroundCase;   // the box picture per box kind
   std::vector<engine::ObjectRef> CoinsBackground;  // 0-2 coin picture per box kind, 3 caption
-  engine::ObjectRef CountItem;           // its parent is the counter
+  engine::ObjectRef CountItem;                     // its parent is the counter
   std::vector<engine::ObjectRef> cards;            // summary cards: children coins, power points, item, character
   std::vector<engine::ObjectRef> ZarkerDropped;
   std::vector<engine::ObjectRef> GadgetOrStarPowerBackground;

@@ -3,13 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/scene/WidgetAccess.h"
 #include "game/boxes/CaseDropManager.h"
-#include "game/state/ItemGrant.h"
 #include "game/boxes/SummaryCardFill.h"
 #include "game/catalogue/Addressing.h"
 #include "game/hud/ValuesManager.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/state/ItemGrant.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -22,7 +22,6 @@ using Type = DroppedItemDB::type;
 constexpr float kEntranceSeconds = 3.0f;
 constexpr float kBeforeDescriptionSeconds = 0.817f;
 constexpr float kDescriptionSeconds = 0.8f;
-
 
 // The fill of the power points panel's slider, tinted by whether the character can be upgraded.
 const engine::Part kSliderFill{{1, 0}, engine::Widget::Image, "slider fill"};
@@ -67,12 +66,24 @@ void CaseDropManager::RevealFirst() {
 
   const DroppedItemDB item = droppedItems.front();
   switch (item.type_) {
-    case Type::Zarker: RevealCharacter(item); break;
-    case Type::Gadget: RevealItem(item, false); break;
-    case Type::StarPower: RevealItem(item, true); break;
-    case Type::PowerPoints: RevealPowerPoints(item); break;
-    case Type::Coins: RevealCoins(item); break;
-    case Type::Gems: RevealGems(item); break;
+    case Type::Zarker:
+      RevealCharacter(item);
+      break;
+    case Type::Gadget:
+      RevealItem(item, false);
+      break;
+    case Type::StarPower:
+      RevealItem(item, true);
+      break;
+    case Type::PowerPoints:
+      RevealPowerPoints(item);
+      break;
+    case Type::Coins:
+      RevealCoins(item);
+      break;
+    case Type::Gems:
+      RevealGems(item);
+      break;
   }
   ++nowStage;
   droppedItems.erase(droppedItems.begin());
@@ -106,7 +117,8 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   engine::SceneObject* panel = At(ZarkerDropped, 1);
   SetSprite(panel, item.rarity == static_cast<int>(rarity::Chromatic) ? ChromaticBackground : OtherRareBackground);
   if (r < BackgroundPanelRare.size()) SetImageColor(panel, BackgroundPanelRare[r]);
-  rareOrSuperRareDropped = item.rarity == static_cast<int>(rarity::Rare) || item.rarity == static_cast<int>(rarity::SuperRare);
+  rareOrSuperRareDropped =
+      item.rarity == static_cast<int>(rarity::Rare) || item.rarity == static_cast<int>(rarity::SuperRare);
 
   // "Rare: 3 of 5", counted from the record: a reward revealed without a box has no roll to count from.
   const int groupSize = static_cast<int>(controller->zarkersDatabase[r].zarkerInfo_.size());
@@ -115,7 +127,8 @@ void CaseDropManager::RevealCharacter(const DroppedItemDB& item) {
   const std::string rarityName = r < controller->charactersRarity.size() ? controller->charactersRarity[r] : "";
   const std::string of = controller->phrases.empty() ? "" : controller->phrases[0];
   SetText(line, rarityName + ": " + std::to_string(owned) + " " + of + " " + std::to_string(groupSize));
-  if (line && line->text && r < controller->rarityZarkersDBs.size()) line->text->color = controller->rarityZarkersDBs[r].rarityColor;
+  if (line && line->text && r < controller->rarityZarkersDBs.size())
+    line->text->color = controller->rarityZarkersDBs[r].rarityColor;
   SetText(At(ZarkerDropped, 2), entry->name);
   SetText(At(ZarkerDropped, 4), entry->description);
   const auto role = static_cast<size_t>(entry->typeZarker_);
@@ -142,12 +155,20 @@ engine::Sequence CaseDropManager::AnimationTimer(int indexInStructure) {
                        : rarity::Common;
   switch (r) {
     case rarity::Rare:
-    case rarity::SuperRare: PlaySource(RareZarkerDropped); break;
+    case rarity::SuperRare:
+      PlaySource(RareZarkerDropped);
+      break;
     case rarity::Epic:
     case rarity::Mythic:
-    case rarity::Chromatic: PlaySource(EpicZarkerDropped); break;
-    case rarity::Legendary: PlaySource(LegendaryZarkerDropped); break;
-    default: PlaySource(commonZarkerDropped); break;
+    case rarity::Chromatic:
+      PlaySource(EpicZarkerDropped);
+      break;
+    case rarity::Legendary:
+      PlaySource(LegendaryZarkerDropped);
+      break;
+    default:
+      PlaySource(commonZarkerDropped);
+      break;
   }
   SetShown(Animation, false);
   co_await engine::Wait{RevealSeconds(kBeforeDescriptionSeconds)};
@@ -240,7 +261,8 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(At(view, 2), controller->Text(KeyOf(ScreenText::PowerPoints)));
   // Towards the next level; a character at the top level has no next one.
   const size_t next = static_cast<size_t>(std::max(c.nowStrength, 0)) + 1;
-  const int32_t needed = next < controller->zarkerPowerPointsDBs.size() ? controller->zarkerPowerPointsDBs[next].powerPointsRequired : 0;
+  const int32_t needed =
+      next < controller->zarkerPowerPointsDBs.size() ? controller->zarkerPowerPointsDBs[next].powerPointsRequired : 0;
   engine::SceneObject* slider = At(view, 3);
   if (slider && slider->slider) {
     slider->slider->maxValue = static_cast<float>(needed);
@@ -250,9 +272,15 @@ void CaseDropManager::RevealPowerPoints(const DroppedItemDB& item) {
   SetText(At(view, 4), std::to_string(c.nowPowerPoints) + "/" + std::to_string(needed));
   AllowTap(true);
   switch (engine().random.Range(0, 3)) {
-    case 0: PlaySource(PowerSound1); break;
-    case 1: PlaySource(PowerSound2); break;
-    default: PlaySource(PowerSound3); break;
+    case 0:
+      PlaySource(PowerSound1);
+      break;
+    case 1:
+      PlaySource(PowerSound2);
+      break;
+    default:
+      PlaySource(PowerSound3);
+      break;
   }
 }
 

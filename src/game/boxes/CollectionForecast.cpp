@@ -35,7 +35,9 @@ using Counts = std::array<int, kCounts>;
 // The most specials one box can give: a special locks a small or big box,
 // and the third special locks a mega box. Larger counts still to come
 // roll alike.
-constexpr int MostSpecialsPerBox(BoxType kind) { return RulesOf(kind).slotPerSpecial ? MegaSlots::kSpecialsWithSlot : 1; }
+constexpr int MostSpecialsPerBox(BoxType kind) {
+  return RulesOf(kind).slotPerSpecial ? MegaSlots::kSpecialsWithSlot : 1;
+}
 // The most power-point items one box can take; more characters that can
 // take them roll alike.
 constexpr int MostRolls(BoxType kind) {
@@ -97,9 +99,9 @@ RollCounts CountsAt(const ForecastStart& start, const Counts& l) {
 // give it a character: its moves are then left out, star powers and
 // gadgets still to come or not.
 struct Chain {
-  std::vector<int> keyOf;       // by state
-  std::vector<double> stay;     // by key: the chance a box changes nothing
-  std::vector<int> firstMove;   // key k's moves are [firstMove[k], firstMove[k + 1])
+  std::vector<int> keyOf;      // by state
+  std::vector<double> stay;    // by key: the chance a box changes nothing
+  std::vector<int> firstMove;  // key k's moves are [firstMove[k], firstMove[k + 1])
   std::vector<int> step;
   std::vector<double> probability;
   int states() const { return static_cast<int>(keyOf.size()); }

@@ -11,7 +11,7 @@ namespace zark {
 // What a forecast starts from: everything about a collection the rolls of
 // its boxes depend on, as counts.
 struct ForecastStart {
-  std::array<int, 7> locked{};    // characters boxes can give, by rarity value
+  std::array<int, 7> locked{};      // characters boxes can give, by rarity value
   std::array<int, 7> lockedOnly{};  // locked but never given (they still turn their test on)
   int starPowers = 0;
   int gadgets = 0;

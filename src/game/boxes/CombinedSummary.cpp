@@ -15,12 +15,18 @@ using Type = DroppedItemDB::type;
 // By kind, best first: the rank of each type_ value.
 constexpr int KindRank(Type type) {
   switch (type) {
-    case Type::Zarker: return 5;
-    case Type::StarPower: return 4;
-    case Type::Gadget: return 3;
-    case Type::PowerPoints: return 2;
-    case Type::Gems: return 1;
-    case Type::Coins: return 0;
+    case Type::Zarker:
+      return 5;
+    case Type::StarPower:
+      return 4;
+    case Type::Gadget:
+      return 3;
+    case Type::PowerPoints:
+      return 2;
+    case Type::Gems:
+      return 1;
+    case Type::Coins:
+      return 0;
   }
   return 0;
 }
@@ -32,20 +38,31 @@ int RarityRank(const DroppedItemDB& item) {
 
 int32_t AmountOf(const DroppedItemDB& item) {
   switch (item.type_) {
-    case Type::PowerPoints: return item.countPowerPoints;
-    case Type::Coins: return item.countMoney;
-    case Type::Gems: return item.countGems;
-    default: return 1;
+    case Type::PowerPoints:
+      return item.countPowerPoints;
+    case Type::Coins:
+      return item.countMoney;
+    case Type::Gems:
+      return item.countGems;
+    default:
+      return 1;
   }
 }
 
 // Adds `item`'s amount to `stack`, an item SameStack as it.
 void AddAmount(DroppedItemDB& stack, const DroppedItemDB& item) {
   switch (stack.type_) {
-    case Type::PowerPoints: SaturatingAdd(stack.countPowerPoints, item.countPowerPoints); break;
-    case Type::Coins: SaturatingAdd(stack.countMoney, item.countMoney); break;
-    case Type::Gems: SaturatingAdd(stack.countGems, item.countGems); break;
-    default: break;
+    case Type::PowerPoints:
+      SaturatingAdd(stack.countPowerPoints, item.countPowerPoints);
+      break;
+    case Type::Coins:
+      SaturatingAdd(stack.countMoney, item.countMoney);
+      break;
+    case Type::Gems:
+      SaturatingAdd(stack.countGems, item.countGems);
+      break;
+    default:
+      break;
   }
 }
 
@@ -54,9 +71,12 @@ bool SameStack(const DroppedItemDB& a, const DroppedItemDB& b) {
   if (a.type_ != b.type_) return false;
   switch (a.type_) {
     case Type::Coins:
-    case Type::Gems: return true;
-    case Type::PowerPoints: return a.index == b.index;  // the same record
-    default: return false;
+    case Type::Gems:
+      return true;
+    case Type::PowerPoints:
+      return a.index == b.index;  // the same record
+    default:
+      return false;
   }
 }
 
@@ -66,7 +86,8 @@ std::vector<DroppedItemDB> CombinedBestFirst(const std::vector<std::vector<Dropp
   std::vector<DroppedItemDB> combined;
   for (const auto& box : boxes) {
     for (const DroppedItemDB& item : box) {
-      auto stack = std::find_if(combined.begin(), combined.end(), [&](const DroppedItemDB& c) { return SameStack(c, item); });
+      auto stack =
+          std::find_if(combined.begin(), combined.end(), [&](const DroppedItemDB& c) { return SameStack(c, item); });
       if (stack == combined.end()) {
         combined.push_back(item);
       } else {
@@ -74,7 +95,9 @@ std::vector<DroppedItemDB> CombinedBestFirst(const std::vector<std::vector<Dropp
       }
     }
   }
-  auto key = [](const DroppedItemDB& item) { return std::make_tuple(KindRank(item.type_), RarityRank(item), AmountOf(item)); };
+  auto key = [](const DroppedItemDB& item) {
+    return std::make_tuple(KindRank(item.type_), RarityRank(item), AmountOf(item));
+  };
   std::stable_sort(combined.begin(), combined.end(),
                    [&](const DroppedItemDB& a, const DroppedItemDB& b) { return key(a) > key(b); });
   return combined;

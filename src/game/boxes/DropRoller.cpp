@@ -22,11 +22,16 @@ bool Flag(const std::vector<bool>& flags, size_t i) { return i < flags.size() &&
 
 RollOutcome OutcomeOf(const DroppedItemDB& item) {
   switch (item.type_) {
-    case Type::Zarker: return {RollOutcome::Kind::Character, item.rarity};
-    case Type::StarPower: return {RollOutcome::Kind::StarPower, 0};
-    case Type::Gadget: return {RollOutcome::Kind::Gadget, 0};
-    case Type::PowerPoints: return {RollOutcome::Kind::PowerPoints, 0};
-    default: return {RollOutcome::Kind::Nothing, 0};
+    case Type::Zarker:
+      return {RollOutcome::Kind::Character, item.rarity};
+    case Type::StarPower:
+      return {RollOutcome::Kind::StarPower, 0};
+    case Type::Gadget:
+      return {RollOutcome::Kind::Gadget, 0};
+    case Type::PowerPoints:
+      return {RollOutcome::Kind::PowerPoints, 0};
+    default:
+      return {RollOutcome::Kind::Nothing, 0};
   }
 }
 
@@ -75,7 +80,8 @@ bool DropRoller::Take(const RollTest& test) {
       const bool flipped = test.flipRarity >= 0 && random_.Range(0, 2) == 1;
       return RollCharacter(flipped ? test.flipRarity : test.outcome.rarity);
     }
-    default: return RollItem(test.outcome.kind == RollOutcome::Kind::StarPower);  // the tests give no power points
+    default:
+      return RollItem(test.outcome.kind == RollOutcome::Kind::StarPower);  // the tests give no power points
   }
 }
 
@@ -194,8 +200,10 @@ const std::vector<DroppedItemDB>& DropRoller::PowerPointItems() const {
   powerPointItems_.clear();
   WalkRecords([this](int p, int32_t j, const ZarkerInfo&, const CharacterDB& record) {
     if (record.earned && record.nowStrength <= kMaxLevel - 1) {
-      powerPointItems_.push_back(DroppedItemDB{
-          .type_ = Type::PowerPoints, .rarity = static_cast<int32_t>(record.rarity_), .index = p, .indexInStructure = j});
+      powerPointItems_.push_back(DroppedItemDB{.type_ = Type::PowerPoints,
+                                               .rarity = static_cast<int32_t>(record.rarity_),
+                                               .index = p,
+                                               .indexInStructure = j});
     }
     return true;
   });
@@ -271,9 +279,9 @@ void DropRoller::FillSmallOrBig(const BoxRules& rules, std::optional<RollOutcome
 }
 
 void DropRoller::FillMega(std::optional<RollOutcome>& first) {
-  const int canTakePowerPoints = static_cast<int>(std::count_if(
-      record_.characterDB_.begin(), record_.characterDB_.end(),
-      [](const CharacterDB& c) { return c.earned && c.nowStrength <= kMaxLevel - 1; }));
+  const int canTakePowerPoints =
+      static_cast<int>(std::count_if(record_.characterDB_.begin(), record_.characterDB_.end(),
+                                     [](const CharacterDB& c) { return c.earned && c.nowStrength <= kMaxLevel - 1; }));
   MegaSlots slots{MegaStartSlots(canTakePowerPoints)};
   for (int i = 0; i < slots.total; ++i) {
     if (i == 0) {
@@ -307,7 +315,8 @@ std::optional<RollOutcome> DropRoller::FillSlots(BoxType kind) {
     FillSmallOrBig(rules, first);
   }
   if (rules.specialAlone) {
-    if (s_.Lock && !s_.droppedItems.empty()) std::erase_if(s_.droppedItems, [](const auto& d) { return !d.IsSpecial(); });
+    if (s_.Lock && !s_.droppedItems.empty())
+      std::erase_if(s_.droppedItems, [](const auto& d) { return !d.IsSpecial(); });
   } else {
     MoveSpecialItemsToEnd();
     MoveSpecialItemsToEnd();

@@ -60,7 +60,8 @@ void FillSummaryCard(engine::SceneObject* card, const DroppedItemDB& item, Contr
       ShowView(card, Card::coins);
       engine::SetText(ChildAt(card, Card::coinCount), std::to_string(item.countMoney));
       return;
-    case Type::Gems: return;
+    case Type::Gems:
+      return;
   }
 }
 

@@ -76,8 +76,8 @@ std::vector<std::string> TenBoxOpening::SceneProblems() const {
                        std::to_string(kBoxes) + ")");
   }
   if (boxPictures.size() != kBoxRules.size()) {
-    problems.push_back(where + "boxPictures has " + std::to_string(boxPictures.size()) + " pictures, needs one per box kind (" +
-                       std::to_string(kBoxRules.size()) + ")");
+    problems.push_back(where + "boxPictures has " + std::to_string(boxPictures.size()) +
+                       " pictures, needs one per box kind (" + std::to_string(kBoxRules.size()) + ")");
   }
   return problems;
 }
@@ -95,9 +95,9 @@ void TenBoxOpening::ShowButtons() {
   for (size_t k = 0; k < buttons.size(); ++k) {
     const auto kind = static_cast<BoxType>(k);
     const bool canPay = CanPayForTen(kind);
-    const std::string label = canPay ? controller->Text(KeyOf(ScreenText::OpenTen))
-                                     : controller->Text(KeyOf(ScreenText::OpenTenNeed)) + " " +
-                                           std::to_string(PriceOfTen(kind));
+    const std::string label =
+        canPay ? controller->Text(KeyOf(ScreenText::OpenTen))
+               : controller->Text(KeyOf(ScreenText::OpenTenNeed)) + " " + std::to_string(PriceOfTen(kind));
     for (engine::SceneObject* button : *buttons[k]) {
       if (!button) continue;
       if (button->button) button->button->interactable = canPay;

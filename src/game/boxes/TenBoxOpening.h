@@ -52,7 +52,7 @@ class TenBoxOpening : public engine::Component {
   engine::ObjectRef BoxView;
   engine::ObjectRef BoxTitle;
   engine::ObjectRef BoxHint;
-  engine::ObjectRef BoxCards;  // cards made as for Items, in the box's order
+  engine::ObjectRef BoxCards;        // cards made as for Items, in the box's order
   std::vector<Picture> boxPictures;  // by box kind
 
   void Bind(engine::Binder& binder) override;

@@ -21,7 +21,9 @@ class FileReader {
  public:
   FileReader(std::string file, std::vector<std::string>& problems) : file_(std::move(file)), problems_(problems) {}
 
-  void Problem(const std::string& where, const std::string& what) { problems_.push_back(file_ + ": " + where + ": " + what); }
+  void Problem(const std::string& where, const std::string& what) {
+    problems_.push_back(file_ + ": " + where + ": " + what);
+  }
 
   const Json* Member(const Json& object, const std::string& key, const std::string& where, bool required = true) {
     auto it = object.find(key);
@@ -36,9 +38,9 @@ class FileReader {
     const Json* v = Member(object, key, where);
     if (!v) return;
     // An integer above the signed 64-bit range is held unsigned: read as signed it would wrap.
-    bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= INT32_MAX
-                                        : v->is_number_integer() && v->get<int64_t>() >= INT32_MIN &&
-                                              v->get<int64_t>() <= INT32_MAX;
+    bool fits = v->is_number_unsigned()
+                    ? v->get<uint64_t>() <= INT32_MAX
+                    : v->is_number_integer() && v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX;
     if (!fits) {
       return Problem(where + "." + key, "expected a 32-bit integer");
     }
@@ -129,7 +131,8 @@ class FileReader {
   std::vector<std::string>& problems_;
 };
 
-const std::array<const char*, 7> kRarityNames = {"Common", "Rare", "SuperRare", "Epic", "Mythic", "Legendary", "Chromatic"};
+const std::array<const char*, 7> kRarityNames = {"Common", "Rare",      "SuperRare", "Epic",
+                                                 "Mythic", "Legendary", "Chromatic"};
 const std::array<const char*, 5> kRoleNames = {"Destroyer", "Tank", "Support", "Killer", "Hybrid"};
 const std::array<const char*, 3> kMoneyNames = {"coins", "gems", "starPoints"};
 const std::array<const char*, 7> kRewardNames = {"Coins", "PowerPoints", "Gems", "Zarker", "Box", "BigBox", "MegaBox"};
@@ -214,7 +217,8 @@ const std::vector<TableFile>& TableFiles() {
                                       r.String(j, "name", at, rarity.name);
                                       r.Color(j, "rarityColor", at, rarity.rarityColor);
                                       r.String(j, "rarityBG", at, rarity.rarityBG);
-                                      r.String(j, "characterPanelDescriptionBG", at, rarity.characterPanelDescriptionBG);
+                                      r.String(j, "characterPanelDescriptionBG", at,
+                                               rarity.characterPanelDescriptionBG);
                                     });
          r.Strings(doc, "charactersRarity", "", c.charactersRarity);
        }},
@@ -224,11 +228,13 @@ const std::vector<TableFile>& TableFiles() {
          r.Strings(doc, "notifications", "", c.notifications);
          r.Strings(doc, "charactersTypes", "", c.charactersTypes);
        }},
-      {"currencies.json", [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "coinsTypes", "", c.coinsTypes); }},
+      {"currencies.json",
+       [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "coinsTypes", "", c.coinsTypes); }},
       {"trophy_road.json",
        [](FileReader& r, const Json& doc, Catalogue& c) {
-         r.Objects<TrophyRoadItems>(doc, "trophyRoadItems", "", c.trophyRoadItems,
-                                    [&](const Json& j, const std::string& at, TrophyRoadItems& item) { ReadReward(r, j, at, item); });
+         r.Objects<TrophyRoadItems>(
+             doc, "trophyRoadItems", "", c.trophyRoadItems,
+             [&](const Json& j, const std::string& at, TrophyRoadItems& item) { ReadReward(r, j, at, item); });
        }},
       {"pass.json",
        [](FileReader& r, const Json& doc, Catalogue& c) {
@@ -245,7 +251,8 @@ const std::vector<TableFile>& TableFiles() {
                                    r.String(j, "descriptionGameMode", at, map.descriptionGameMode);
                                    int32_t mode = 0;
                                    r.Int(j, "typeGameMode_", at, mode);
-                                   if (mode < 0 || mode >= kGameModeCount) r.Problem(at + ".typeGameMode_", "must be 0 to 14");
+                                   if (mode < 0 || mode >= kGameModeCount)
+                                     r.Problem(at + ".typeGameMode_", "must be 0 to 14");
                                    map.typeGameMode_ = static_cast<typeGameMode>(mode);
                                    r.String(j, "imageGameMode", at, map.imageGameMode);
                                  });
@@ -259,9 +266,10 @@ const std::vector<TableFile>& TableFiles() {
                                    r.Int(j, "maxPlayers", at, type.maxPlayers);
                                  });
        }},
-      {"profile.json", [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "profileIco", "", c.profileIco); }},
-      {"languages.json",
-       [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "languagesIndexes", "", c.languagesIndexes); }},
+      {"profile.json",
+       [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "profileIco", "", c.profileIco); }},
+      {"languages.json", [](FileReader& r, const Json& doc,
+                            Catalogue& c) { r.Strings(doc, "languagesIndexes", "", c.languagesIndexes); }},
       {"nicknames.json", [](FileReader& r, const Json& doc, Catalogue& c) { r.Strings(doc, "nicks", "", c.nicks); }},
   };
   return files;
@@ -327,8 +335,7 @@ class RuleChecker {
 
   void Count(const std::string& file, const std::string& table, size_t size, size_t min, size_t max) {
     if (size >= min && size <= max) return;
-    std::string want = min == max ? "exactly " + std::to_string(min)
-                                  : "at least " + std::to_string(min);
+    std::string want = min == max ? "exactly " + std::to_string(min) : "at least " + std::to_string(min);
     Problem(file, table, "has " + std::to_string(size) + " entries, needs " + want);
   }
 
@@ -340,9 +347,9 @@ class RuleChecker {
       const auto& group = c_.zarkersDatabase[g];
       std::string at = "zarkersDatabase[" + std::to_string(g) + "]";
       if (static_cast<size_t>(group.zarkerRarity_) != g) {
-        Problem(file, at, "zarkerRarity_ is " + std::string(kRarityNames[static_cast<size_t>(group.zarkerRarity_)]) +
-                              " but the group at this index must be " +
-                              (g < kRarityNames.size() ? kRarityNames[g] : "absent"));
+        Problem(file, at,
+                "zarkerRarity_ is " + std::string(kRarityNames[static_cast<size_t>(group.zarkerRarity_)]) +
+                    " but the group at this index must be " + (g < kRarityNames.size() ? kRarityNames[g] : "absent"));
       }
       if (g == 0 && group.zarkerInfo_.empty()) Problem(file, at, "group 0 needs the starting character");
       for (size_t j = 0; j < group.zarkerInfo_.size(); ++j) {
@@ -358,7 +365,8 @@ class RuleChecker {
     }
   }
 
-  void Rewards(const std::string& file, const std::string& table, const std::vector<TrophyRoadItems>& items, bool pass) {
+  void Rewards(const std::string& file, const std::string& table, const std::vector<TrophyRoadItems>& items,
+               bool pass) {
     for (size_t i = 0; i < items.size(); ++i) {
       const auto& item = items[i];
       if (item.type_ != TypeValues::Zarker) continue;
@@ -371,8 +379,9 @@ class RuleChecker {
           Problem(file, at, "names \"" + e->dbName + "\", which is not marked zarkPassReward");
         }
       } else if (!FindEntry(c_, 0, TrophyRoadCharacterIndex(item.idCharacter)) || item.idCharacter < 0) {
-        Problem(file, at, "idCharacter " + std::to_string(item.idCharacter) +
-                              " names no character of group 0 (it gives entry idCharacter + 1)");
+        Problem(file, at,
+                "idCharacter " + std::to_string(item.idCharacter) +
+                    " names no character of group 0 (it gives entry idCharacter + 1)");
       }
     }
   }

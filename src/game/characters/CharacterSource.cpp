@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/catalogue/Addressing.h"
-#include "game/localisation/TextKeys.h"
 #include "game/localisation/FillIn.h"
+#include "game/localisation/TextKeys.h"
 
 namespace zark {
 
@@ -33,7 +33,8 @@ CharacterSource SourceOf(const Catalogue& catalogue, int group, int indexInGroup
       return std::any_of(lane.begin(), lane.end(),
                          [&](const TrophyRoadItems& r) { return GivesCharacter(r, indexInGroup, false); });
     };
-    if ((entry && entry->zarkPassReward) || onALane(catalogue.ZarkPassItems) || onALane(catalogue.ZarkPassItemsReward)) {
+    if ((entry && entry->zarkPassReward) || onALane(catalogue.ZarkPassItems) ||
+        onALane(catalogue.ZarkPassItemsReward)) {
       return {CharacterSource::Kind::Pass, 0};
     }
   }
@@ -44,8 +45,10 @@ std::string SourceText(const CharacterSource& source, const std::function<std::s
   switch (source.kind) {
     case CharacterSource::Kind::TrophyRoad:
       return FillIn(text(KeyOf(ScreenText::SourceTrophyRoad)), {{"{stage}", std::to_string(source.stage)}});
-    case CharacterSource::Kind::Pass: return text(KeyOf(ScreenText::SourcePass));
-    case CharacterSource::Kind::Boxes: break;
+    case CharacterSource::Kind::Pass:
+      return text(KeyOf(ScreenText::SourcePass));
+    case CharacterSource::Kind::Boxes:
+      break;
   }
   return text(kFoundInBoxes);
 }

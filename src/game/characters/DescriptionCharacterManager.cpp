@@ -9,8 +9,8 @@
 #include "game/characters/SheetParts.h"
 #include "game/localisation/LanguagesManager1.h"
 #include "game/localisation/UpperCase.h"
-#include "game/state/PlayerDataList.h"
 #include "game/state/LedgerItems.h"
+#include "game/state/PlayerDataList.h"
 
 namespace zark {
 
@@ -39,7 +39,8 @@ void SetBar(engine::SceneObject* bar, int32_t have, int32_t need) {
 // goes in as an item, spent being negative as in the columns.
 LedgerEntry SkinPurchase(const CharacterDB& record, const Skins& skin, size_t j, RecordPurse before,
                          const PlayerData& after) {
-  LedgerEntry entry = PurseChange(LedgerKind::Purchase, "skin " + record.DBName + " " + std::to_string(j), before, after);
+  LedgerEntry entry =
+      PurseChange(LedgerKind::Purchase, "skin " + record.DBName + " " + std::to_string(j), before, after);
   entry.items.push_back({"skin", static_cast<int32_t>(record.rarity_), record.indexInStructure, 1});
   if (skin.typeMoney_ == typeMoney::starPoints) entry.items.push_back({"star points", 0, -1, -int64_t{skin.cost}});
   return entry;
@@ -128,7 +129,8 @@ void DescriptionCharacterManager::ShowDescriptionCharacter(engine::SceneObject* 
   std::optional<int> position = engine::IndexFromName(card);
   PlayerData* p = Player();
   if (!catalogue || !p || !position || *position < 0 || static_cast<size_t>(*position) >= p->characterDB_.size()) {
-    engine().log.Write("ShowDescriptionCharacter: no character for card " + (card ? card->name : std::string("(none)")));
+    engine().log.Write("ShowDescriptionCharacter: no character for card " +
+                       (card ? card->name : std::string("(none)")));
     return;
   }
   const CharacterDB& record = p->characterDB_[static_cast<size_t>(*position)];
@@ -169,7 +171,8 @@ void DescriptionCharacterManager::ShowDescriptionCharacter(engine::SceneObject* 
   if (const Skins* skin = EntryAt(entry->skins, record.nowSkin)) SetSprite(characterIMG, skin->skinIco);
 
   ShowRank(record);
-  if (const zarkerRanksSettings* next = record.rank < kTopRank ? EntryAt(catalogue->zarkerRanksSettings_, record.rank + 1) : nullptr) {
+  if (const zarkerRanksSettings* next =
+          record.rank < kTopRank ? EntryAt(catalogue->zarkerRanksSettings_, record.rank + 1) : nullptr) {
     SetText(trophyText, std::to_string(record.countTrophy) + "/" + std::to_string(next->trophyRequired));
     SetBar(trophySlider, record.countTrophy, next->trophyRequired);
   } else {
@@ -178,11 +181,14 @@ void DescriptionCharacterManager::ShowDescriptionCharacter(engine::SceneObject* 
   }
 
   const Gadgets* chosenGadget = EntryAt(entry->gadgets, record.nowGadget);
-  ShowSlot(gadget, record.earnedGadget, record.nowGadget, lockedGadget, chosenGadget ? &chosenGadget->icoGadget : nullptr);
+  ShowSlot(gadget, record.earnedGadget, record.nowGadget, lockedGadget,
+           chosenGadget ? &chosenGadget->icoGadget : nullptr);
   const StarPower* chosenSP = EntryAt(entry->starPower, record.nowSP);
   ShowSlot(sp, record.earnedSP, record.nowSP, lockedSP, chosenSP ? &chosenSP->icoStarPower : nullptr);
 
-  for (auto [row, value] : {std::pair{attackVal.get(), entry->attack}, {defVal.get(), entry->defence}, {practiceVal.get(), entry->practice}}) {
+  for (auto [row, value] : {std::pair{attackVal.get(), entry->attack},
+                            {defVal.get(), entry->defence},
+                            {practiceVal.get(), entry->practice}}) {
     for (size_t i = 0; i < parts::StatPips::kCount; ++i) SetShown(engine::ChildOf(row, i), static_cast<int>(i) < value);
   }
   SetText(super, Upper(entry->nameSuper));
@@ -194,7 +200,8 @@ void DescriptionCharacterManager::ShowDescriptionCharacter(engine::SceneObject* 
 
 void DescriptionCharacterManager::ShowRank(const CharacterDB& record) {
   SetText(strength, std::to_string(record.nowStrength));
-  if (const zarkerRanksSettings* rank = EntryAt(catalogue->zarkerRanksSettings_, record.rank)) SetSprite(rankIMG, rank->icoRank);
+  if (const zarkerRanksSettings* rank = EntryAt(catalogue->zarkerRanksSettings_, record.rank))
+    SetSprite(rankIMG, rank->icoRank);
 }
 
 void DescriptionCharacterManager::ShowSlot(engine::SceneObject* slot, const std::vector<bool>& earned, int32_t chosen,
@@ -268,9 +275,15 @@ void DescriptionCharacterManager::ChangeSkin(engine::SceneObject* card) {
     int32_t* balance = nullptr;
     int shortfall = 0;
     switch (skin->typeMoney_) {
-      case typeMoney::coins: balance = &p->coins, shortfall = kNotEnoughCoins; break;
-      case typeMoney::gems: balance = &p->gems, shortfall = kNotEnoughGems; break;
-      case typeMoney::starPoints: balance = &p->starPoints, shortfall = kNotEnoughStarPoints; break;
+      case typeMoney::coins:
+        balance = &p->coins, shortfall = kNotEnoughCoins;
+        break;
+      case typeMoney::gems:
+        balance = &p->gems, shortfall = kNotEnoughGems;
+        break;
+      case typeMoney::starPoints:
+        balance = &p->starPoints, shortfall = kNotEnoughStarPoints;
+        break;
     }
     if (!balance) {
       engine().log.Write("ChangeSkin: skin " + std::to_string(j) + " has no currency");

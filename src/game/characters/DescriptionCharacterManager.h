@@ -8,8 +8,8 @@
 #include "engine/core/Color.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/sequence/Sequence.h"
-#include "game/characters/GemSpendCheck.h"
 #include "game/catalogue/CatalogueRecords.h"
+#include "game/characters/GemSpendCheck.h"
 
 namespace zark {
 
@@ -76,7 +76,7 @@ class DescriptionCharacterManager : public engine::Component {
   // To the components above it.
   engine::Required<void(const std::string&)> changePanel{*this, "changePanel"};  // a panel command
   engine::Required<void(int)> showNotification{*this, "showNotification"};
-  GemSpendCheck confirmGemSpend{*this, "confirmGemSpend"};  // the confirmation dialog
+  GemSpendCheck confirmGemSpend{*this, "confirmGemSpend"};   // the confirmation dialog
   engine::Required<void()> showValues{*this, "showValues"};  // the head-up currencies
   engine::Required<void()> showPlayer{*this, "showPlayer"};  // the head-up selected character
   // The power-point bar's colour when it is full (ready) or not.

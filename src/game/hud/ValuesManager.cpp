@@ -89,7 +89,8 @@ void ValuesManager::UpdateValues() {
   PlayerData& p = controller->record();
   StepTrophyRoad();
   SetText(trophy, std::to_string(p.trophy));
-  for (engine::SceneObject* label : {coins, shopCoins, descriptionCharacterCoins}) SetText(label, std::to_string(p.coins));
+  for (engine::SceneObject* label : {coins, shopCoins, descriptionCharacterCoins})
+    SetText(label, std::to_string(p.coins));
   for (engine::SceneObject* label : {gems, shopGems, zarkpassGems}) SetText(label, std::to_string(p.gems));
   SetText(starPoins, std::to_string(p.starPoints));
   StepPass();
@@ -137,7 +138,8 @@ void ValuesManager::ShowPassButton() {
   if (!zarkPass) return;
   bool canReceive = waiting >= 1;
   SetSprite(zarkPass, canReceive ? zarkPassCanReceive : zarkPassCantReceive);
-  SetImageColor(engine::ChildAt(zarkPass, parts::PassButton::tint), canReceive ? zarkPassCanReceive_Color : zarkPassCantReceive_Color);
+  SetImageColor(engine::ChildAt(zarkPass, parts::PassButton::tint),
+                canReceive ? zarkPassCanReceive_Color : zarkPassCantReceive_Color);
   SetShown(engine::ChildAt(zarkPass, parts::PassButton::badge), canReceive);
   if (canReceive) SetText(engine::ChildAt(zarkPass, parts::PassButton::waitingCount), std::to_string(waiting));
 }
@@ -154,7 +156,8 @@ void ValuesManager::ShowWaitingTrophyReward() {
     engine().log.Write("Waiting trophy-road stage " + std::to_string(waiting.back()) + " has no reward");
     return;
   }
-  ShowTrophyReward(engine::ChildAt(trophyRoadPreview, parts::TrophyRoadPreview::reward), road[static_cast<size_t>(waiting.back())]);
+  ShowTrophyReward(engine::ChildAt(trophyRoadPreview, parts::TrophyRoadPreview::reward),
+                   road[static_cast<size_t>(waiting.back())]);
 }
 
 void ValuesManager::ShowTrophyReward(engine::SceneObject* image, const TrophyRoadItems& reward) {
@@ -181,7 +184,8 @@ void ValuesManager::SaveSoon() {
 
 std::vector<std::string> ValuesManager::SceneProblems() const {
   if (trophyRoadIcons.size() == kTrophyRoadIcons) return {};
-  return {gameObject->Path() + ": ValuesManager.trophyRoadIcons needs " + std::to_string(kTrophyRoadIcons) + " pictures"};
+  return {gameObject->Path() + ": ValuesManager.trophyRoadIcons needs " + std::to_string(kTrophyRoadIcons) +
+          " pictures"};
 }
 
 void ValuesManager::UpdateBattleType() {
@@ -222,7 +226,8 @@ void ValuesManager::UpdatePlayer() {
   SetShown(sp, InRange(entry->starPower, c.nowSP));
   if (InRange(entry->starPower, c.nowSP)) SetSprite(sp, entry->starPower[static_cast<size_t>(c.nowSP)].icoStarPower);
   SetShown(gadget, InRange(entry->gadgets, c.nowGadget));
-  if (InRange(entry->gadgets, c.nowGadget)) SetSprite(gadget, entry->gadgets[static_cast<size_t>(c.nowGadget)].icoGadget);
+  if (InRange(entry->gadgets, c.nowGadget))
+    SetSprite(gadget, entry->gadgets[static_cast<size_t>(c.nowGadget)].icoGadget);
   UpdatePlayerValues();
 }
 
@@ -261,7 +266,8 @@ void ValuesManager::UpdateNickColor() {
   SaveSoon();
   if (!changeProfile) return;
   const engine::Color& color = controller->record().account_color_nick;
-  for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
+  for (engine::SceneObject* label :
+       {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
     if (label && label->text) label->text->color = color;
   }
 }
@@ -270,7 +276,8 @@ void ValuesManager::UpdateNick() {
   SaveSoon();
   if (!changeProfile) return;
   const std::string& nick = controller->record().account_nick;
-  for (engine::SceneObject* label : {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
+  for (engine::SceneObject* label :
+       {changeProfile->playerNickProfile, changeProfile->playerNickProfile2, changeProfile->playerNick}) {
     SetText(label, nick);
   }
 }

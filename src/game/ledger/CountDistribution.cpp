@@ -14,7 +14,8 @@ void Trim(CountDistribution& d) {
   while (end > 1 && d.chance[end - 1] < floor) --end;
   size_t begin = 0;
   while (begin + 1 < end && d.chance[begin] < floor) ++begin;
-  d.chance = std::vector<double>(d.chance.begin() + static_cast<long>(begin), d.chance.begin() + static_cast<long>(end));
+  d.chance =
+      std::vector<double>(d.chance.begin() + static_cast<long>(begin), d.chance.begin() + static_cast<long>(end));
   d.first += static_cast<int64_t>(begin);
 }
 

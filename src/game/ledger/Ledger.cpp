@@ -94,7 +94,7 @@ std::optional<std::string> Unusable(sqlite3* db) {
   const std::string check = PragmaText(db, "PRAGMA quick_check");
   if (check == "ok") return std::nullopt;
   return (Damaged(sqlite3_extended_errcode(db)) && check == sqlite3_errmsg(db) ? "it is no database: "
-                                                                                 : "it is damaged: ") +
+                                                                               : "it is damaged: ") +
          check;
 }
 
@@ -143,7 +143,8 @@ std::optional<std::string> Ledger::Prepare() {
   // Checked before anything is written, so a ledger set aside is set aside as it was found.
   if (auto unusable = Unusable(db_)) return unusable;
   if (auto error = MigrateLedger(db_)) return *error;
-  if (PragmaText(db_, "PRAGMA journal_mode=WAL") != "wal") return "it cannot keep a journal: " + std::string(sqlite3_errmsg(db_));
+  if (PragmaText(db_, "PRAGMA journal_mode=WAL") != "wal")
+    return "it cannot keep a journal: " + std::string(sqlite3_errmsg(db_));
   // A lost last event on a power cut is acceptable; a damaged file is not, and WAL keeps it whole.
   if (auto error = Exec(db_, "PRAGMA synchronous=NORMAL")) return *error;
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -259,8 +260,9 @@ void Ledger::Settle(const std::string& loadedDigest) {
   sqlite3_stmt* statement = nullptr;
   sqlite3_int64 confirmed = 0, intended = 0, last = 0;
   std::string digest;
-  if (sqlite3_prepare_v2(db_, "SELECT confirmed, intended, digest, (SELECT coalesce(max(id), 0) FROM events) FROM saves",
-                         -1, &statement, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT confirmed, intended, digest, (SELECT coalesce(max(id), 0) FROM events) FROM saves", -1,
+                         &statement, nullptr) == SQLITE_OK &&
       sqlite3_step(statement) == SQLITE_ROW) {
     confirmed = sqlite3_column_int64(statement, 0);
     intended = sqlite3_column_int64(statement, 1);
@@ -385,7 +387,8 @@ std::vector<LedgerEntry> Ledger::Read(const LedgerFilter& filter) const {
       }
       sqlite3_reset(items);
       sqlite3_bind_int64(odds, 1, id);
-      while (sqlite3_step(odds) == SQLITE_ROW) entry.odds.push_back({ColumnText(odds, 0), sqlite3_column_double(odds, 1)});
+      while (sqlite3_step(odds) == SQLITE_ROW)
+        entry.odds.push_back({ColumnText(odds, 0), sqlite3_column_double(odds, 1)});
       sqlite3_reset(odds);
     }
   }

@@ -6,11 +6,16 @@ namespace zark {
 
 std::string_view LedgerKindName(LedgerKind kind) {
   switch (kind) {
-    case LedgerKind::Box: return "box";
-    case LedgerKind::Reward: return "reward";
-    case LedgerKind::Battle: return "battle";
-    case LedgerKind::Exchange: return "exchange";
-    case LedgerKind::Purchase: return "purchase";
+    case LedgerKind::Box:
+      return "box";
+    case LedgerKind::Reward:
+      return "reward";
+    case LedgerKind::Battle:
+      return "battle";
+    case LedgerKind::Exchange:
+      return "exchange";
+    case LedgerKind::Purchase:
+      return "purchase";
   }
   return "";
 }

@@ -42,14 +42,14 @@ LedgerTotals Ledger::Totals() const {
                 });
   EachLedgerRow(db_, "SELECT COUNT(DISTINCT event) FROM odds",
                 [&](sqlite3_stmt* s) { totals.boxesWithOdds = sqlite3_column_int64(s, 0); });
-  EachLedgerRow(db_,
-                "SELECT TOTAL(MAX(-gems, 0)), TOTAL(MAX(gems, 0)), TOTAL(MAX(-coins, 0)), TOTAL(MAX(coins, 0)) FROM events",
-                [&](sqlite3_stmt* s) {
-                  totals.gemsSpent = sqlite3_column_int64(s, 0);
-                  totals.gemsEarned = sqlite3_column_int64(s, 1);
-                  totals.coinsSpent = sqlite3_column_int64(s, 2);
-                  totals.coinsEarned = sqlite3_column_int64(s, 3);
-                });
+  EachLedgerRow(
+      db_, "SELECT TOTAL(MAX(-gems, 0)), TOTAL(MAX(gems, 0)), TOTAL(MAX(-coins, 0)), TOTAL(MAX(coins, 0)) FROM events",
+      [&](sqlite3_stmt* s) {
+        totals.gemsSpent = sqlite3_column_int64(s, 0);
+        totals.gemsEarned = sqlite3_column_int64(s, 1);
+        totals.coinsSpent = sqlite3_column_int64(s, 2);
+        totals.coinsEarned = sqlite3_column_int64(s, 3);
+      });
   // A box files its price as its change; what it gave is in its items.
   EachLedgerRow(db_,
                 "SELECT items.type, TOTAL(items.amount) FROM items JOIN events ON events.id = items.event"

@@ -74,8 +74,9 @@ void LeaderboardScreen::FillColumn(engine::SceneObject* column, const char* head
                                    const std::vector<platform::ScoreReport>& scores) {
   SetText(engine::ChildAt(column, LeaderboardColumn::heading), Text(headingKey));
   const bool any = !scores.empty();
-  SetText(engine::ChildAt(column, LeaderboardColumn::best),
-          any ? Text(leaderboardtexts::kBest) + " " + std::to_string(scores.front().score) : Text(leaderboardtexts::kNone));
+  SetText(
+      engine::ChildAt(column, LeaderboardColumn::best),
+      any ? Text(leaderboardtexts::kBest) + " " + std::to_string(scores.front().score) : Text(leaderboardtexts::kNone));
   SetText(engine::ChildAt(column, LeaderboardColumn::bestDate), any ? DateOf(scores.front().unixSeconds) : "");
   engine::SceneObject* list = engine::ChildAt(column, LeaderboardColumn::scores);
   if (!list) return;

@@ -42,11 +42,9 @@ void AutoTranslate::Request2() { GetRequest(Address(settings_.manualKey, manualT
 std::string AutoTranslate::RunAddress(const std::string& text) const { return Address(settings_.runKey, text); }
 
 std::string AutoTranslate::Address(const std::string& key, const std::string& text) const {
-  return engine::WithQuery(settings_.endpoint, {{"key", key},
-                                                {"source", "ru"},
-                                                {"target", LanguageToTranslate},
-                                                {"q", text},
-                                                {"format", "text"}});
+  return engine::WithQuery(
+      settings_.endpoint,
+      {{"key", key}, {"source", "ru"}, {"target", LanguageToTranslate}, {"q", text}, {"format", "text"}});
 }
 
 engine::HttpRequest AutoTranslate::RequestFor(const std::string& address) const {

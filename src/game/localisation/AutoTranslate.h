@@ -24,9 +24,9 @@ class AutoTranslate {
  public:
   AutoTranslate(TranslateSettings settings, engine::Log& log);
 
-  std::string LanguageToTranslate;  // target code of the next request
-  std::string manualText;           // a text to translate by hand
-  std::string webRequestResult;     // the translated text of the last reply
+  std::string LanguageToTranslate;   // target code of the next request
+  std::string manualText;            // a text to translate by hand
+  std::string webRequestResult;      // the translated text of the last reply
   std::optional<std::string> error;  // why the last request gave no translation
 
   // Translates `text` with the run's key; blocks until the reply is in.

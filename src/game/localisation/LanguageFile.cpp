@@ -46,8 +46,8 @@ std::vector<LanguageEntry> LanguageEntries(const std::string& text) {
     std::string_view line(text.data() + start, lineEnd - start);
     size_t equals = line.find('=');
     if (!line.empty() && line[0] != '#' && equals != std::string_view::npos) {
-      entries.push_back({std::string(line.substr(0, equals)), ExpandLineBreaks(std::string(line.substr(equals + 1))),
-                         lineNumber});
+      entries.push_back(
+          {std::string(line.substr(0, equals)), ExpandLineBreaks(std::string(line.substr(equals + 1))), lineNumber});
     }
     if (lf == std::string::npos) break;
     start = lf + 1;

@@ -33,10 +33,12 @@ std::vector<std::string> LanguagesController::SceneProblems() const {
     if (dynamic_cast<const TextTranslator*>(c)) carrying.insert(c->gameObject);
   }
   for (const auto* o : carrying) {
-    if (!listed.count(o)) problems.push_back(o->Path() + ": carries a TextTranslator but is not in LanguagesController.TextToTranslate");
+    if (!listed.count(o))
+      problems.push_back(o->Path() + ": carries a TextTranslator but is not in LanguagesController.TextToTranslate");
   }
   for (const auto* o : listed) {
-    if (!carrying.count(o)) problems.push_back(o->Path() + ": is in LanguagesController.TextToTranslate but has no TextTranslator");
+    if (!carrying.count(o))
+      problems.push_back(o->Path() + ": is in LanguagesController.TextToTranslate but has no TextTranslator");
   }
   return problems;
 }

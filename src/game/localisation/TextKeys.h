@@ -22,7 +22,8 @@ void VisitCharacterTexts(CatalogueT& c, Visit&& visit) {
       const std::string n = std::to_string(x);
       visit(prefix + "CHARACTERNAME" + n, e.name);
       visit(prefix + "CHARACTERDESCRIPTION" + n, e.description);
-      for (size_t s = 0; s < e.skins.size(); ++s) visit(prefix + "CHARACTERSKINNAME" + n + std::to_string(s), e.skins[s].name);
+      for (size_t s = 0; s < e.skins.size(); ++s)
+        visit(prefix + "CHARACTERSKINNAME" + n + std::to_string(s), e.skins[s].name);
       for (size_t k = 0; k < e.gadgets.size(); ++k) {
         visit(prefix + "GADGETNAME" + n + std::to_string(k), e.gadgets[k].nameGadget);
         visit(prefix + "GADGETDESCRIPTION" + n + std::to_string(k), e.gadgets[k].descriptionGadget);
@@ -51,11 +52,13 @@ void VisitCatalogueTexts(CatalogueT& c, Visit&& visit) {
   };
   auto self = [](auto& s) -> auto& { return s; };
   indexed("PHRASES", c.phrases, self);
-  indexed("RARITYZARKER", c.rarityZarkersDBs, [](auto& r) -> auto& { return r.name; });
+  indexed(
+      "RARITYZARKER", c.rarityZarkersDBs, [](auto& r) -> auto& { return r.name; });
   indexed("TYPEOFCHARACTER", c.charactersTypes, self);
   indexed("RARITYOFCHARACTER", c.charactersRarity, self);
   indexed("NOTIFICATIONS", c.notifications, self);
-  indexed("BATTLETYPE", c.battlesTypes_, [](auto& b) -> auto& { return b.nameBattleType; });
+  indexed(
+      "BATTLETYPE", c.battlesTypes_, [](auto& b) -> auto& { return b.nameBattleType; });
   VisitCharacterTexts(c, visit);
   for (size_t i = 0; i < c.mapsDatabase.size(); ++i) {
     visit("MAPSDATABASEDESCRIPTIONTYPE" + std::to_string(i), c.mapsDatabase[i].countPlayers);
@@ -135,23 +138,71 @@ enum class ScreenText : size_t {
   kCount
 };
 inline constexpr const char* kScreenTextKeys[] = {
-    "COINS",          "GEMS",           "POWERPOINTS",        "ODDS_TITLE_SMALL",    "ODDS_TITLE_BIG",  "ODDS_TITLE_MEGA",
-    "ODDS_NOTHING",   "ODDS_ANY_CHARACTER", "ODDS_EXPECTED_ITEMS", "ODDS_SLOT_HEADER", "ODDS_BOX_HEADER",
-    "SAVE_SET_ASIDE", "SAVE_RESTORED",  "SAVE_FAILED",        "SAVE_BOX_FINISHED",
+    "COINS",
+    "GEMS",
+    "POWERPOINTS",
+    "ODDS_TITLE_SMALL",
+    "ODDS_TITLE_BIG",
+    "ODDS_TITLE_MEGA",
+    "ODDS_NOTHING",
+    "ODDS_ANY_CHARACTER",
+    "ODDS_EXPECTED_ITEMS",
+    "ODDS_SLOT_HEADER",
+    "ODDS_BOX_HEADER",
+    "SAVE_SET_ASIDE",
+    "SAVE_RESTORED",
+    "SAVE_FAILED",
+    "SAVE_BOX_FINISHED",
     "SAVE_FOLDER_RECREATED",
-    "STRENGTH",       "LEVEL",          "CHARACTER_SOURCE_TROPHY_ROAD", "CHARACTER_SOURCE_PASS",
-    "REWARD_SMALL_BOX",   "REWARD_BIG_BOX",
-    "ODDS_FORECAST_HEADER", "ODDS_FORECAST_EXPECTED", "ODDS_FORECAST_HALF", "ODDS_FORECAST_NINETY",
-    "ODDS_FORECAST_GEMS", "ODDS_FORECAST_COMPLETE",
-    "ODDS_COMPARE_HEADER", "ODDS_COMPARE_SMALL", "ODDS_COMPARE_BIG", "ODDS_COMPARE_MEGA",
-    "ODDS_FORECAST_STRANDED", "ODDS_FORECAST_OUT_OF_REACH", "ODDS_STILL_TO_COME", "ODDS_STILL_POWER_POINTS",
-    "CONFIRM_GEM_SPEND", "CONFIRM_ON_SMALL_BOX", "CONFIRM_ON_SMALL_BOXES", "CONFIRM_ON_BIG_BOX", "CONFIRM_ON_BIG_BOXES",
-    "CONFIRM_ON_MEGA_BOX", "CONFIRM_ON_MEGA_BOXES", "CONFIRM_ON_SKIN", "CONFIRM_ON_PASS", "CONFIRM_ON_PASS_WITH_LEVELS",
-    "CONFIRM_ON_COINS", "SAVE_EXPORTED", "SAVE_EXPORT_FAILED", "SAVE_IMPORTED", "SAVE_IMPORT_REFUSED",
-    "SAVE_IMPORT_NONE", "SAVE_NOT_WRITTEN", "SAVE_RESET_QUESTION", "SAVE_RESET_DONE",
+    "STRENGTH",
+    "LEVEL",
+    "CHARACTER_SOURCE_TROPHY_ROAD",
+    "CHARACTER_SOURCE_PASS",
+    "REWARD_SMALL_BOX",
+    "REWARD_BIG_BOX",
+    "ODDS_FORECAST_HEADER",
+    "ODDS_FORECAST_EXPECTED",
+    "ODDS_FORECAST_HALF",
+    "ODDS_FORECAST_NINETY",
+    "ODDS_FORECAST_GEMS",
+    "ODDS_FORECAST_COMPLETE",
+    "ODDS_COMPARE_HEADER",
+    "ODDS_COMPARE_SMALL",
+    "ODDS_COMPARE_BIG",
+    "ODDS_COMPARE_MEGA",
+    "ODDS_FORECAST_STRANDED",
+    "ODDS_FORECAST_OUT_OF_REACH",
+    "ODDS_STILL_TO_COME",
+    "ODDS_STILL_POWER_POINTS",
+    "CONFIRM_GEM_SPEND",
+    "CONFIRM_ON_SMALL_BOX",
+    "CONFIRM_ON_SMALL_BOXES",
+    "CONFIRM_ON_BIG_BOX",
+    "CONFIRM_ON_BIG_BOXES",
+    "CONFIRM_ON_MEGA_BOX",
+    "CONFIRM_ON_MEGA_BOXES",
+    "CONFIRM_ON_SKIN",
+    "CONFIRM_ON_PASS",
+    "CONFIRM_ON_PASS_WITH_LEVELS",
+    "CONFIRM_ON_COINS",
+    "SAVE_EXPORTED",
+    "SAVE_EXPORT_FAILED",
+    "SAVE_IMPORTED",
+    "SAVE_IMPORT_REFUSED",
+    "SAVE_IMPORT_NONE",
+    "SAVE_NOT_WRITTEN",
+    "SAVE_RESET_QUESTION",
+    "SAVE_RESET_DONE",
     "SAVE_IMPORT_QUESTION",
-    "OPEN_TEN",       "OPEN_TEN_NEED",  "TEN_TITLE_SMALL",    "TEN_TITLE_BIG",       "TEN_TITLE_MEGA",  "TEN_HINT",
-    "TEN_BOX",        "TEN_BOX_HINT",   "UI_NEW_CHARACTER",
+    "OPEN_TEN",
+    "OPEN_TEN_NEED",
+    "TEN_TITLE_SMALL",
+    "TEN_TITLE_BIG",
+    "TEN_TITLE_MEGA",
+    "TEN_HINT",
+    "TEN_BOX",
+    "TEN_BOX_HINT",
+    "UI_NEW_CHARACTER",
 };
 static_assert(std::size(kScreenTextKeys) == static_cast<size_t>(ScreenText::kCount), "one key per screen text");
 constexpr const char* KeyOf(ScreenText text) { return kScreenTextKeys[static_cast<size_t>(text)]; }

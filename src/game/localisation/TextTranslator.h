@@ -11,7 +11,7 @@ class LanguagesController;
 // Sits on a translated label and writes its text from the language table.
 class TextTranslator : public engine::Component {
  public:
-  std::string key;                                   // authored
+  std::string key;                                     // authored
   LanguagesController* languagesController = nullptr;  // set by each language load
 
   void Bind(engine::Binder& binder) override;

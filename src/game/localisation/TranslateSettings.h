@@ -14,9 +14,9 @@ namespace zark {
 // deployment settings. The keys are secrets: nothing here may be logged.
 // Times are real seconds.
 struct TranslateSettings {
-  std::string endpoint;   // "translateEndpoint": the service's translate method
-  std::string runKey;     // "translateKey1": the key of a translation run
-  std::string manualKey;  // "translateKey2": the key of a request made by hand
+  std::string endpoint;                 // "translateEndpoint": the service's translate method
+  std::string runKey;                   // "translateKey1": the key of a translation run
+  std::string manualKey;                // "translateKey2": the key of a request made by hand
   double timeoutSeconds = 30.0;         // "translateTimeoutSeconds": one whole request
   double connectTimeoutSeconds = 10.0;  // "translateConnectTimeoutSeconds"
 

@@ -14,7 +14,8 @@ void HeistSafeOnClickAnim::Bind(engine::Binder& binder) { binder.Handler(ZARK_NA
 std::vector<std::string> HeistSafeOnClickAnim::SceneProblems() const {
   std::vector<std::string> problems;
   const engine::SceneObject* holder = gameObject ? gameObject->parent() : nullptr;
-  if (!holder || !holder->particles) problems.push_back(gameObject->Path() + ": the safe's parent has no particle effect");
+  if (!holder || !holder->particles)
+    problems.push_back(gameObject->Path() + ": the safe's parent has no particle effect");
   const engine::SceneObject* canvas = engine().scene.Find("Canvas");
   if (!canvas || !canvas->GetComponent<MinigamesContoller>()) {
     problems.push_back(gameObject->Path() + ": no object named Canvas carries the MinigamesContoller");

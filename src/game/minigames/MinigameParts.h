@@ -29,8 +29,8 @@ struct MinigameResult {
 
 // The star screen's first child: the star every spawned star is a copy of.
 struct StarScreen {
-  static inline const Part star{{0}, Widget::Image | Widget::Button | Widget::Animation, "star template",
-                                {"StarCollected"}};
+  static inline const Part star{
+      {0}, Widget::Image | Widget::Button | Widget::Animation, "star template", {"StarCollected"}};
 };
 
 }  // namespace zark::parts

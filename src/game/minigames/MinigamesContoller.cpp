@@ -155,9 +155,7 @@ void MinigamesContoller::CloseBoostDialogWhenReady() {
   if (cooldown && *cooldown <= 0) SetShown(watchAdsPanel, false);
 }
 
-void MinigamesContoller::InitializeADS() {
-  manageAds("BoostMinigame" + std::to_string(nowMinigame));
-}
+void MinigamesContoller::InitializeADS() { manageAds("BoostMinigame" + std::to_string(nowMinigame)); }
 
 void MinigamesContoller::StartPrimogemsMinigame() {
   engine().PlaySound(click);
@@ -204,7 +202,8 @@ engine::Sequence MinigamesContoller::SpawnStar(float seconds) {
   star->SetSiblingIndex(end - 1);
   star->rect.anchoredPosition = {x, y};
   star->SetActive(true);
-  if (bettercollect.timeToFail >= 1) StartCoroutine(SpawnStar(engine().random.Range(kShortestStarWait, kLongestStarWait)));
+  if (bettercollect.timeToFail >= 1)
+    StartCoroutine(SpawnStar(engine().random.Range(kShortestStarWait, kLongestStarWait)));
 }
 
 void MinigamesContoller::BetterCollectEarnPrimogem(engine::SceneObject* star) {

@@ -134,8 +134,9 @@ void StatisticsPanel::OpenStatistics() {
   }
 
   const auto money = [&](ScreenText name, int64_t spent, int64_t earned) {
-    return FillIn(Text(statisticstexts::kMoney),
-                  {{"{name}", Text(KeyOf(name))}, {"{spent}", std::to_string(spent)}, {"{earned}", std::to_string(earned)}});
+    return FillIn(
+        Text(statisticstexts::kMoney),
+        {{"{name}", Text(KeyOf(name))}, {"{spent}", std::to_string(spent)}, {"{earned}", std::to_string(earned)}});
   };
   SetText(gemsText, money(ScreenText::Gems, totals.gemsSpent, totals.gemsEarned));
   SetText(coinsText, money(ScreenText::Coins, totals.coinsSpent, totals.coinsEarned));

@@ -28,9 +28,9 @@ class StatisticsPanel : public engine::Component {
   engine::ObjectRef raritiesChart;
   engine::ObjectRef trophiesChart;
   engine::ObjectRef charactersChart;
-  engine::ObjectRef gemsText;   // "Gems: spent 80 · earned 10"
+  engine::ObjectRef gemsText;  // "Gems: spent 80 · earned 10"
   engine::ObjectRef coinsText;
-  engine::ObjectRef noteText;   // what is exact and what approximate
+  engine::ObjectRef noteText;  // what is exact and what approximate
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;

@@ -29,7 +29,8 @@ constexpr PurchaseWords kPurchaseWords[] = {
     {ScreenText::ConfirmOnPassWithLevels, ScreenText::ConfirmOnPassWithLevels},
     {ScreenText::ConfirmOnCoins, ScreenText::ConfirmOnCoins},
 };
-static_assert(std::size(kPurchaseWords) == static_cast<size_t>(GemPurchase::What::Coins) + 1, "words for every purchase");
+static_assert(std::size(kPurchaseWords) == static_cast<size_t>(GemPurchase::What::Coins) + 1,
+              "words for every purchase");
 
 }  // namespace
 
@@ -56,7 +57,8 @@ bool ConfirmationDialog::MaySpend(int32_t gems, const GemPurchase& purchase, std
     const PurchaseWords& words = kPurchaseWords[static_cast<size_t>(purchase.what)];
     const std::string what = FillIn(controller->Text(KeyOf(purchase.count == 1 ? words.one : words.many)),
                                     {{"{count}", std::to_string(purchase.count)}, {"{name}", purchase.name}});
-    text = FillIn(controller->Text(KeyOf(ScreenText::ConfirmGemSpend)), {{"{gems}", std::to_string(gems)}, {"{what}", what}});
+    text = FillIn(controller->Text(KeyOf(ScreenText::ConfirmGemSpend)),
+                  {{"{gems}", std::to_string(gems)}, {"{what}", what}});
   }
   Ask(text, [this, retry = std::move(retry)] {
     agreed_ = true;

@@ -87,7 +87,8 @@ struct MinigameButton {
 
 // The sliding part of the settings menu, with its two clips.
 struct SettingsMenu {
-  static inline const Part slide{{0}, Widget::Animation, "sliding part", {"SettingsMenuSwipe", "SettingsMenuSwipeBack"}};
+  static inline const Part slide{
+      {0}, Widget::Animation, "sliding part", {"SettingsMenuSwipe", "SettingsMenuSwipeBack"}};
 };
 
 // A card of the characters list (copied from the card template): its level
@@ -123,10 +124,24 @@ struct CharacterCard {
 // Every part of a character card that the list fills: what a card template must hold.
 inline std::vector<Part> FilledCharacterCardParts() {
   using Card = CharacterCard;
-  return {Card::icon, Card::name, Card::readyMark, Card::levelCaption, Card::level, Card::lockMark, Card::progress,
-          Card::gadgetIcon, Card::starPowerIcon, Card::powerPoints, Card::powerPointsFill, Card::powerPointsLabel,
-          Card::sourceLabel, Card::shortPowerPoints, Card::shortPowerPointsFill, Card::shortPowerPointsLabel,
-          Card::rankIcon, Card::trophyCount};
+  return {Card::icon,
+          Card::name,
+          Card::readyMark,
+          Card::levelCaption,
+          Card::level,
+          Card::lockMark,
+          Card::progress,
+          Card::gadgetIcon,
+          Card::starPowerIcon,
+          Card::powerPoints,
+          Card::powerPointsFill,
+          Card::powerPointsLabel,
+          Card::sourceLabel,
+          Card::shortPowerPoints,
+          Card::shortPowerPointsFill,
+          Card::shortPowerPointsLabel,
+          Card::rankIcon,
+          Card::trophyCount};
 }
 
 // The power-point allocation panel: the amount in its header, and the word

@@ -7,8 +7,8 @@
 #include "game/characters/DescriptionCharacterManager.h"
 #include "game/minigames/MinigamesContoller.h"
 #include "game/screens/PanelParts.h"
-#include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
+#include "game/startup/ControllerParts.h"
 #include "game/startup/ItemChooserParts.h"
 #include "game/state/PlayerDataList.h"
 
@@ -30,7 +30,8 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"CloseCharactersPanel", {&P::MainPanel}, {&P::CharactersPanel}, &P::LeaveCharacters},
     {"OpenZarkPass", {&P::ZarkPass}, {&P::MainPanel}, &P::RefreshPass},
     {"CloseZarkPass", {&P::MainPanel}, {&P::ZarkPass}, &P::HidePassCards},
-    {"OpenProfile", {&P::ProfilePanel, &P::inProfilePanel},
+    {"OpenProfile",
+     {&P::ProfilePanel, &P::inProfilePanel},
      {&P::inIconsSelectPanel, &P::inChangeColorNick, &P::inChangeNick, &P::MainPanel},
      &P::WriteProfileStatistics},
     {"CloseProfile", {&P::MainPanel}, {&P::ProfilePanel}, nullptr},
@@ -42,7 +43,10 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"CloseChangeNickName", {&P::inProfilePanel}, {&P::inChangeNick}, nullptr},
     {"OpenChangeColorName", {&P::inChangeColorNick}, {&P::inProfilePanel}, &P::WriteColourNicks},
     {"CloseChangeColorName", {&P::inProfilePanel}, {&P::inChangeColorNick}, nullptr},
-    {"OpenDescriptionCharacter", {&P::ChacterPanelDescription}, {&P::valueCharacters, &P::ScrollViewCharacters}, nullptr},
+    {"OpenDescriptionCharacter",
+     {&P::ChacterPanelDescription},
+     {&P::valueCharacters, &P::ScrollViewCharacters},
+     nullptr},
     {"BackDescriptionCharacter", {}, {}, &P::BackDescriptionCharacter},
     {"OpenSkins", {&P::skinsPanel}, {}, &P::BuildSkinCards},
     {"CloseSkins", {}, {&P::skinsPanel}, nullptr},
@@ -55,7 +59,10 @@ const PanelsController::Command PanelsController::kCommands[] = {
     {"CloseSettingsMenu", {}, {}, &P::CloseSettingsMenu},
     {"OpenSettingsPanel", {&P::settingsPanel}, {&P::MainPanel}, &P::ShowSettingsToggles},
     {"CloseSettingsPanel", {&P::MainPanel}, {&P::settingsPanel}, nullptr},
-    {"CloseSelectingPowerPoints", {&P::MainPanel}, {&P::panelSelectCharacterPowerPoints}, &P::LeaveSelectingPowerPoints},
+    {"CloseSelectingPowerPoints",
+     {&P::MainPanel},
+     {&P::panelSelectCharacterPowerPoints},
+     &P::LeaveSelectingPowerPoints},
     {"OpenLanguagesPanel", {&P::inSettingsLanguagePanel}, {&P::inSettingsPanel}, nullptr},
     {"OpenMinigamesPanel", {&P::minigamesPanel}, {&P::MainPanel}, &P::ProbeNow},
     {"CloseMinigamesPanel", {&P::MainPanel}, {&P::minigamesPanel}, nullptr},
@@ -86,7 +93,8 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field(ZARK_NAMED(ZarkPass), engine::Bound);
   binder.Field(ZARK_NAMED(zarkPassSlider), {Widget::Slider, {PassLevelsBar::levelLabel}});
   binder.Field(ZARK_NAMED(inZarkPassSlider), {Widget::Slider, {PassBar::levelNumber, PassBar::progressLabel}});
-  binder.Field(ZARK_NAMED(zarkPassBuyPan), {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
+  binder.Field(ZARK_NAMED(zarkPassBuyPan),
+               {Widget::None, {PassPurchaseDialog::advanced, PassPurchaseDialog::advancedGone}});
   binder.Field(ZARK_NAMED(zarkPassBuyBTN), engine::Bound);
   binder.Field(ZARK_NAMED(zarkPassFreeContent),
                {Widget::None,
@@ -104,15 +112,19 @@ void PanelsController::Bind(engine::Binder& binder) {
   binder.Field(ZARK_NAMED(characterCardTemplate), {Widget::Image | Widget::Button, FilledCharacterCardParts()});
   binder.Field(ZARK_NAMED(ChacterPanelDescription), engine::Bound);
   binder.Field(ZARK_NAMED(skinsPanel), engine::Bound);
-  binder.Field(ZARK_NAMED(skinsScroll),
-               {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
-  binder.Field(ZARK_NAMED(panelSelectCharacterPowerPoints), {Widget::None, {AllocationPanel::amount, AllocationPanel::noneCanTake, AllocationPanel::noneCanTakeText}});
+  binder.Field(
+      ZARK_NAMED(skinsScroll),
+      {Widget::None, {}, {SkinCard::picture, SkinCard::name, SkinCard::currency, SkinCard::price, SkinCard::worn}});
+  binder.Field(
+      ZARK_NAMED(panelSelectCharacterPowerPoints),
+      {Widget::None, {AllocationPanel::amount, AllocationPanel::noneCanTake, AllocationPanel::noneCanTakeText}});
   binder.Field(ZARK_NAMED(selectCharacterPowerPointContent), {Widget::None, AllocationContent::Parts()});
   binder.Field(ZARK_NAMED(ItemsPanel), engine::Bound);
   binder.Field(ZARK_NAMED(ItemsContent), {Widget::None, ItemChooser::All()});
   binder.Field(ZARK_NAMED(ProfilePanel),
-               {Widget::None, {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
-                               ProfileStatistics::boxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
+               {Widget::None,
+                {ProfileStatistics::trophies, ProfileStatistics::charactersFound, ProfileStatistics::bestTrophies,
+                 ProfileStatistics::boxes, ProfileStatistics::bigBoxes, ProfileStatistics::megaBoxes}});
   binder.Field(ZARK_NAMED(inProfilePanel), engine::Bound);
   binder.Field(ZARK_NAMED(inIconsSelectPanel), engine::Bound);
   binder.Field(ZARK_NAMED(inChangeNick), {Widget::None, {NicknamePanel::input}});
@@ -284,11 +296,13 @@ void PanelsController::BackDescriptionCharacter() {
 void PanelsController::OpenSettingsMenu() {
   if (!settingsMenu || settingsMenu->activeSelf()) return;
   settingsMenu->SetActive(true);
-  if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide)) engine().animator.Play(*slide, "SettingsMenuSwipe");
+  if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide))
+    engine().animator.Play(*slide, "SettingsMenuSwipe");
 }
 void PanelsController::CloseSettingsMenu() {
   StartCoroutine(offOBJ(settingsMenu, kSettingsMenuSlideSeconds));
-  if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide)) engine().animator.Play(*slide, "SettingsMenuSwipeBack");
+  if (auto* slide = engine::ChildAt(settingsMenu, parts::SettingsMenu::slide))
+    engine().animator.Play(*slide, "SettingsMenuSwipeBack");
 }
 // The result screen belongs to the minigames.
 void PanelsController::HideMinigamesResult() {

@@ -82,9 +82,9 @@ engine::Sequence PanelsController::fillCharactersInCharactersPanel() {
       card->SetActive(true);
     }
   }
-  SetText(valueCharacters.get(), kHeadlineColour + std::to_string(count) + " " + TextAt(controller->phrases, kOfPhrase) +
-                                     " " + std::to_string(p.characterDB_.size()) + "</color> " +
-                                     TextAt(controller->phrases, kCharactersPhrase));
+  SetText(valueCharacters.get(),
+          kHeadlineColour + std::to_string(count) + " " + TextAt(controller->phrases, kOfPhrase) + " " +
+              std::to_string(p.characterDB_.size()) + "</color> " + TextAt(controller->phrases, kCharactersPhrase));
   StartCoroutine(updateContent(lockedCharacterContent));
 }
 
@@ -92,7 +92,10 @@ engine::SceneObject* PanelsController::MakeCharacterCard(const engine::SceneObje
                                                          engine::SceneObject& content, int id, int group,
                                                          int indexInStructure) {
   const ZarkerInfo* entry = FindEntry(*controller, group, indexInStructure);
-  const RarityZarkersDB* look = entry ? Item(controller->rarityZarkersDBs, static_cast<int32_t>(controller->zarkersDatabase[static_cast<size_t>(group)].zarkerRarity_)) : nullptr;
+  const RarityZarkersDB* look =
+      entry ? Item(controller->rarityZarkersDBs,
+                   static_cast<int32_t>(controller->zarkersDatabase[static_cast<size_t>(group)].zarkerRarity_))
+            : nullptr;
   if (!entry || !look) {
     engine().log.Write("Characters list: no card for character " + std::to_string(id));
     return nullptr;
@@ -172,7 +175,8 @@ void PanelsController::setEarnedCharactersValues(engine::SceneObject* card, int 
     SetSprite(At(card, Card::rankIcon), rank->icoRank);
   }
   SetText(At(card, Card::trophyCount), std::to_string(r->countTrophy));
-  const zarkerRanksSettings* nextRank = r->rank < kTopRank ? Item(controller->zarkerRanksSettings_, r->rank + 1) : nullptr;
+  const zarkerRanksSettings* nextRank =
+      r->rank < kTopRank ? Item(controller->zarkerRanksSettings_, r->rank + 1) : nullptr;
   SetSliderValue(At(card, Card::trophies),
                  nextRank && nextRank->trophyRequired > 0
                      ? static_cast<float>(r->countTrophy) / static_cast<float>(nextRank->trophyRequired)

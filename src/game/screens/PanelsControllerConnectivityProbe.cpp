@@ -29,9 +29,8 @@ engine::Sequence PanelsController::CheckInternetConnection(float seconds) {
   if (!http_) http_ = std::make_unique<engine::HttpClient>(engine().mainThread);
   engine::HttpRequest request;
   request.url = *url;
-  request.timeoutSeconds = engine::TimeoutSetting(engine().settings, "probeTimeoutSeconds",
-                                                  kDefaultProbeTimeoutSeconds, kLongestProbeTimeoutSeconds,
-                                                  engine().log);
+  request.timeoutSeconds = engine::TimeoutSetting(engine().settings, "probeTimeoutSeconds", kDefaultProbeTimeoutSeconds,
+                                                  kLongestProbeTimeoutSeconds, engine().log);
   request.connectTimeoutSeconds = request.timeoutSeconds;
   request.statusOnly = true;  // only success or failure matters
   std::string address = engine::HttpClient::LoggableAddress(*url);

@@ -69,13 +69,14 @@ void PanelsController::RefreshPass() {
     bought->name = std::to_string(l);
     free->name = std::to_string(l);
     const auto at = static_cast<int32_t>(l);
-    showLaneReward(free, parts::FreePassCard::icon, parts::FreePassCard::amount, RewardAt(controller->ZarkPassItems, at));
+    showLaneReward(free, parts::FreePassCard::icon, parts::FreePassCard::amount,
+                   RewardAt(controller->ZarkPassItems, at));
     showLaneReward(bought, parts::BoughtPassCard::icon, parts::BoughtPassCard::amount,
                    RewardAt(controller->ZarkPassItemsReward, at));
     SetText(engine::ChildAt(free, parts::FreePassCard::levelNumber), std::to_string(l + 1));
     bool freeTaken = l < p.receivedZarkPassStageFree.size() && p.receivedZarkPassStageFree[l];
-    ShowLaneCard(free, parts::FreePassCard::claimedMark, static_cast<int>(l), level, freeTaken, canCollectReward, Reward,
-                 alreadyCollectedColor);
+    ShowLaneCard(free, parts::FreePassCard::claimedMark, static_cast<int>(l), level, freeTaken, canCollectReward,
+                 Reward, alreadyCollectedColor);
     if (p.buyedZarkPass) {
       bool boughtTaken = l < p.receivedZarkPassStageCommercial.size() && p.receivedZarkPassStageCommercial[l];
       ShowLaneCard(bought, parts::BoughtPassCard::claimedMark, static_cast<int>(l), level, boughtTaken,
@@ -92,7 +93,8 @@ void PanelsController::RefreshPass() {
   const ZarkerInfo* entry = FindEntry(*controller, kPassGroup, finalReward.idCharacter);
   if (!entry) return;
   std::string language = controller->languagesManager ? controller->languagesManager->loadedLanguage : "en";
-  SetText(engine::ChildAt(zarkPassCommercialContent, parts::BoughtPassLane::finalRewardName), ToUpperCase(entry->name, language));
+  SetText(engine::ChildAt(zarkPassCommercialContent, parts::BoughtPassLane::finalRewardName),
+          ToUpperCase(entry->name, language));
 }
 
 engine::Sequence PanelsController::zarkPassFill() {

@@ -12,7 +12,9 @@ namespace zark {
 
 namespace {
 // A character at the top level has no use for power points.
-bool CanTakePowerPoints(const CharacterDB& r) { return r.earned && r.nowStrength < DescriptionCharacterManager::kTopLevel; }
+bool CanTakePowerPoints(const CharacterDB& r) {
+  return r.earned && r.nowStrength < DescriptionCharacterManager::kTopLevel;
+}
 }  // namespace
 
 void PanelsController::SelectCharacterToPowerPoints(int countPowerPoints) {
@@ -20,7 +22,8 @@ void PanelsController::SelectCharacterToPowerPoints(int countPowerPoints) {
   SetShown(panelSelectCharacterPowerPoints, true);
   SetText(engine::ChildAt(panelSelectCharacterPowerPoints, parts::AllocationPanel::amount),
           std::to_string(countPowerPoints));
-  engine::SceneObject* cardTemplate = engine::ChildAt(selectCharacterPowerPointContent, AllocationContent::cardTemplate);
+  engine::SceneObject* cardTemplate =
+      engine::ChildAt(selectCharacterPowerPointContent, AllocationContent::cardTemplate);
   engine::SceneObject* list = engine::ChildAt(selectCharacterPowerPointContent, AllocationContent::list);
   if (!controller || !cardTemplate || !list) return;
   const PlayerData& p = controller->record();

@@ -17,7 +17,8 @@ namespace zark {
 void PanelsController::WriteProfileStatistics() {
   const PlayerData& p = controller->record();
   using Rows = parts::ProfileStatistics;
-  const auto found = std::count_if(p.characterDB_.begin(), p.characterDB_.end(), [](const auto& c) { return c.earned; });
+  const auto found =
+      std::count_if(p.characterDB_.begin(), p.characterDB_.end(), [](const auto& c) { return c.earned; });
   const std::pair<const engine::Part&, std::string> values[] = {
       {Rows::trophies, std::to_string(p.trophy)},
       {Rows::charactersFound, std::to_string(found) + " / " + std::to_string(p.characterDB_.size())},

@@ -16,8 +16,8 @@ std::string At(const engine::SceneObject& o, const std::string& what) { return o
 // it. What a card says of its reward is written from the catalogue's pass
 // table: a text authored on those labels would be shown until then, and
 // would say what the claim does not pay.
-void PassLanes(const engine::SceneObject& lane, const char* tag, size_t levels, const std::vector<engine::Part>& written,
-               std::vector<std::string>& problems) {
+void PassLanes(const engine::SceneObject& lane, const char* tag, size_t levels,
+               const std::vector<engine::Part>& written, std::vector<std::string>& problems) {
   if (lane.childCount() != levels) {
     problems.push_back(At(lane, "holds " + std::to_string(lane.childCount()) + " cards; the pass has " +
                                     std::to_string(levels) + " levels"));
@@ -68,8 +68,8 @@ std::vector<std::string> PanelsController::SceneProblems() const {
                                                   std::to_string(stages + 1) + " children)"));
   }
   if (sticksParent->childCount() < stages + 1) {
-    problems.push_back(At(*sticksParent, "needs a marker for each stage and one past the last (" +
-                                             std::to_string(stages + 1) + ")"));
+    problems.push_back(
+        At(*sticksParent, "needs a marker for each stage and one past the last (" + std::to_string(stages + 1) + ")"));
   }
   if (!WaySlider->parent()) problems.push_back(At(*WaySlider, "the bar needs a parent"));
   if (trophyRoadRewardIcons.size() != kRewardTypeCount) {
@@ -83,7 +83,6 @@ std::vector<std::string> PanelsController::SceneProblems() const {
   PassLanes(*zarkPassCommercialContent, "ZarkPass", controller->ZarkPassItemsReward.size(),
             {BoughtPassCard::amount, BoughtPassCard::rewardName}, problems);
 
-
   NamedTemplate(*PlayerIcoContent, "icon", problems);
   if (const engine::SceneObject* icon = PlayerIcoContent->GetChild(0); icon && !icon->image) {
     problems.push_back(At(*icon, "the icon template needs an image"));
@@ -93,7 +92,8 @@ std::vector<std::string> PanelsController::SceneProblems() const {
   // A pressed item cell's name says which item it shows.
   for (size_t i = 0; i < parts::ItemChooser::kCells; ++i) {
     const engine::SceneObject* cell = engine::ChildAt(ItemsContent.get(), parts::ItemChooser::Cell(i));
-    if (cell->name != std::to_string(i)) problems.push_back(At(*cell, "item cell " + std::to_string(i) + " must be named " + std::to_string(i)));
+    if (cell->name != std::to_string(i))
+      problems.push_back(At(*cell, "item cell " + std::to_string(i) + " must be named " + std::to_string(i)));
   }
 
   if (NotificationText->animation->defaultClip.empty()) {

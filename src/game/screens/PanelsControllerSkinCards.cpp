@@ -45,7 +45,8 @@ void PanelsController::BuildSkinCards() {
     SetSprite(engine::ChildAt(card, Card::picture), skin.skinIco);
     SetText(engine::ChildAt(card, Card::name), skin.name);
     auto currency = static_cast<size_t>(skin.typeMoney_);
-    if (currency < controller->coinsTypes.size()) SetSprite(engine::ChildAt(card, Card::currency), controller->coinsTypes[currency]);
+    if (currency < controller->coinsTypes.size())
+      SetSprite(engine::ChildAt(card, Card::currency), controller->coinsTypes[currency]);
     SetText(engine::ChildAt(card, Card::price), std::to_string(skin.cost));
     if (j < record.earnedSkin.size() && record.earnedSkin[j]) {
       SetShown(engine::ChildAt(card, Card::price), false);

@@ -43,8 +43,8 @@ void PanelsController::RefreshTrophyRoad() {
     engine::SceneObject* card = WayContent->GetChild(k);
     // The claim reads its stage from the card's name.
     if (card->name != std::to_string(k)) card->name = std::to_string(k);
-    bool claimable = k < p.receivedTrophyStage.size() && !p.receivedTrophyStage[k] &&
-                     static_cast<int64_t>(k) < p.trophyRoadNowStage;
+    bool claimable =
+        k < p.receivedTrophyStage.size() && !p.receivedTrophyStage[k] && static_cast<int64_t>(k) < p.trophyRoadNowStage;
     SetImageColor(card, claimable ? mainColorCanReceive : defaultMainColor);
     SetImageColor(engine::ChildAt(card, Card::secondColour), claimable ? secondColorCanReceive : defaultSecondColor);
     SetImageColor(engine::ChildAt(card, Card::upperColour), claimable ? upperColorCanReceive : defaultUpperColor);
@@ -53,7 +53,8 @@ void PanelsController::RefreshTrophyRoad() {
     if (k >= road.size()) continue;
     const TrophyRoadItems& reward = road[k];
     SetText(engine::ChildAt(card, Card::stageNumber), std::to_string(k + 1));
-    SetText(engine::ChildAt(card, Card::trophiesNeeded), std::to_string(int64_t{kTrophiesPerStage} * static_cast<int64_t>(k + 1)));
+    SetText(engine::ChildAt(card, Card::trophiesNeeded),
+            std::to_string(int64_t{kTrophiesPerStage} * static_cast<int64_t>(k + 1)));
     if (ShowReward(card, Card::icon, Card::caption, reward)) continue;  // its amount is the caption
     if (reward.type_ == TypeValues::Box || reward.type_ == TypeValues::BigBox) {
       const ScreenText name = reward.type_ == TypeValues::Box ? ScreenText::RewardSmallBox : ScreenText::RewardBigBox;
@@ -66,7 +67,8 @@ void PanelsController::RefreshTrophyRoad() {
         // The name keeps the form it has everywhere, so the phrase before it
         // must read with it as it is: in Russian a verb whose subject it is,
         // not one that would decline it.
-        SetText(engine::ChildAt(card, Card::caption), Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
+        SetText(engine::ChildAt(card, Card::caption),
+                Phrase(*controller, kUnlockPhrase) + " " + ToUpperCase(entry->name, language));
       }
     }
   }

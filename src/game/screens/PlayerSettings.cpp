@@ -14,9 +14,12 @@ struct SwitchKey {
 
 SwitchKey KeyOf(SettingSwitch setting) {
   switch (setting) {
-    case SettingSwitch::FastReveal: return {"FastReveal", false};
-    case SettingSwitch::ReducedMotion: return {"ReducedMotion", false};
-    case SettingSwitch::ConfirmGemSpends: return {"ConfirmGemSpends", true};
+    case SettingSwitch::FastReveal:
+      return {"FastReveal", false};
+    case SettingSwitch::ReducedMotion:
+      return {"ReducedMotion", false};
+    case SettingSwitch::ConfirmGemSpends:
+      return {"ConfirmGemSpends", true};
   }
   return {"", false};
 }

@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
-#include "engine/scene/WidgetAccess.h"
 #include "engine/core/UtcTime.h"
+#include "engine/scene/WidgetAccess.h"
 #include "engine/storage/Files.h"
 #include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
@@ -70,8 +70,7 @@ void SettingsPanel::Bind(engine::Binder& binder) {
   binder.Field(ZARK_NAMED(playerDataList), engine::Bound);
   binder.Field(ZARK_NAMED(confirmationDialog), engine::Bound);
   for (const SwitchRow& row : kSwitches) {
-    binder.Field(std::string(row.name) + "BTN", this->*row.toggle,
-                 {Widget::Button, {Toggle::off, Toggle::on}});
+    binder.Field(std::string(row.name) + "BTN", this->*row.toggle, {Widget::Button, {Toggle::off, Toggle::on}});
   }
   binder.Field(ZARK_NAMED(musicVolume), Widget::Slider | Widget::Button);
   binder.Field(ZARK_NAMED(effectsVolume), Widget::Slider | Widget::Button);
@@ -167,7 +166,8 @@ void SettingsPanel::ImportSave() {
   if (!confirmationDialog || !controller) return;
   // The player sees what the import replaces before it does.
   const PlayerData& p = controller->record();
-  const auto earned = std::count_if(p.characterDB_.begin(), p.characterDB_.end(), [](const CharacterDB& c) { return c.earned; });
+  const auto earned =
+      std::count_if(p.characterDB_.begin(), p.characterDB_.end(), [](const CharacterDB& c) { return c.earned; });
   std::string question = controller->Text(KeyOf(ScreenText::SaveImportQuestion));
   const std::pair<std::string, std::string> fills[] = {{"{nick}", p.account_nick},
                                                        {"{trophies}", std::to_string(p.trophy)},

@@ -6,9 +6,9 @@ std::optional<std::string> FromSceneJson(ExchangeStruct& offer, const nlohmann::
   if (!value.is_object()) return "expected an offer object";
   ExchangeStruct read;
   const std::pair<const char*, int32_t*> fields[] = {{"needGems", &read.needGems},
-                                                      {"needCoins", &read.needCoins},
-                                                      {"receiveGems", &read.receiveGems},
-                                                      {"receiveCoins", &read.receiveCoins}};
+                                                     {"needCoins", &read.needCoins},
+                                                     {"receiveGems", &read.receiveGems},
+                                                     {"receiveCoins", &read.receiveCoins}};
   for (const auto& [key, _] : value.items()) {
     bool known = false;
     for (const auto& [name, target] : fields) known = known || key == name;
@@ -49,8 +49,8 @@ std::vector<std::string> ProfitableRoundTrips(const std::vector<ExchangeStruct>&
       const ExchangeStruct& sell = coinPacks[j];
       if (buy.needCoins == 0 || sell.needGems == 0) continue;  // reported above, or pays nothing
       if (int64_t{buy.receiveGems} * sell.receiveCoins > int64_t{buy.needCoins} * sell.needGems) {
-        problems.push_back(offer("exchangeMoney", i) + " with exchangeGems[" + std::to_string(j) + "]: " +
-                           std::to_string(buy.needCoins) + " coins buy " + std::to_string(buy.receiveGems) +
+        problems.push_back(offer("exchangeMoney", i) + " with exchangeGems[" + std::to_string(j) +
+                           "]: " + std::to_string(buy.needCoins) + " coins buy " + std::to_string(buy.receiveGems) +
                            " gems, and gems sell at " + std::to_string(sell.receiveCoins) + " coins for " +
                            std::to_string(sell.needGems) + ": a round trip gains coins");
       }

@@ -7,9 +7,9 @@
 #include "game/hud/ValuesManager.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
+#include "game/state/LedgerItems.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaturatingAdd.h"
-#include "game/state/LedgerItems.h"
 
 namespace zark {
 
@@ -31,8 +31,7 @@ const ExchangeStruct* ShopExchange::Offer(const std::vector<ExchangeStruct>& tab
                                           const char* handler) {
   auto index = IndexFromName(button);
   if (!index || *index < 0 || static_cast<size_t>(*index) >= table.size()) {
-    engine().log.Write(std::string(handler) + ": \"" + (button ? button->name : std::string()) +
-                       "\" is not an offer");
+    engine().log.Write(std::string(handler) + ": \"" + (button ? button->name : std::string()) + "\" is not an offer");
     return nullptr;
   }
   return &table[static_cast<size_t>(*index)];
@@ -73,8 +72,9 @@ void ShopExchange::BuyCoins(engine::SceneObject* button) {
   Controller* hub = valuesManager->panelsController->controller;
   if (p.gems < offer->needGems) {
     valuesManager->panelsController->ShowNotification(kNotEnoughGems);
-  } else if (hub && !MaySpendGems(hub->confirmGemSpend, offer->needGems, {GemPurchase::What::Coins, offer->receiveCoins, {}},
-                                  [this, again = engine::ObjectRef(button)] { BuyCoins(again); })) {
+  } else if (hub &&
+             !MaySpendGems(hub->confirmGemSpend, offer->needGems, {GemPurchase::What::Coins, offer->receiveCoins, {}},
+                           [this, again = engine::ObjectRef(button)] { BuyCoins(again); })) {
     return;  // asked first; bought once agreed
   } else {
     const RecordPurse before = RecordPurse::Of(p);

@@ -94,7 +94,8 @@ void Controller::Bind(engine::Binder& binder) {
 // battle-type chooser has an entry per type.
 std::vector<std::string> Controller::SceneProblems() const {
   const engine::SceneObject& root = engine().scene.root();
-  auto problems = engine::ButtonsNamedByIndex(root, "Controller", "ChangeLanguage", languagesIndexes.size(), "language");
+  auto problems =
+      engine::ButtonsNamedByIndex(root, "Controller", "ChangeLanguage", languagesIndexes.size(), "language");
   for (auto& p : engine::ButtonsNamedByIndex(root, "Controller", "ChangeGadgetOrSpOrEquipment",
                                              parts::ItemChooser::kCells, "item cell")) {
     problems.push_back(std::move(p));
@@ -149,7 +150,8 @@ void Controller::LoadRecord() {
   auto& prefs = engine().preferences;
   auto& list = playerDataList->playerData;
   // A save that reads is always used, whatever the preferences say.
-  const bool onDisk = engine::FileExists(playerDataList->SavePath()) || engine::FileExists(playerDataList->BackupPath());
+  const bool onDisk =
+      engine::FileExists(playerDataList->SavePath()) || engine::FileExists(playerDataList->BackupPath());
   if (playerDataList->GetData() && !list.empty()) {
     if (list.size() > 1) {
       engine().log.Write("The save holds " + std::to_string(list.size()) + " records; the first one is used");

@@ -7,9 +7,9 @@
 
 #include "engine/component/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "game/characters/GemSpendCheck.h"
 #include "game/ads/AdEventRelay.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/characters/GemSpendCheck.h"
 #include "game/startup/RewardReveal.h"
 #include "game/startup/RewardScreens.h"
 
@@ -50,12 +50,12 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
   engine::ObjectRef musicBTN;
   engine::ObjectRef soundsBTN;
   engine::ObjectRef rateGameButton;
-  engine::ObjectRef videoBG;  // the animated backdrop behind the reveal's summary
-  engine::ObjectRef vkBTN;  // the community-reward button; child 3 its "taken" mark
-  engine::ObjectRef adButtonMinigame;  // the minigame result screen's double-reward offer
+  engine::ObjectRef videoBG;             // the animated backdrop behind the reveal's summary
+  engine::ObjectRef vkBTN;               // the community-reward button; child 3 its "taken" mark
+  engine::ObjectRef adButtonMinigame;    // the minigame result screen's double-reward offer
   engine::ObjectRef blackBackground;     // the battle-type chooser's dimming layer
   engine::ObjectRef battleTypesContent;  // the chooser's entries; child 1/0 the survival entry
-  bool fillStructs = false;  // runs the development export at start-up
+  bool fillStructs = false;              // runs the development export at start-up
 
   bool askLanguageAtStart = false;   // the first language choice needs the player
   bool internetIsConnected = false;  // set by the connectivity probe
@@ -104,8 +104,8 @@ class Controller : public engine::Component, public Catalogue, public AdEventRel
 
   void Bind(engine::Binder& binder) override;
   std::vector<std::string> SceneProblems() const override;
-  void Awake() override;  // the first language choice; hands the minigames the catalogue
-  void Start() override;  // the start-up sequence
+  void Awake() override;                          // the first language choice; hands the minigames the catalogue
+  void Start() override;                          // the start-up sequence
   void OnApplicationPause(bool paused) override;  // on resuming, tells what became of the saves
 
   void LoadData();

@@ -72,7 +72,8 @@ void Controller::ManageADS(const std::string& type) {
 
 void Controller::PayAdReward(int shownAdType) {
   MinigameScores scores;
-  if (minigamesContoller) scores = {minigamesContoller->bettercollect.points, minigamesContoller->collectFromSafe.points};
+  if (minigamesContoller)
+    scores = {minigamesContoller->bettercollect.points, minigamesContoller->collectFromSafe.points};
   // Filed by the request string, the button's stable name for the reward.
   if (typeDonate) PayReward("ad " + *typeDonate, [&](PlayerData& p) { PayAdRequest(*typeDonate, p, scores); });
   SetShown(adButtonMinigame, false);

@@ -39,13 +39,14 @@ struct Kind {
   const Picture* locked;
   const engine::Part* heading;
   const engine::Part* slot;
-  int slotLevel;    // below it no box gives such an item, and the slot shows its lock
+  int slotLevel;     // below it no box gives such an item, and the slot shows its lock
   float asideScale;  // a filled cell whose item is not carried
 
   size_t cells() const { return std::min(items.size(), ItemChooser::kCells); }
   bool Earned(size_t i) const { return i < earned->size() && (*earned)[i]; }
   const Item* Carried() const {
-    return *carried >= 0 && static_cast<size_t>(*carried) < items.size() ? &items[static_cast<size_t>(*carried)] : nullptr;
+    return *carried >= 0 && static_cast<size_t>(*carried) < items.size() ? &items[static_cast<size_t>(*carried)]
+                                                                         : nullptr;
   }
 };
 
@@ -53,15 +54,28 @@ struct Kind {
 std::optional<Kind> KindOf(const std::string& kind, CharacterDB& record, const ZarkerInfo& entry,
                            const DescriptionCharacterManager& sheet) {
   if (kind == "Gadget") {
-    Kind k{{}, &record.earnedGadget, &record.nowGadget, &sheet.lockedGadget, &ItemChooser::gadgetsHeading,
-           &ItemChooser::gadgetSlot, kGadgetDropLevel, kGadgetAsideScale};
+    Kind k{{},
+           &record.earnedGadget,
+           &record.nowGadget,
+           &sheet.lockedGadget,
+           &ItemChooser::gadgetsHeading,
+           &ItemChooser::gadgetSlot,
+           kGadgetDropLevel,
+           kGadgetAsideScale};
     for (const Gadgets& g : entry.gadgets) k.items.push_back({&g.icoGadget, &g.nameGadget, &g.descriptionGadget});
     return k;
   }
   if (kind == "SP") {
-    Kind k{{}, &record.earnedSP, &record.nowSP, &sheet.lockedSP, &ItemChooser::starPowersHeading,
-           &ItemChooser::starPowerSlot, kStarPowerDropLevel, kStarPowerAsideScale};
-    for (const StarPower& s : entry.starPower) k.items.push_back({&s.icoStarPower, &s.nameStarPower, &s.descriptionStarPower});
+    Kind k{{},
+           &record.earnedSP,
+           &record.nowSP,
+           &sheet.lockedSP,
+           &ItemChooser::starPowersHeading,
+           &ItemChooser::starPowerSlot,
+           kStarPowerDropLevel,
+           kStarPowerAsideScale};
+    for (const StarPower& s : entry.starPower)
+      k.items.push_back({&s.icoStarPower, &s.nameStarPower, &s.descriptionStarPower});
     return k;
   }
   return std::nullopt;

@@ -53,7 +53,8 @@ engine::Sequence KeepScores(engine::Component& owner, platform::GamesServices& s
 void Controller::OpenPage(const char* setting) {
   const auto url = engine().settings.Get(setting);
   if (!url || !platform->urls.Open(*url)) {
-    engine().log.Write(std::string("The setting ") + setting + " holds no http or https address; the page is not opened");
+    engine().log.Write(std::string("The setting ") + setting +
+                       " holds no http or https address; the page is not opened");
   }
 }
 
@@ -104,8 +105,8 @@ void Controller::InitPlayServices() {
   platform::GamesServicesConfig config = platform::GamesServices::DefaultConfiguration();
   config.storePath = engine().folders.privateFolder + "leaderboards.json";
   config.reportUrl = settings.GetOr("leaderboardReportUrl", "");
-  config.timeoutSeconds =
-      engine::TimeoutSetting(settings, "leaderboardTimeoutSeconds", config.timeoutSeconds, kLongestReportSeconds, engine().log);
+  config.timeoutSeconds = engine::TimeoutSetting(settings, "leaderboardTimeoutSeconds", config.timeoutSeconds,
+                                                 kLongestReportSeconds, engine().log);
   config.connectTimeoutSeconds = std::min(config.connectTimeoutSeconds, config.timeoutSeconds);
   config.log = [this](const std::string& line) { engine().log.Write(line); };
   config.clock = [this] { return engine().time(); };
@@ -122,10 +123,12 @@ void Controller::InitPlayServices() {
 
 void Controller::PushLeaderboard() {
   const PlayerData& p = record();
-  for (const auto& [setting, score] : {std::pair{kTrophyBoardSetting, p.trophy}, std::pair{kMegaBoxBoardSetting, p.openedMegaCases}}) {
+  for (const auto& [setting, score] :
+       {std::pair{kTrophyBoardSetting, p.trophy}, std::pair{kMegaBoxBoardSetting, p.openedMegaCases}}) {
     const std::string board = engine().settings.GetOr(setting, "");
     if (board.size() != kBoardIdLength) {
-      engine().log.Write(std::string("The setting ") + setting + " is not a leaderboard id of 18 characters; no score is reported");
+      engine().log.Write(std::string("The setting ") + setting +
+                         " is not a leaderboard id of 18 characters; no score is reported");
       continue;
     }
     platform->gamesServices.ReportScore(static_cast<int64_t>(score), board);

@@ -5,8 +5,8 @@
 #include "game/catalogue/Addressing.h"
 #include "game/startup/Controller.h"
 #include "game/startup/RewardLanes.h"
-#include "game/state/PlayerDataList.h"
 #include "game/state/LedgerItems.h"
+#include "game/state/PlayerDataList.h"
 
 namespace zark {
 
@@ -30,7 +30,6 @@ int32_t RecordOfPassCharacter(const Catalogue& catalogue, const PlayerData& p, i
                          [&](const CharacterDB& r) { return r.DBName == entry->dbName; });
   return it == p.characterDB_.end() ? -1 : static_cast<int32_t>(it - p.characterDB_.begin());
 }
-
 
 }  // namespace
 
@@ -81,15 +80,17 @@ void Controller::ZarkPassBuy(const std::string& type) {
     engine().log.Write("ZarkPassBuy: six levels more would pass the lanes' last level");
   } else if (p.gems < price) {
     rewardScreens.showNotification(kNotEnoughGems);
-  } else if (!MaySpendGems(confirmGemSpend, price,
-                           {advanced ? GemPurchase::What::PassWithLevels : GemPurchase::What::Pass, kAdvancedLevels, {}},
-                           [this, type] { ZarkPassBuy(type); })) {
+  } else if (!MaySpendGems(
+                 confirmGemSpend, price,
+                 {advanced ? GemPurchase::What::PassWithLevels : GemPurchase::What::Pass, kAdvancedLevels, {}},
+                 [this, type] { ZarkPassBuy(type); })) {
     return;  // asked first; bought (and shown) once agreed
   } else {
     const RecordPurse before = RecordPurse::Of(p);
     p.buyedZarkPass = true;
     p.gems -= price;
-    playerDataList->ledger().Append(PurseChange(LedgerKind::Purchase, advanced ? "pass with levels" : "pass", before, p));
+    playerDataList->ledger().Append(
+        PurseChange(LedgerKind::Purchase, advanced ? "pass with levels" : "pass", before, p));
     if (advanced) {
       // The progress moves with the level: the levels bought stay earned, and
       // the boxes go on from there.

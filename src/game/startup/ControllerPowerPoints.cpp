@@ -19,9 +19,11 @@ const TrophyRoadItems* Controller::PendingPowerPoints() {
       break;
     case RewardTrack::Pass:
       reward = RewardAt(nowZarkPass ? ZarkPassItemsReward : ZarkPassItems, nowTrophyRoadID);
-      claimed = IsClaimed(nowZarkPass ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, nowTrophyRoadID);
+      claimed =
+          IsClaimed(nowZarkPass ? p.receivedZarkPassStageCommercial : p.receivedZarkPassStageFree, nowTrophyRoadID);
       break;
-    case RewardTrack::None: break;
+    case RewardTrack::None:
+      break;
   }
   return reward && reward->type_ == TypeValues::PowerPoints && !claimed ? reward : nullptr;
 }

@@ -11,7 +11,8 @@ namespace zark {
 void Controller::HandOverReward(const TrophyRoadItems& reward, RewardTrack track, const DroppedItemDB& character) {
   using Type = DroppedItemDB::type;
   // Power points reach the record, and the ledger, once they have a character.
-  if (reward.type_ != TypeValues::PowerPoints) playerDataList->ledger().Append(RewardLedgerEntry(reward, track, character));
+  if (reward.type_ != TypeValues::PowerPoints)
+    playerDataList->ledger().Append(RewardLedgerEntry(reward, track, character));
   DroppedItemDB item;
   switch (reward.type_) {
     case TypeValues::Coins:

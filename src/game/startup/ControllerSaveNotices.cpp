@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
-#include "game/state/ItemGrant.h"
 #include "game/localisation/TextKeys.h"
 #include "game/startup/Controller.h"
+#include "game/state/ItemGrant.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {
@@ -11,11 +11,16 @@ namespace {
 // The language key of each notice; the notification table has no text for them.
 const char* NoticeKey(SaveNotice notice) {
   switch (notice) {
-    case SaveNotice::SetAside: return KeyOf(ScreenText::SaveSetAside);
-    case SaveNotice::RestoredFromBackup: return KeyOf(ScreenText::SaveRestored);
-    case SaveNotice::SaveFailed: return KeyOf(ScreenText::SaveFailed);
-    case SaveNotice::BoxFinished: return KeyOf(ScreenText::SaveBoxFinished);
-    case SaveNotice::FolderRecreated: return KeyOf(ScreenText::SaveFolderRecreated);
+    case SaveNotice::SetAside:
+      return KeyOf(ScreenText::SaveSetAside);
+    case SaveNotice::RestoredFromBackup:
+      return KeyOf(ScreenText::SaveRestored);
+    case SaveNotice::SaveFailed:
+      return KeyOf(ScreenText::SaveFailed);
+    case SaveNotice::BoxFinished:
+      return KeyOf(ScreenText::SaveBoxFinished);
+    case SaveNotice::FolderRecreated:
+      return KeyOf(ScreenText::SaveFolderRecreated);
   }
   return "";
 }

@@ -46,7 +46,8 @@ struct ItemChooser {
     std::vector<engine::Part> all{picture, gadgetsHeading, starPowersHeading, name, description};
     for (size_t i = 0; i < kCells; ++i) {
       all.push_back(Cell(i));
-      for (const auto* part : {&ItemCell::picture, &ItemCell::carried, &ItemCell::lockOverlay, &ItemCell::lockedPicture}) {
+      for (const auto* part :
+           {&ItemCell::picture, &ItemCell::carried, &ItemCell::lockOverlay, &ItemCell::lockedPicture}) {
         all.push_back(Within(Cell(i), *part));
       }
     }

@@ -13,7 +13,6 @@ struct LanguageChoice {
   std::string chosen;
   bool askPlayer = false;
 };
-LanguageChoice ChooseFirstLanguage(const std::string& englishLanguageName,
-                                   const std::vector<std::string>& offered);
+LanguageChoice ChooseFirstLanguage(const std::string& englishLanguageName, const std::vector<std::string>& offered);
 
 }  // namespace zark

@@ -72,7 +72,8 @@ void MatchCharactersByName(PlayerData& p, const Catalogue& c, Log& log) {
   p.characterDB_.clear();
   int added = 0;
   EachEntry(c, [&](int g, int j, const ZarkerInfo& entry) {
-    auto it = std::find_if(stored.begin(), stored.end(), [&](const CharacterDB& r) { return r.DBName == entry.dbName; });
+    auto it =
+        std::find_if(stored.begin(), stored.end(), [&](const CharacterDB& r) { return r.DBName == entry.dbName; });
     if (it == stored.end()) {
       p.characterDB_.push_back(NewCharacterRecord(c, g, j));
       ++added;

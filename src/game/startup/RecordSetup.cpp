@@ -69,8 +69,8 @@ void ReconcileRecord(PlayerData& p, const Catalogue& catalogue) {
     const auto& entries = catalogue.zarkersDatabase[g].zarkerInfo_;
     for (size_t j = 0; j < entries.size(); ++j) {
       const auto& entry = entries[j];
-      bool found = std::any_of(records.begin(), records.end(),
-                               [&](const CharacterDB& c) { return c.DBName == entry.dbName; });
+      bool found =
+          std::any_of(records.begin(), records.end(), [&](const CharacterDB& c) { return c.DBName == entry.dbName; });
       ++position;
       if (!found) {
         records.insert(records.begin() + position,
@@ -108,7 +108,8 @@ void ReconcileRecord(PlayerData& p, const Catalogue& catalogue) {
 std::vector<std::string> GuardRecordIndexes(PlayerData& p, const Catalogue& catalogue) {
   std::vector<std::string> changes;
   auto reset = [&](int32_t& field, int32_t value, const std::string& name) {
-    changes.push_back("Saved " + name + " " + std::to_string(field) + " is out of range; set to " + std::to_string(value));
+    changes.push_back("Saved " + name + " " + std::to_string(field) + " is out of range; set to " +
+                      std::to_string(value));
     field = value;
   };
   auto inRange = [](int32_t value, size_t size) { return value >= 0 && static_cast<size_t>(value) < size; };
@@ -127,7 +128,8 @@ std::vector<std::string> GuardRecordIndexes(PlayerData& p, const Catalogue& cata
     const std::string who = "character " + c.DBName + " ";
     const ZarkerInfo* entry = EntryByName(catalogue, c.DBName);
     if (!entry) continue;  // not in the catalogue: kept as stored
-    if (c.nowStrength < 1 || c.nowStrength > kMaxLevel) reset(c.nowStrength, std::clamp(c.nowStrength, 1, kMaxLevel), who + "level");
+    if (c.nowStrength < 1 || c.nowStrength > kMaxLevel)
+      reset(c.nowStrength, std::clamp(c.nowStrength, 1, kMaxLevel), who + "level");
     int32_t maxRank = static_cast<int32_t>(catalogue.zarkerRanksSettings_.size()) - 1;
     if (c.rank < 0 || c.rank > maxRank) reset(c.rank, std::clamp(c.rank, 0, std::max(maxRank, 0)), who + "rank");
     if (!inRange(c.nowSkin, entry->skins.size())) reset(c.nowSkin, 0, who + "skin");

@@ -18,10 +18,18 @@ LedgerEntry RewardLedgerEntry(const TrophyRoadItems& reward, RewardTrack track, 
       entry.items.push_back({"gems", 0, -1, reward.count});
       break;
     case TypeValues::PowerPoints:
-    case TypeValues::Zarker: entry.items.push_back(LedgerItemOf(given)); break;
-    case TypeValues::Box: entry.items.push_back({"small box", 0, -1, 1}); break;
-    case TypeValues::BigBox: entry.items.push_back({"big box", 0, -1, 1}); break;
-    case TypeValues::MegaBox: entry.items.push_back({"mega box", 0, -1, 1}); break;
+    case TypeValues::Zarker:
+      entry.items.push_back(LedgerItemOf(given));
+      break;
+    case TypeValues::Box:
+      entry.items.push_back({"small box", 0, -1, 1});
+      break;
+    case TypeValues::BigBox:
+      entry.items.push_back({"big box", 0, -1, 1});
+      break;
+    case TypeValues::MegaBox:
+      entry.items.push_back({"mega box", 0, -1, 1});
+      break;
   }
   return entry;
 }

@@ -1,8 +1,8 @@
 #include "game/startup/SettingsToggle.h"
 
 #include "engine/scene/WidgetAccess.h"
-#include "game/startup/ControllerParts.h"
 #include "game/startup/Controller.h"
+#include "game/startup/ControllerParts.h"
 #include "game/state/PlayerDataList.h"
 
 namespace zark {

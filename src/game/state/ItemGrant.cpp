@@ -28,10 +28,15 @@ bool GrantItem(PlayerData& record, const DroppedItemDB& item) {
         return true;
       }
       return false;
-    case Type::Coins: SaturatingAdd(record.coins, item.countMoney); return true;
-    case Type::Gems: SaturatingAdd(record.gems, item.countGems); return true;
+    case Type::Coins:
+      SaturatingAdd(record.coins, item.countMoney);
+      return true;
+    case Type::Gems:
+      SaturatingAdd(record.gems, item.countGems);
+      return true;
     case Type::Gadget:
-    case Type::StarPower: return true;
+    case Type::StarPower:
+      return true;
   }
   return false;
 }

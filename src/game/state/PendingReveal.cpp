@@ -50,7 +50,8 @@ std::optional<DroppedItemDB> ItemFromJson(const Json& o) {
   if (!o.is_object()) return std::nullopt;
   DroppedItemDB item;
   int32_t type = -1;
-  bool whole = int32("type", type) && type >= static_cast<int32_t>(Type::Zarker) && type <= static_cast<int32_t>(Type::Gems);
+  bool whole =
+      int32("type", type) && type >= static_cast<int32_t>(Type::Zarker) && type <= static_cast<int32_t>(Type::Gems);
   VisitItem([&](const char* key, int32_t& field) { whole = whole && int32(key, field); }, item);
   if (!whole) return std::nullopt;
   item.type_ = static_cast<Type>(type);

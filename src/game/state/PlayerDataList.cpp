@@ -18,11 +18,11 @@ constexpr const char* kSaveFileName = "/PlayerData.lox";
 constexpr const char* kLedgerFileName = "/PlayerLedger.db";
 }  // namespace
 
-void PlayerDataList::Bind(engine::Binder& binder) {
-  binder.Handler(ZARK_NAMED_METHOD(SaveData));
-}
+void PlayerDataList::Bind(engine::Binder& binder) { binder.Handler(ZARK_NAMED_METHOD(SaveData)); }
 
-void PlayerDataList::Awake() { engine().frameEnd.Add(this, [this] { SaveWhenDue(); }); }
+void PlayerDataList::Awake() {
+  engine().frameEnd.Add(this, [this] { SaveWhenDue(); });
+}
 
 void PlayerDataList::OnApplicationPause(bool paused) {
   if (paused) SaveData();
@@ -101,7 +101,9 @@ void PlayerDataList::RecreateRemovedFolder() {
   const bool ledgerGone = ledger_.IsOpen() && !engine::FileExists(ledger_.path());
   if (!saveGone && !ledgerGone) return;
   engine().log.Write("The save folder " + SaveFolder() + " lost its " +
-                     (saveGone && ledgerGone ? "save and ledger" : saveGone ? "save" : "ledger") +
+                     (saveGone && ledgerGone ? "save and ledger"
+                      : saveGone             ? "save"
+                                             : "ledger") +
                      " while the game ran; the folder, the save and a new ledger are made again");
   notices.push_back(SaveNotice::FolderRecreated);
   std::error_code ec;
@@ -138,13 +140,14 @@ bool PlayerDataList::Write(const std::string& text, bool keepGeneration) {
   // The unrevealed items go first, filed under the new save and beside those
   // of the one it replaces, so whichever save a stop leaves finds its own.
   if (auto error = PendingReveal(PendingPath()).Write(text, unrevealed, previous)) {
-    return Fail(std::string("Save failed, ") + (previous.empty() ? "no save was written" : "the previous save is kept") +
+    return Fail(std::string("Save failed, ") +
+                (previous.empty() ? "no save was written" : "the previous save is kept") +
                 ": the unrevealed items could not be kept: " + *error);
   }
   if (ledger_.HasPending()) ledger_.SaveIntended(PendingReveal::Digest(text));
   if (auto error = engine::WriteFileAtomic(path, text)) {
-    return Fail(std::string("Save failed, ") + (previous.empty() ? "no save was written" : "the previous save is kept") +
-                ": " + *error);
+    return Fail(std::string("Save failed, ") +
+                (previous.empty() ? "no save was written" : "the previous save is kept") + ": " + *error);
   }
   ledger_.SaveLanded();
   lastSaveSucceeded_ = true;

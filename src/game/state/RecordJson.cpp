@@ -235,7 +235,8 @@ class RepairingReader {
   }
 
   void Read(const Json& v, std::string& out, const std::string& fallback, const std::string& where) {
-    if (textWasMended_ && v.is_string() && v.get_ref<const std::string&>().find(kReplacementCharacter) != std::string::npos) {
+    if (textWasMended_ && v.is_string() &&
+        v.get_ref<const std::string&>().find(kReplacementCharacter) != std::string::npos) {
       out = fallback;
       Repair(where, v, "(text that was not UTF-8) its first-record value " + Excerpt(ToJson(fallback)));
       return;

@@ -30,15 +30,16 @@ const engine::Color kRed = {0.8f, 0.2f, 0.1f, 1}, kGreen = {0.45f, 0.5f, 0.1f, 1
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PerceivedDistanceOf,
-    ::testing::Values(ColourPair{"SameColour", kRed, kRed, Vision::Deuteranopia, 0, 1e-9},
-                      ColourPair{"BlackAndWhiteNormal", kBlack, kWhite, Vision::Normal, 99, 101},
-                      ColourPair{"BlackAndWhiteTritan", kBlack, kWhite, Vision::Tritanopia, 95, 101},
-                      ColourPair{"RedGreenNormal", kRed, kGreen, Vision::Normal, 30, 200},
-                      ColourPair{"RedGreenDeutan", kRed, kGreen, Vision::Deuteranopia, 0, 10},
-                      ColourPair{"PinkAndBrownNormal", {0.9f, 0.3f, 0.3f, 1}, {0.6f, 0.4f, 0.3f, 1}, Vision::Normal, 40, 200},
-                      ColourPair{"PinkAndBrownProtan", {0.9f, 0.3f, 0.3f, 1}, {0.6f, 0.4f, 0.3f, 1}, Vision::Protanopia, 0, 5},
-                      ColourPair{"SkyAndTealTritan", {0.2f, 0.6f, 0.9f, 1}, {0.4f, 0.7f, 0.7f, 1}, Vision::Tritanopia, 0, 12},
-                      ColourPair{"RedBlueDeutan", kRed, kBlue, Vision::Deuteranopia, 30, 200}),
+    ::testing::Values(
+        ColourPair{"SameColour", kRed, kRed, Vision::Deuteranopia, 0, 1e-9},
+        ColourPair{"BlackAndWhiteNormal", kBlack, kWhite, Vision::Normal, 99, 101},
+        ColourPair{"BlackAndWhiteTritan", kBlack, kWhite, Vision::Tritanopia, 95, 101},
+        ColourPair{"RedGreenNormal", kRed, kGreen, Vision::Normal, 30, 200},
+        ColourPair{"RedGreenDeutan", kRed, kGreen, Vision::Deuteranopia, 0, 10},
+        ColourPair{"PinkAndBrownNormal", {0.9f, 0.3f, 0.3f, 1}, {0.6f, 0.4f, 0.3f, 1}, Vision::Normal, 40, 200},
+        ColourPair{"PinkAndBrownProtan", {0.9f, 0.3f, 0.3f, 1}, {0.6f, 0.4f, 0.3f, 1}, Vision::Protanopia, 0, 5},
+        ColourPair{"SkyAndTealTritan", {0.2f, 0.6f, 0.9f, 1}, {0.4f, 0.7f, 0.7f, 1}, Vision::Tritanopia, 0, 12},
+        ColourPair{"RedBlueDeutan", kRed, kBlue, Vision::Deuteranopia, 30, 200}),
     zark::testing::CaseName());
 
 }  // namespace

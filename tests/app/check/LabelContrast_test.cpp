@@ -53,20 +53,27 @@ class LabelContrast : public ::testing::Test {
 // light card; a dark title that turns orange for a defeat.
 TEST_F(LabelContrast, RefusesEachLabelUnderItsPlateWithBothColoursAndTheRatio) {
   const std::vector<std::string> expected = {
-      kFolder + "broken_card.json: Canvas/Card/Name: the label's colour #FFFFFF reads at 1.32:1 on its plate #E0E0E0 "
-                "(Canvas/Card), needs 4.5:1",
-      kFolder + "broken.json: Canvas/Sheet/Shade/Label: the label's colour #FFFFFF reads at 2.72:1 on its plate #9D9D9D "
-                "(Canvas/Sheet/Shade), needs 4.5:1",
-      kFolder + "broken.json: Canvas/BadgeText: the label's colour #FFFFFF reads at 1.56:1 on its plate #F2CC33 "
-                "(Canvas/Badge), needs 4.5:1",
-      kFolder + "broken.json: Canvas/Stage/Reward: the label's colour #FFFFFF reads at 1.56:1 on its plate #FFC733 "
-                "(Canvas/Stage), needs 4.5:1",
-      kFolder + "broken.json: Canvas/Board/Title: the label's colour #DB6E1A reads at 2.54:1 on its plate #E0E0E0 "
-                "(Canvas/Board), needs 4.5:1",
-      kFolder + "broken.json: Canvas/Gems/Amount: the label's colour #FFFFFF reads at 1.00:1 on its plate #FFFFFF "
-                "(Canvas/Gems/Glow), needs 4.5:1",
-      kFolder + "broken.json: Canvas/Row/0/Count: the label's colour #FFFFFF reads at 1.24:1 on its plate #E6E6F2 "
-                "(Canvas/Row/0), needs 4.5:1 (and 2 copies like it)",
+      kFolder +
+          "broken_card.json: Canvas/Card/Name: the label's colour #FFFFFF reads at 1.32:1 on its plate #E0E0E0 "
+          "(Canvas/Card), needs 4.5:1",
+      kFolder +
+          "broken.json: Canvas/Sheet/Shade/Label: the label's colour #FFFFFF reads at 2.72:1 on its plate #9D9D9D "
+          "(Canvas/Sheet/Shade), needs 4.5:1",
+      kFolder +
+          "broken.json: Canvas/BadgeText: the label's colour #FFFFFF reads at 1.56:1 on its plate #F2CC33 "
+          "(Canvas/Badge), needs 4.5:1",
+      kFolder +
+          "broken.json: Canvas/Stage/Reward: the label's colour #FFFFFF reads at 1.56:1 on its plate #FFC733 "
+          "(Canvas/Stage), needs 4.5:1",
+      kFolder +
+          "broken.json: Canvas/Board/Title: the label's colour #DB6E1A reads at 2.54:1 on its plate #E0E0E0 "
+          "(Canvas/Board), needs 4.5:1",
+      kFolder +
+          "broken.json: Canvas/Gems/Amount: the label's colour #FFFFFF reads at 1.00:1 on its plate #FFFFFF "
+          "(Canvas/Gems/Glow), needs 4.5:1",
+      kFolder +
+          "broken.json: Canvas/Row/0/Count: the label's colour #FFFFFF reads at 1.24:1 on its plate #E6E6F2 "
+          "(Canvas/Row/0), needs 4.5:1 (and 2 copies like it)",
   };
   EXPECT_EQ(Check("broken.json"), expected);
 }

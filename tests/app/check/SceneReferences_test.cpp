@@ -26,16 +26,18 @@ std::vector<std::pair<std::string, std::string>> Pairs(const std::vector<SceneRe
 
 TEST(SceneReferences, LabelKeysComeWithTheirObjectsPath) {
   auto keys = TranslatedLabelKeys(nlohmann::json::parse(kScene));
-  std::vector<std::pair<std::string, std::string>> expected = {{"UI_TITLE", "Canvas/Title"}, {"UI_CARD", "Canvas/#1/Label"}};
+  std::vector<std::pair<std::string, std::string>> expected = {{"UI_TITLE", "Canvas/Title"},
+                                                               {"UI_CARD", "Canvas/#1/Label"}};
   EXPECT_EQ(Pairs(keys), expected);
 }
 
 TEST(SceneReferences, AssetsAreFoundInWidgetsAndComponentFields) {
   auto assets = SceneAssets(nlohmann::json::parse(kScene));
-  std::vector<std::pair<std::string, std::string>> expected = {{"art/ui/panel.png", "Canvas image.sprite"},
-                                                               {"art/ui/coin.png", "Canvas/Hud components[0].fields.icons[0]"},
-                                                               {"art/ui/gem.png", "Canvas/Hud components[0].fields.icons[1]"},
-                                                               {"sound/ui/click.wav", "Audio audio.clip"}};
+  std::vector<std::pair<std::string, std::string>> expected = {
+      {"art/ui/panel.png", "Canvas image.sprite"},
+      {"art/ui/coin.png", "Canvas/Hud components[0].fields.icons[0]"},
+      {"art/ui/gem.png", "Canvas/Hud components[0].fields.icons[1]"},
+      {"sound/ui/click.wav", "Audio audio.clip"}};
   EXPECT_EQ(Pairs(assets), expected);
 }
 

@@ -137,7 +137,9 @@ TEST_P(ConnectivityProbeReplies, ASuccessfulReplyOfAnyLengthConnects) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectivityProbeReplies,
                          ::testing::Values(LoopbackServer::Mode::Huge, LoopbackServer::Mode::SlowBody),
-                         [](const auto& tested) { return tested.param == LoopbackServer::Mode::Huge ? "Huge" : "SlowBody"; });
+                         [](const auto& tested) {
+                           return tested.param == LoopbackServer::Mode::Huge ? "Huge" : "SlowBody";
+                         });
 
 TEST_F(ConnectivityProbe, AnEndlessTimeOutSettingIsReplacedByTheDefault) {
   LoopbackServer silent(LoopbackServer::Mode::Silent);

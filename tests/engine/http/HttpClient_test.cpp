@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "engine/core/MainThreadQueue.h"
 #include "LoopbackServer.h"
+#include "engine/core/MainThreadQueue.h"
 #include "support/CaseName.h"
 
 namespace zark {

@@ -88,7 +88,7 @@ class LoopbackServer {
         held.push_back(client);
         continue;
       }
-      std::string body = mode_ == Mode::Large ? std::string(64 * 1024, 'x')
+      std::string body = mode_ == Mode::Large                             ? std::string(64 * 1024, 'x')
                          : mode_ == Mode::Huge || mode_ == Mode::SlowBody ? std::string(1 << 20, 'x')
                                                                           : std::string("ok");
       std::string status = mode_ == Mode::ServerError ? "500 Internal Server Error" : "200 OK";
@@ -97,8 +97,9 @@ class LoopbackServer {
         body = reply.body;
         status = std::to_string(reply.status) + (reply.status < 400 ? " OK" : " Refused");
       }
-      std::string head = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+      std::string head = "HTTP/1.1 " + status +
+                         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+                         "\r\nConnection: close\r\n\r\n";
       if (mode_ == Mode::SlowBody) {
         Trickle(client, head, body, deadline);
       } else {

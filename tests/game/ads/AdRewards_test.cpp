@@ -129,9 +129,11 @@ TEST(FreshInstall, ShowsHouseAdsThatPayAndFillsBothLeaderboards) {
   game.record().openedMegaCases = 2;
   game.controller().CheckLeaderBoardScore();
   for (const char* board : {"Trophies", "MegaBoxes"}) {
-    const engine::SceneObject* best = session->engine().scene.Find(std::string("Canvas/LeaderboardPanel/") + board + "/Best");
+    const engine::SceneObject* best =
+        session->engine().scene.Find(std::string("Canvas/LeaderboardPanel/") + board + "/Best");
     ASSERT_NE(best, nullptr);
-    EXPECT_EQ(best->text->text, game.controller().Text("UI_LEADERBOARD_BEST") + (board == std::string("Trophies") ? " 12" : " 2"));
+    EXPECT_EQ(best->text->text,
+              game.controller().Text("UI_LEADERBOARD_BEST") + (board == std::string("Trophies") ? " 12" : " 2"));
   }
 }
 

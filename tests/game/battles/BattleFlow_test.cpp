@@ -5,10 +5,10 @@
 #include <optional>
 #include <set>
 
+#include "BattleFixture.h"
 #include "game/battles/BattleRules.h"
 #include "platform/Platform.h"
 #include "support/CaseName.h"
-#include "BattleFixture.h"
 
 namespace zark {
 namespace {
@@ -73,13 +73,15 @@ TEST_P(TeamBoard, ShowsTheOutcomeTheMarkerAndThePlayerAndMovesTheRecord) {
     EXPECT_TRUE(board->activeSelf());
     EXPECT_FALSE(Board(true)->activeSelf());
     EXPECT_EQ(TextAt(board, BattleBoard::title), controller().phrases[c.defeat ? 3 : 2]);
-    EXPECT_EQ(ChildAt(board, BattleBoard::title)->text->color, c.defeat ? battles().defeatColour : battles().victoryColour);
+    EXPECT_EQ(ChildAt(board, BattleBoard::title)->text->color,
+              c.defeat ? battles().defeatColour : battles().victoryColour);
     EXPECT_EQ(TextAt(board, BattleBoard::change), c.change);
     EXPECT_EQ(selected().countTrophy, c.trophiesAfter);
     EXPECT_EQ(player.trophy, 500 + (c.trophiesAfter - c.trophies));
     // One best-player marker, on the winning side.
     int ownMarks = 0, theirMarks = 0;
-    for (SceneObject* slot : Slots(board, BattleBoard::slots)) ownMarks += ChildAt(slot, PlayerSlot::best)->activeSelf();
+    for (SceneObject* slot : Slots(board, BattleBoard::slots))
+      ownMarks += ChildAt(slot, PlayerSlot::best)->activeSelf();
     for (SceneObject* slot : Slots(board, BattleBoard::opponents)) {
       theirMarks += ChildAt(slot, PlayerSlot::best)->activeSelf();
     }
@@ -270,13 +272,13 @@ TEST_P(MadeUpPlayers, ShowLevelsAndTrophiesCloseToThePlayersAndKnownNicknames) {
   EXPECT_LE(highestTrophies, c.highestTrophies);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MadeUpPlayers,
-    ::testing::Values(MadeUpCase{"TeamAtTheTopLevel", kTeamType, 11, 300, 10, 11, 200, 399},
-                      MadeUpCase{"TeamAtTheLowestLevel", kTeamType, 1, 300, 1, 2, 200, 399},
-                      MadeUpCase{"SurvivalAtTheTopLevel", kSoloType, 11, 20, 10, 11, 0, 119},
-                      MadeUpCase{"SurvivalAtTheLowestLevelWithTwentyTrophies", kSoloType, 1, 20, 1, 2, 0, 119}),
-    zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, MadeUpPlayers,
+                         ::testing::Values(MadeUpCase{"TeamAtTheTopLevel", kTeamType, 11, 300, 10, 11, 200, 399},
+                                           MadeUpCase{"TeamAtTheLowestLevel", kTeamType, 1, 300, 1, 2, 200, 399},
+                                           MadeUpCase{"SurvivalAtTheTopLevel", kSoloType, 11, 20, 10, 11, 0, 119},
+                                           MadeUpCase{"SurvivalAtTheLowestLevelWithTwentyTrophies", kSoloType, 1, 20, 1,
+                                                      2, 0, 119}),
+                         zark::testing::CaseName());
 
 // --- The search --------------------------------------------------------------
 
@@ -377,8 +379,8 @@ TEST_F(Battles, CancellingStopsAPendingJingle) {
 TEST_F(Battles, EverySettlementRefreshesTheHeadUpDisplay) {
   ASSERT_TRUE(PlayUntilResults(kTeamType));
   EXPECT_EQ(Find("Canvas/MainPanel/TopBar/ProfileButton/Trophies/Value")->text->text, std::to_string(record().trophy));
-  EXPECT_EQ(Find("Canvas/MainPanel/Character/Rank/ValueTrophy")->text->text.find(std::to_string(selected().countTrophy)),
-            0u);
+  EXPECT_EQ(
+      Find("Canvas/MainPanel/Character/Rank/ValueTrophy")->text->text.find(std::to_string(selected().countTrophy)), 0u);
 }
 
 // --- Leaving the result screen -------------------------------------------------
@@ -412,7 +414,8 @@ TEST_P(AdsAfterBattles, ArePreparedAfterTheFifthAndShownAfterTheFifteenth) {
       EXPECT_TRUE(Contains(sounds, "sound/ui/click.wav"));
       EXPECT_TRUE(Contains(sounds, "sound/battle/after_match.wav"));
       // The result music ends with the result screen, whichever of the two played.
-      EXPECT_EQ(StoppedSounds(), (std::vector<std::string>{"sound/battle/win_music.wav", "sound/battle/lose_music.wav"}));
+      EXPECT_EQ(StoppedSounds(),
+                (std::vector<std::string>{"sound/battle/win_music.wav", "sound/battle/lose_music.wav"}));
     }
     EXPECT_TRUE(Find("Canvas/MainPanel")->activeSelf());
     EXPECT_FALSE(battles().battleResultsPanel->activeSelf());

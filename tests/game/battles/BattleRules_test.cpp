@@ -35,17 +35,16 @@ TEST_P(TeamSettlement, MovesTheCharacterAndTheTotalAlikeAndNeverBelowZero) {
   EXPECT_EQ(player.trophy, c.totalAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TeamSettlement,
-    ::testing::Values(TeamCase{"DefeatWithTwoTrophiesTakesOnlyThose", false, 2, 50, "-2", 0, 48},
-                      TeamCase{"DefeatWithNoTrophiesTakesNothing", false, 0, 50, "-0", 0, 50},
-                      TeamCase{"DefeatWithExactlyThree", false, 3, 10, "-3", 0, 7},
-                      TeamCase{"DefeatWithPlenty", false, 120, 500, "-3", 117, 497},
-                      TeamCase{"VictoryFromNothing", true, 0, 0, "+8", 8, 8},
-                      TeamCase{"VictoryFromPlenty", true, 120, 500, "+8", 128, 508},
-                      TeamCase{"VictoryAtTheTopOfTheRangeStopsThere", true, INT32_MAX - 2, INT32_MAX - 1, "+8",
-                               INT32_MAX, INT32_MAX}),
-    zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TeamSettlement,
+                         ::testing::Values(TeamCase{"DefeatWithTwoTrophiesTakesOnlyThose", false, 2, 50, "-2", 0, 48},
+                                           TeamCase{"DefeatWithNoTrophiesTakesNothing", false, 0, 50, "-0", 0, 50},
+                                           TeamCase{"DefeatWithExactlyThree", false, 3, 10, "-3", 0, 7},
+                                           TeamCase{"DefeatWithPlenty", false, 120, 500, "-3", 117, 497},
+                                           TeamCase{"VictoryFromNothing", true, 0, 0, "+8", 8, 8},
+                                           TeamCase{"VictoryFromPlenty", true, 120, 500, "+8", 128, 508},
+                                           TeamCase{"VictoryAtTheTopOfTheRangeStopsThere", true, INT32_MAX - 2,
+                                                    INT32_MAX - 1, "+8", INT32_MAX, INT32_MAX}),
+                         zark::testing::CaseName());
 
 struct SurvivalCase {
   const char* name;
@@ -73,19 +72,18 @@ TEST_P(SurvivalSettlement, FollowsThePlaceAndStopsALossAtTheCharactersTrophies) 
   EXPECT_EQ(player.trophy, c.totalAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SurvivalSettlement,
-    ::testing::Values(SurvivalCase{"SoloFirst", 8, 1, 10, 40, "+7", 17, 47},
-                      SurvivalCase{"SoloSeventhIsTheLastVictory", 8, 7, 10, 40, "+1", 11, 41},
-                      SurvivalCase{"SoloEighthChangesNothing", 8, 8, 10, 40, "0", 10, 40},
-                      SurvivalCase{"SoloLast", 8, 10, 10, 40, "-2", 8, 38},
-                      SurvivalCase{"SoloNinthWithNoTrophies", 8, 9, 0, 40, "-1", 0, 40},
-                      SurvivalCase{"DuoFirst", 9, 1, 10, 40, "+6", 16, 46},
-                      SurvivalCase{"DuoThird", 9, 3, 10, 40, "+2", 12, 42},
-                      SurvivalCase{"DuoFourthChangesNothing", 9, 4, 10, 40, "0", 10, 40},
-                      SurvivalCase{"DuoFifthWithOneTrophy", 9, 5, 1, 40, "-2", 0, 39},
-                      SurvivalCase{"DuoFifthWithFiveTrophies", 9, 5, 5, 40, "-2", 3, 38}),
-    zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SurvivalSettlement,
+                         ::testing::Values(SurvivalCase{"SoloFirst", 8, 1, 10, 40, "+7", 17, 47},
+                                           SurvivalCase{"SoloSeventhIsTheLastVictory", 8, 7, 10, 40, "+1", 11, 41},
+                                           SurvivalCase{"SoloEighthChangesNothing", 8, 8, 10, 40, "0", 10, 40},
+                                           SurvivalCase{"SoloLast", 8, 10, 10, 40, "-2", 8, 38},
+                                           SurvivalCase{"SoloNinthWithNoTrophies", 8, 9, 0, 40, "-1", 0, 40},
+                                           SurvivalCase{"DuoFirst", 9, 1, 10, 40, "+6", 16, 46},
+                                           SurvivalCase{"DuoThird", 9, 3, 10, 40, "+2", 12, 42},
+                                           SurvivalCase{"DuoFourthChangesNothing", 9, 4, 10, 40, "0", 10, 40},
+                                           SurvivalCase{"DuoFifthWithOneTrophy", 9, 5, 1, 40, "-2", 0, 39},
+                                           SurvivalCase{"DuoFifthWithFiveTrophies", 9, 5, 5, 40, "-2", 3, 38}),
+                         zark::testing::CaseName());
 
 TEST(SurvivalPlacesOf, OnlyTheSoloAndDuoTypesSettle) {
   for (int type : {-1, 0, 7, 10, 11}) EXPECT_EQ(SurvivalPlacesOf(type), nullptr) << type;

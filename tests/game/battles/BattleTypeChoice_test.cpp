@@ -52,15 +52,19 @@ TEST_P(BattleTypeChoice, StoresTheTypeOnlyWhenAnIndexedEntryIsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BattleTypeChoice,
-    ::testing::Values(ChoiceCase{"TheSurvivalEntryOnlyOpensItsSubChoice", {kShowdown}, kUnchanged, true, true, true},
-                      ChoiceCase{"TheSoloEntryChooses", {kShowdown, kSolo}, 8, false, false, false},
-                      ChoiceCase{"TheDuoEntryChooses", {kShowdown, kDuo}, 9, false, false, false},
-                      ChoiceCase{"ATeamEntryChooses", {"Canvas/MinigamePanel/BattleTypesContent/Team/5"}, 5, false,
-                                 false, false},
-                      ChoiceCase{"ATeamEntryClosesAnOpenSubChoice",
-                                 {kShowdown, "Canvas/MinigamePanel/BattleTypesContent/Team/0"}, 0, false, false, false},
-                      ChoiceCase{"TheDimmingLayerClosesTheSubChoiceAndChoosesNothing", {kShowdown, kDim}, kUnchanged, false,
-                                 false, true}),
+    ::testing::Values(
+        ChoiceCase{"TheSurvivalEntryOnlyOpensItsSubChoice", {kShowdown}, kUnchanged, true, true, true},
+        ChoiceCase{"TheSoloEntryChooses", {kShowdown, kSolo}, 8, false, false, false},
+        ChoiceCase{"TheDuoEntryChooses", {kShowdown, kDuo}, 9, false, false, false},
+        ChoiceCase{"ATeamEntryChooses", {"Canvas/MinigamePanel/BattleTypesContent/Team/5"}, 5, false, false, false},
+        ChoiceCase{"ATeamEntryClosesAnOpenSubChoice",
+                   {kShowdown, "Canvas/MinigamePanel/BattleTypesContent/Team/0"},
+                   0,
+                   false,
+                   false,
+                   false},
+        ChoiceCase{
+            "TheDimmingLayerClosesTheSubChoiceAndChoosesNothing", {kShowdown, kDim}, kUnchanged, false, false, true}),
     zark::testing::CaseName());
 
 TEST_F(BattleFixture, TheOpenSubChoiceDrawsAboveTheDimmingLayer) {

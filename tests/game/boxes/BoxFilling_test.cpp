@@ -66,10 +66,10 @@ class BoxTest : public ::testing::Test {
 };
 
 TEST_F(BoxTest, ASmallBoxWithASpecialItemHoldsOnlyThatItem) {
-  random.ScriptInt(kAddsASlot);  // three slots
-  random.ScriptInt(30);          // coins
+  random.ScriptInt(kAddsASlot);                        // three slots
+  random.ScriptInt(30);                                // coins
   ScriptCharacter(Within(Chances::kLegendaryChance));  // a Legendary character in slot 1
-  random.ScriptInt(kPassesNone);  // slot 2 is locked: power points, whatever a and b are
+  random.ScriptInt(kPassesNone);                       // slot 2 is locked: power points, whatever a and b are
   random.ScriptInt(0);
   random.ScriptInt(0);
   random.ScriptInt(12);
@@ -97,8 +97,8 @@ TEST_F(BoxTest, ASmallBoxWithoutSpecialsHoldsCoinsAndPowerPointsAndDrawsItsSizeB
 }
 
 TEST_F(BoxTest, ABigBoxKeepsCoinsAndPowerPointsAndShowsItsOneSpecialItemLast) {
-  random.ScriptInt(kAddsASlot);  // four slots
-  random.ScriptInt(100);         // coins
+  random.ScriptInt(kAddsASlot);                     // four slots
+  random.ScriptInt(100);                            // coins
   ScriptCharacter(Within(Chances::kMythicChance));  // a Mythic character
   for (int i = 0; i < 2; ++i) ScriptPowerPoints();
   auto items = Open(BoxType::BigBox);
@@ -114,7 +114,7 @@ TEST_F(BoxTest, AMegaBoxWithThreeSpecialsHoldsNineItems) {
   random.ScriptInt(300);  // coins
   ScriptCharacter(Within(Chances::kLegendaryChance));
   ScriptPowerPoints();
-  ScriptCharacter(Past(Chances::kLegendaryChance));  // Mythic
+  ScriptCharacter(Past(Chances::kLegendaryChance));     // Mythic
   random.ScriptInt(Within(Chances::kStarPowerChance));  // a star power
   random.ScriptInt(0);
   for (int i = 0; i < 4; ++i) ScriptPowerPoints();  // locked now
@@ -241,7 +241,8 @@ TEST_F(BoxTest, ExactOddsAgreeWithOpenedBoxes) {
       record = saved;
       items += static_cast<double>(opened.size());
       characters += std::any_of(opened.begin(), opened.end(), [](const auto& i) { return i.type_ == Type::Zarker; });
-      starPowers += static_cast<double>(std::count_if(opened.begin(), opened.end(), [](const auto& i) { return i.type_ == Type::StarPower; }));
+      starPowers += static_cast<double>(
+          std::count_if(opened.begin(), opened.end(), [](const auto& i) { return i.type_ == Type::StarPower; }));
     }
     double p = exact.atLeastOneCharacter;
     EXPECT_NEAR(characters / boxes, p, 5 * std::sqrt(p * (1 - p) / boxes)) << static_cast<int>(kind);

@@ -88,7 +88,8 @@ TEST_F(OddsPanelTest, TheShopsBoxesShowTheirOddsTooAndTheyFollowTheCollection) {
   auto everything = ShownRows();
   EXPECT_NE(fresh, everything);
   for (const auto& [label, value] : everything) {
-    for (int r = 1; r < 7; ++r) EXPECT_NE(label, game.game().controller().charactersRarity[r]) << "no character left to drop";
+    for (int r = 1; r < 7; ++r)
+      EXPECT_NE(label, game.game().controller().charactersRarity[r]) << "no character left to drop";
   }
   // The forecast follows the collection too, not the first one it showed.
   const std::string boxesLeft = game.game().controller().Text(KeyOf(ScreenText::OddsForecastExpected));
@@ -112,7 +113,8 @@ TEST_F(OddsPanelTest, EveryBoxKindShowsItsSlotsAndItsChanceOfANewCharacter) {
       const SlotRange slots = SlotsOf(kind, canTakePowerPoints);
       std::string label = Text(text);
       label.replace(label.find("{slots}"), 7, fmt::format("{}–{}", slots.fewest, slots.most));
-      EXPECT_EQ(ValueOf(label), fmt::format("{:.4f} %", 100 * ComputeBoxOdds(kind, game.record(), c).atLeastOneCharacter))
+      EXPECT_EQ(ValueOf(label),
+                fmt::format("{:.4f} %", 100 * ComputeBoxOdds(kind, game.record(), c).atLeastOneCharacter))
           << looked << ": " << label;
     }
   }

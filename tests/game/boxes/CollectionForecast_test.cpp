@@ -150,24 +150,23 @@ TEST_P(ForecastTest, MatchesTheHandWorkedChain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, ForecastTest,
-    ::testing::Values(
-        ForecastCase{"nothing locked", BoxType::BigBox, Locked(0), 3, 0, 0, 0},
-        ForecastCase{"one legendary, small box", BoxType::SmallBox, Locked(1), 1, 1 / LegendarySmall(),
-                     LegendarySmall(), 1},
-        ForecastCase{"two legendaries, one a small box at most", BoxType::SmallBox, Locked(2), 1,
-                     2 / LegendarySmall(), LegendarySmall(), 2},
-        // The two stages leave at different rates, so the distribution is not
-        // a binomial one.
-        ForecastCase{"legendary and mythic share the draw", BoxType::SmallBox, Locked(1, 1), 1, BothSmall().Expected(),
-                     0, 0, 1, BothSmall().Point(0.5), BothSmall().Point(0.9)},
-        ForecastCase{"mega box with no one to take power points has no roll", BoxType::MegaBox, Locked(1), 0, 0, 0,
-                     0, 0},
-        ForecastCase{"chromatic stranded when the epic comes first", BoxType::SmallBox, EpicAndChromatic(), 1,
-                     EpicAndChromaticBoxes(), 0, 0, 0.5},
-        ForecastCase{"mega box with two rolls", BoxType::MegaBox, Locked(1), 2, 1 / LegendaryMega(2),
-                     LegendaryMega(2), 1},
-        ForecastCase{"mega box at its most rolls", BoxType::MegaBox, Locked(1), 12, 1 / LegendaryMega(5),
-                     LegendaryMega(5), 1}),
+    ::testing::Values(ForecastCase{"nothing locked", BoxType::BigBox, Locked(0), 3, 0, 0, 0},
+                      ForecastCase{"one legendary, small box", BoxType::SmallBox, Locked(1), 1, 1 / LegendarySmall(),
+                                   LegendarySmall(), 1},
+                      ForecastCase{"two legendaries, one a small box at most", BoxType::SmallBox, Locked(2), 1,
+                                   2 / LegendarySmall(), LegendarySmall(), 2},
+                      // The two stages leave at different rates, so the distribution is not
+                      // a binomial one.
+                      ForecastCase{"legendary and mythic share the draw", BoxType::SmallBox, Locked(1, 1), 1,
+                                   BothSmall().Expected(), 0, 0, 1, BothSmall().Point(0.5), BothSmall().Point(0.9)},
+                      ForecastCase{"mega box with no one to take power points has no roll", BoxType::MegaBox, Locked(1),
+                                   0, 0, 0, 0, 0},
+                      ForecastCase{"chromatic stranded when the epic comes first", BoxType::SmallBox,
+                                   EpicAndChromatic(), 1, EpicAndChromaticBoxes(), 0, 0, 0.5},
+                      ForecastCase{"mega box with two rolls", BoxType::MegaBox, Locked(1), 2, 1 / LegendaryMega(2),
+                                   LegendaryMega(2), 1},
+                      ForecastCase{"mega box at its most rolls", BoxType::MegaBox, Locked(1), 12, 1 / LegendaryMega(5),
+                                   LegendaryMega(5), 1}),
     testing::CaseName());
 
 // One legendary locked and one star power or gadget still to come. While
@@ -312,18 +311,14 @@ TEST_P(BoxOutcomesTest, AgreeWithTheEnumeratedOdds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BoxOutcomesTest,
-    ::testing::Values(OutcomesCase{"small box, two of each", BoxType::SmallBox, {0, 2, 2, 2, 2, 2, 2}, 0, 0, 3},
-                      OutcomesCase{"big box with star powers and gadgets", BoxType::BigBox, {0, 1, 0, 1, 0, 1, 1}, 2,
-                                   1, 4},
-                      OutcomesCase{"big box with no one to take power points", BoxType::BigBox,
-                                   {0, 1, 1, 0, 0, 0, 0}, 0, 0, 0},
-                      OutcomesCase{"mega box, one of each spent within the box", BoxType::MegaBox,
-                                   {0, 1, 1, 1, 1, 1, 1}, 0, 0, 2},
-                      OutcomesCase{"mega box at its most slots", BoxType::MegaBox, {0, 3, 3, 3, 3, 3, 3}, 0, 0, 9},
-                      OutcomesCase{"mega box with star powers and gadgets", BoxType::MegaBox, {0, 2, 0, 1, 0, 0, 1}, 1,
-                                   2, 3},
-                      OutcomesCase{"mega box with no one to take power points", BoxType::MegaBox,
-                                   {0, 2, 2, 2, 2, 2, 2}, 0, 0, 0}),
+    ::testing::Values(
+        OutcomesCase{"small box, two of each", BoxType::SmallBox, {0, 2, 2, 2, 2, 2, 2}, 0, 0, 3},
+        OutcomesCase{"big box with star powers and gadgets", BoxType::BigBox, {0, 1, 0, 1, 0, 1, 1}, 2, 1, 4},
+        OutcomesCase{"big box with no one to take power points", BoxType::BigBox, {0, 1, 1, 0, 0, 0, 0}, 0, 0, 0},
+        OutcomesCase{"mega box, one of each spent within the box", BoxType::MegaBox, {0, 1, 1, 1, 1, 1, 1}, 0, 0, 2},
+        OutcomesCase{"mega box at its most slots", BoxType::MegaBox, {0, 3, 3, 3, 3, 3, 3}, 0, 0, 9},
+        OutcomesCase{"mega box with star powers and gadgets", BoxType::MegaBox, {0, 2, 0, 1, 0, 0, 1}, 1, 2, 3},
+        OutcomesCase{"mega box with no one to take power points", BoxType::MegaBox, {0, 2, 2, 2, 2, 2, 2}, 0, 0, 0}),
     testing::CaseName());
 
 // The panel's cache answers as a fresh forecast does, and works it out
@@ -356,10 +351,10 @@ TEST(ForecastStartTest, CountsTheCollectionAsTheRollSeesIt) {
   const Catalogue catalogue = testing::FixtureCatalogue(groups);
   PlayerData record = CreateFirstRecord(catalogue);
   for (auto& c : record.characterDB_) c.earned = false;
-  record.characterDB_[0].earned = true;              // a common
-  record.characterDB_[2].earned = true;              // a rare
-  record.characterDB_[2].nowStrength = 11;           // at the top: no power points
-  record.characterDB_[4].earned = true;              // a super rare
+  record.characterDB_[0].earned = true;     // a common
+  record.characterDB_[2].earned = true;     // a rare
+  record.characterDB_[2].nowStrength = 11;  // at the top: no power points
+  record.characterDB_[4].earned = true;     // a super rare
   const ForecastStart start = ForecastStartOf(record, catalogue);
   EXPECT_EQ(start.locked[0], 0);
   EXPECT_EQ(start.lockedOnly[0], 1);

@@ -9,9 +9,9 @@
 #include "engine/core/Random.h"
 #include "game/boxes/DropRoller.h"
 #include "game/startup/RecordSetup.h"
+#include "support/CaseName.h"
 #include "support/FixtureCatalogue.h"
 #include "support/RollDraws.h"
-#include "support/CaseName.h"
 
 namespace zark {
 namespace {
@@ -30,8 +30,13 @@ using testing::Within;
 class RollTest : public ::testing::Test {
  protected:
   RollTest()
-      : catalogue(testing::FixtureCatalogue(
-            {{"s", "t1", "t2"}, {"r1", "r2"}, {"sr1", "sr2"}, {"e1", "e2"}, {"m1", "m2"}, {"l1", "l2"}, {"c1", "p1"}})) {
+      : catalogue(testing::FixtureCatalogue({{"s", "t1", "t2"},
+                                             {"r1", "r2"},
+                                             {"sr1", "sr2"},
+                                             {"e1", "e2"},
+                                             {"m1", "m2"},
+                                             {"l1", "l2"},
+                                             {"c1", "p1"}})) {
     catalogue.zarkersDatabase[6].zarkerInfo_[1].zarkPassReward = true;
     catalogue.zarkersDatabase[1].zarkerInfo_[0] = testing::FixtureCharacter("r1", 2, 2, 1);
     record = CreateFirstRecord(catalogue);
@@ -118,21 +123,22 @@ TEST_P(RollThresholds, TheFirstPassingTestDecidesWithLessOrEqual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RollThresholds,
-    ::testing::Values(ThresholdCase{kPassesEvery, -1, -1, Type::Zarker, 5},
-                      ThresholdCase{Within(Chances::kLegendaryChance), -1, -1, Type::Zarker, 5},
-                      ThresholdCase{Past(Chances::kLegendaryChance), -1, -1, Type::Zarker, 4},
-                      ThresholdCase{Within(Chances::kMythicChance), -1, -1, Type::Zarker, 4},
-                      ThresholdCase{Past(Chances::kMythicChance), 1, -1, Type::Zarker, 6},
-                      ThresholdCase{Within(Chances::kEpicChance), 0, -1, Type::Zarker, 3},
-                      ThresholdCase{Past(Chances::kEpicChance), -1, -1, Type::StarPower, 0},
-                      ThresholdCase{Within(Chances::kStarPowerChance), -1, -1, Type::StarPower, 0},
-                      ThresholdCase{Past(Chances::kStarPowerChance), -1, -1, Type::Zarker, 2},
-                      ThresholdCase{Within(Chances::kSuperRareChance), -1, -1, Type::Zarker, 2},
-                      ThresholdCase{Past(Chances::kSuperRareChance), -1, Within(Chances::kGadgetChance), Type::Gadget, 0},
-                      ThresholdCase{kPassesNone, -1, kPassesEvery, Type::Gadget, 0},
-                      ThresholdCase{Past(Chances::kSuperRareChance), -1, Past(Chances::kGadgetChance), Type::Zarker, 1},
-                      ThresholdCase{Within(Chances::kRareChance), -1, kPassesNone, Type::Zarker, 1},
-                      ThresholdCase{Past(Chances::kRareChance), -1, Past(Chances::kGadgetChance), Type::PowerPoints, 0}),
+    ::testing::Values(
+        ThresholdCase{kPassesEvery, -1, -1, Type::Zarker, 5},
+        ThresholdCase{Within(Chances::kLegendaryChance), -1, -1, Type::Zarker, 5},
+        ThresholdCase{Past(Chances::kLegendaryChance), -1, -1, Type::Zarker, 4},
+        ThresholdCase{Within(Chances::kMythicChance), -1, -1, Type::Zarker, 4},
+        ThresholdCase{Past(Chances::kMythicChance), 1, -1, Type::Zarker, 6},
+        ThresholdCase{Within(Chances::kEpicChance), 0, -1, Type::Zarker, 3},
+        ThresholdCase{Past(Chances::kEpicChance), -1, -1, Type::StarPower, 0},
+        ThresholdCase{Within(Chances::kStarPowerChance), -1, -1, Type::StarPower, 0},
+        ThresholdCase{Past(Chances::kStarPowerChance), -1, -1, Type::Zarker, 2},
+        ThresholdCase{Within(Chances::kSuperRareChance), -1, -1, Type::Zarker, 2},
+        ThresholdCase{Past(Chances::kSuperRareChance), -1, Within(Chances::kGadgetChance), Type::Gadget, 0},
+        ThresholdCase{kPassesNone, -1, kPassesEvery, Type::Gadget, 0},
+        ThresholdCase{Past(Chances::kSuperRareChance), -1, Past(Chances::kGadgetChance), Type::Zarker, 1},
+        ThresholdCase{Within(Chances::kRareChance), -1, kPassesNone, Type::Zarker, 1},
+        ThresholdCase{Past(Chances::kRareChance), -1, Past(Chances::kGadgetChance), Type::PowerPoints, 0}),
     [](const auto& tested) {
       const ThresholdCase& c = tested.param;
       std::string name = "A" + std::to_string(c.a);
@@ -158,7 +164,8 @@ TEST_F(RollTest, LockGivesPowerPointsWhateverTheDrawsAndStillDrawsB) {
 TEST_F(RollTest, EveryCharacterEarnedLeavesStarPowersGadgetsAndPowerPoints) {
   EarnAll(10);
   roller.ResetForBox();
-  for (int32_t t : {state.LegendaryChance, state.MificChance, state.EpicChance, state.SuperRareChance, state.RareChance}) {
+  for (int32_t t :
+       {state.LegendaryChance, state.MificChance, state.EpicChance, state.SuperRareChance, state.RareChance}) {
     EXPECT_EQ(t, -1);
   }
   std::set<Type> kinds;
@@ -189,12 +196,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RollLevelGates,
                          ::testing::Values(LevelCase{1, false, false, true}, LevelCase{7, false, false, true},
                                            LevelCase{8, true, false, true}, LevelCase{9, true, true, true},
                                            LevelCase{10, true, true, true}, LevelCase{11, true, true, false}),
-    [](const auto& tested) { return "Level" + std::to_string(tested.param.level); });
+                         [](const auto& tested) { return "Level" + std::to_string(tested.param.level); });
 
 TEST_F(RollTest, WithoutItemCandidatesStarPowerAndGadgetRollsAreDrawnAnew) {
   random.ScriptInt(Within(Chances::kStarPowerChance));  // star power (decided before b is drawn): none
-  random.ScriptInt(0);     // k is drawn even from no candidate
-  ScriptAB(kPassesNone, kPassesEvery);  // gadget: none
+  random.ScriptInt(0);                                  // k is drawn even from no candidate
+  ScriptAB(kPassesNone, kPassesEvery);                  // gadget: none
   random.ScriptInt(0);
   ScriptAB(kPassesNone, kPassesNone);  // power points for the starting character
   random.ScriptInt(0);
@@ -224,8 +231,8 @@ TEST_F(RollTest, ACharacterGetsPowerPointsOnceABoxAndThenTheRollAddsNothing) {
 // record changed between boxes must be seen by the next box's rolls.
 struct RecordChangeCase {
   std::string name;
-  std::vector<std::pair<int, int>> levels;   // record position, level (0: not earned)
-  bool rewardUnlock;                         // only the locked flags are checked again, no new box
+  std::vector<std::pair<int, int>> levels;    // record position, level (0: not earned)
+  bool rewardUnlock;                          // only the locked flags are checked again, no new box
   std::vector<std::pair<int, int>> expected;  // record position, group position, in the roll's order
 };
 

@@ -2,8 +2,8 @@
 
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
-#include "game/startup/Controller.h"
 #include "game/screens/PlayerSettings.h"
+#include "game/startup/Controller.h"
 #include "game/state/RecordJson.h"
 #include "support/TestGame.h"
 
@@ -37,8 +37,8 @@ struct Played {
       TapThrough(waitSeconds);
     }
     for (int round = 0; round < 6; ++round) {
-      for (void (CaseDropManager::*open)() : {&CaseDropManager::MegaCaseDrop, &CaseDropManager::BigCaseDrop,
-                                              &CaseDropManager::DefaultCaseDrop}) {
+      for (void (CaseDropManager::*open)() :
+           {&CaseDropManager::MegaCaseDrop, &CaseDropManager::BigCaseDrop, &CaseDropManager::DefaultCaseDrop}) {
         (boxes->*open)();
         TapThrough(waitSeconds);
       }

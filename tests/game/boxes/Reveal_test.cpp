@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/screens/ConfirmationDialog.h"
-#include "game/screens/PlayerSettings.h"
 #include "game/ads/AdScreen.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
+#include "game/screens/ConfirmationDialog.h"
 #include "game/screens/PanelsController.h"
+#include "game/screens/PlayerSettings.h"
 #include "game/startup/Controller.h"
 #include "game/state/RecordJson.h"
 #include "support/CaseName.h"

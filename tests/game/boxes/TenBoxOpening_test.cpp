@@ -7,8 +7,8 @@
 #include "game/ads/AdScreen.h"
 #include "game/boxes/BoxRules.h"
 #include "game/boxes/CaseDropManager.h"
-#include "game/boxes/TenBoxOpening.h"
 #include "game/boxes/SummaryCard.h"
+#include "game/boxes/TenBoxOpening.h"
 #include "game/boxes/TenBoxParts.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/ConfirmationDialog.h"
@@ -74,9 +74,15 @@ struct Played {
   // One box bought and tapped through to its close, as a player would.
   void OpenOneAndTapThrough(BoxType kind) {
     switch (kind) {
-      case BoxType::SmallBox: boxes->DefaultCaseDrop(); break;
-      case BoxType::BigBox: boxes->BigCaseDrop(); break;
-      case BoxType::MegaBox: boxes->MegaCaseDrop(); break;
+      case BoxType::SmallBox:
+        boxes->DefaultCaseDrop();
+        break;
+      case BoxType::BigBox:
+        boxes->BigCaseDrop();
+        break;
+      case BoxType::MegaBox:
+        boxes->MegaCaseDrop();
+        break;
     }
     AgreeIfAsked();
     for (int tap = 0; tap < 20 && Shown("Canvas/DropCasePanel"); ++tap) {
@@ -108,9 +114,12 @@ struct Played {
 
 const char* NameOf(BoxType kind) {
   switch (kind) {
-    case BoxType::SmallBox: return "small";
-    case BoxType::BigBox: return "big";
-    case BoxType::MegaBox: return "mega";
+    case BoxType::SmallBox:
+      return "small";
+    case BoxType::BigBox:
+      return "big";
+    case BoxType::MegaBox:
+      return "mega";
   }
   return "";
 }
@@ -121,8 +130,8 @@ struct TenCase {
   const char* name;
   BoxType kind;
   bool halfCollection;
-  int boxesSinceAd;    // countOpenedBoxes before the ten
-  float passProgress;  // a backlog of pass levels is absorbed one per refresh
+  int boxesSinceAd;      // countOpenedBoxes before the ten
+  float passProgress;    // a backlog of pass levels is absorbed one per refresh
   const char* question;  // the gem question for all ten, if asked
 };
 
@@ -231,14 +240,15 @@ TEST(TenBoxSummary, ShowsEverythingBestFirstAndEachBoxAsItsOwnSummaryShowedIt) {
   for (const auto& e : ledger) {
     for (const auto& item : e.items) {
       if (item.type == "coins") coins += item.amount;
-      if (item.type == "power points" &&
-          std::find(pointsHolders.begin(), pointsHolders.end(), item.rarity * 100 + item.character) == pointsHolders.end()) {
+      if (item.type == "power points" && std::find(pointsHolders.begin(), pointsHolders.end(),
+                                                   item.rarity * 100 + item.character) == pointsHolders.end()) {
         pointsHolders.push_back(item.rarity * 100 + item.character);
       }
       if (ViewOf(item) >= 2) ++singles;
     }
   }
-  const std::vector<engine::SceneObject*> cards = ShownCards(played.Find("Canvas/DropCasePanel/TenSummary/Scroll/Items"));
+  const std::vector<engine::SceneObject*> cards =
+      ShownCards(played.Find("Canvas/DropCasePanel/TenSummary/Scroll/Items"));
   ASSERT_EQ(cards.size(), 1 + pointsHolders.size() + singles);
   // Characters, then items, then power points, then coins.
   size_t previous = 3;
@@ -254,9 +264,11 @@ TEST(TenBoxSummary, ShowsEverythingBestFirstAndEachBoxAsItsOwnSummaryShowedIt) {
   for (int box : {0, 6, 9}) {
     played.game.engine().scene.Click(*played.Find("Canvas/DropCasePanel/TenSummary/Boxes/" + std::to_string(box)));
     ASSERT_TRUE(played.Shown("Canvas/DropCasePanel/TenSummary/BoxView"));
-    EXPECT_EQ(played.Find("Canvas/DropCasePanel/TenSummary/BoxView/Title")->text->text,
-              played.Text(ScreenText::TenBox) + " " + std::to_string(box + 1) + " " + played.controller().phrases[0] + " 10");
-    const std::vector<engine::SceneObject*> own = ShownCards(played.Find("Canvas/DropCasePanel/TenSummary/BoxView/Cards"));
+    EXPECT_EQ(
+        played.Find("Canvas/DropCasePanel/TenSummary/BoxView/Title")->text->text,
+        played.Text(ScreenText::TenBox) + " " + std::to_string(box + 1) + " " + played.controller().phrases[0] + " 10");
+    const std::vector<engine::SceneObject*> own =
+        ShownCards(played.Find("Canvas/DropCasePanel/TenSummary/BoxView/Cards"));
     const auto& items = ledger[static_cast<size_t>(box)].items;
     ASSERT_EQ(own.size(), items.size()) << "box " << box;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -351,9 +363,9 @@ TEST_P(OpenTenButtons, ArePressableOnlyWhenTenCanBePaidAndOtherwiseSayWhatTenCos
   played.record().gems = c.gems;
   played.controller().updateValues();
   const std::string kind = c.kind == BoxType::SmallBox ? "SmallBox" : c.kind == BoxType::BigBox ? "BigBox" : "MegaBox";
-  const std::string label =
-      c.canPay ? played.Text(ScreenText::OpenTen)
-               : played.Text(ScreenText::OpenTenNeed) + " " + std::to_string(RulesOf(c.kind).gemPrice * TenBoxOpening::kBoxes);
+  const std::string label = c.canPay ? played.Text(ScreenText::OpenTen)
+                                     : played.Text(ScreenText::OpenTenNeed) + " " +
+                                           std::to_string(RulesOf(c.kind).gemPrice * TenBoxOpening::kBoxes);
   for (const char* screen : {"Canvas/MainPanel", "Canvas/ShopPanel"}) {
     engine::SceneObject* button = played.Find(std::string(screen) + "/Boxes/" + kind + "/OpenTen");
     ASSERT_TRUE(button && button->button);

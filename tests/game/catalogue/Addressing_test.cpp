@@ -19,9 +19,7 @@ TEST(Addressing, ARecordSitsAfterEveryCharacterOfTheGroupsBeforeIt) {
   EXPECT_EQ(FindEntry(c, -1, 0), nullptr);
 }
 
-TEST(Addressing, ATrophyRoadCharacterIsNeverTheStartingOne) {
-  EXPECT_EQ(TrophyRoadCharacterIndex(0), 1);
-}
+TEST(Addressing, ATrophyRoadCharacterIsNeverTheStartingOne) { EXPECT_EQ(TrophyRoadCharacterIndex(0), 1); }
 
 TEST(Addressing, CharacterTextKeysFollowTheGroupPrefixAndIndexRules) {
   Catalogue c = testing::FixtureCatalogue({{"a"}, {"b"}, {"c0", "c1", "c2", "c3"}});

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/catalogue/CatalogueLoader.h"
-#include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 namespace zark {
 namespace {
@@ -86,14 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCatalogue{"PassCharacterOutsideGroupSix", "characters.json",
                         [](Json& d) { Character(d, 2, 0)["zarkPassReward"] = true; },
                         "zarkersDatabase[2].zarkerInfo_[0] (\"quill\"): a pass character must be in group 6"},
-        BrokenCatalogue{"NoGadget", "characters.json",
-                        [](Json& d) { Character(d, 1, 0)["gadgets"] = Json::array(); },
+        BrokenCatalogue{"NoGadget", "characters.json", [](Json& d) { Character(d, 1, 0)["gadgets"] = Json::array(); },
                         "zarkersDatabase[1].zarkerInfo_[0] (\"moss\"): has no gadget"},
         BrokenCatalogue{"NoStarPower", "characters.json",
                         [](Json& d) { Character(d, 5, 0)["starPower"] = Json::array(); },
                         "(\"onyx\"): has no star power"},
-        BrokenCatalogue{"DuplicateName", "characters.json",
-                        [](Json& d) { Character(d, 0, 1)["dbName"] = "brick"; }, "(\"brick\"): dbName is used twice"},
+        BrokenCatalogue{"DuplicateName", "characters.json", [](Json& d) { Character(d, 0, 1)["dbName"] = "brick"; },
+                        "(\"brick\"): dbName is used twice"},
         BrokenCatalogue{"SixGroups", "characters.json", [](Json& d) { d["zarkersDatabase"].erase(6); },
                         "zarkersDatabase: has 6 entries, needs exactly 7"},
         BrokenCatalogue{"UnknownRole", "characters.json", [](Json& d) { Character(d, 0, 0)["typeZarker_"] = "Wizard"; },

@@ -28,7 +28,9 @@ class Sheet : public testing::Screens {
   CaseDropManager& drops() { return *engine().scene.Get<CaseDropManager>(); }
   int FirstOf(int group) { return RecordPosition(controller(), group, 0); }
   CharacterDB& Character(int position) { return record().characterDB_[static_cast<size_t>(position)]; }
-  const ZarkerPowerPointsDB& Price(int level) { return controller().zarkerPowerPointsDBs[static_cast<size_t>(level + 1)]; }
+  const ZarkerPowerPointsDB& Price(int level) {
+    return controller().zarkerPowerPointsDBs[static_cast<size_t>(level + 1)];
+  }
 
   void Open(int position) {
     engine::SceneObject* templates = engine().scene.Find("Canvas/CharactersPanel/Templates");
@@ -89,7 +91,8 @@ TEST_P(SheetBar, ButtonsAndBarFollowLevelAndEarnedFlag) {
   EXPECT_EQ(Text(sheet().strength), std::to_string(c.level));
   if (!c.bar) return;
   const ZarkerPowerPointsDB& p = Price(c.level);
-  EXPECT_EQ(Text(sheet().starPointsVal), std::to_string(r.nowPowerPoints) + "/" + std::to_string(p.powerPointsRequired));
+  EXPECT_EQ(Text(sheet().starPointsVal),
+            std::to_string(r.nowPowerPoints) + "/" + std::to_string(p.powerPointsRequired));
   EXPECT_FLOAT_EQ(sheet().starPoints->slider->value,
                   std::min(1.0f, static_cast<float>(r.nowPowerPoints) / static_cast<float>(p.powerPointsRequired)));
   EXPECT_EQ(Fill()->image->color, c.ready ? drops().canUpgraded : drops().cantUpgraded);
@@ -97,13 +100,14 @@ TEST_P(SheetBar, ButtonsAndBarFollowLevelAndEarnedFlag) {
   EXPECT_EQ(Text(Cost()), std::to_string(p.needMoney));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SheetBar,
-                         ::testing::Values(BarCase{"earned below the requirement", 1, true, 0, true, true, true, false},
-                                           BarCase{"earned above the requirement", 4, true, -1, true, true, true, true},
-                                           BarCase{"not earned keeps the bar only", 1, false, 5, true, false, false, false},
-                                           BarCase{"top level has no bar or button", 11, true, 500, false, false, true, false},
-                                           BarCase{"top level not earned", 11, false, 0, false, false, false, false}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetBar,
+    ::testing::Values(BarCase{"earned below the requirement", 1, true, 0, true, true, true, false},
+                      BarCase{"earned above the requirement", 4, true, -1, true, true, true, true},
+                      BarCase{"not earned keeps the bar only", 1, false, 5, true, false, false, false},
+                      BarCase{"top level has no bar or button", 11, true, 500, false, false, true, false},
+                      BarCase{"top level not earned", 11, false, 0, false, false, false, false}),
+    testing::CaseName{});
 
 TEST_F(Sheet, AboveTheRequirementTheBarIsFullAndTheLabelSaysByHowMuch) {
   CharacterDB& r = Character(0);
@@ -154,9 +158,11 @@ TEST_F(Sheet, StatPipsAndTextsComeFromTheCatalogueEntry) {
   EXPECT_EQ(Text(sheet().characterNameText), e.name);
   EXPECT_EQ(Text(sheet().descriptionCharacterInGame), e.description);
   EXPECT_EQ(sheet().characterIMG->image->sprite, e.skins[static_cast<size_t>(r.nowSkin)].skinIco);
-  for (auto [row, value] : {std::pair{sheet().attackVal.get(), e.attack}, {sheet().defVal.get(), e.defence},
+  for (auto [row, value] : {std::pair{sheet().attackVal.get(), e.attack},
+                            {sheet().defVal.get(), e.defence},
                             {sheet().practiceVal.get(), e.practice}}) {
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Shown(row->GetChild(i)), static_cast<int>(i) < value) << row->name << " " << i;
+    for (size_t i = 0; i < 5; ++i)
+      EXPECT_EQ(Shown(row->GetChild(i)), static_cast<int>(i) < value) << row->name << " " << i;
   }
 }
 
@@ -249,7 +255,8 @@ TEST_F(Sheet, TheDefaultSkinIsOwnedAndWornFromTheStart) {
   EXPECT_FALSE(Shown(engine::ChildAt(card, Skin::currency))) << "currency";
   EXPECT_TRUE(Shown(engine::ChildAt(card, Skin::worn))) << "worn mark";
   EXPECT_TRUE(card->image->enabled);
-  EXPECT_TRUE(Shown(engine::ChildAt(panels().skinsScroll->FindChild("1"), Skin::price))) << "the next skin keeps its price";
+  EXPECT_TRUE(Shown(engine::ChildAt(panels().skinsScroll->FindChild("1"), Skin::price)))
+      << "the next skin keeps its price";
 
   record().coins = record().gems = record().starPoints = 0;
   const PlayerData before = record();
@@ -327,13 +334,17 @@ TEST_P(SkinPurchase, ShortChangesNothingButTheNotificationEnoughBuysAndWears) {
   EXPECT_EQ(Ledger().size(), 1u) << "wearing an owned skin is no purchase";
 }
 
-INSTANTIATE_TEST_SUITE_P(Currencies, SkinPurchase,
-                         ::testing::Values(SkinCase{"coins", typeMoney::coins, 1, &PlayerData::coins,
-                                                    {&ValuesManager::coins, &ValuesManager::descriptionCharacterCoins}},
-                                           SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems, {&ValuesManager::gems}},
-                                           SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints,
-                                                    {&ValuesManager::starPoins}}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Currencies, SkinPurchase,
+    ::testing::Values(
+        SkinCase{"coins",
+                 typeMoney::coins,
+                 1,
+                 &PlayerData::coins,
+                 {&ValuesManager::coins, &ValuesManager::descriptionCharacterCoins}},
+        SkinCase{"gems", typeMoney::gems, 2, &PlayerData::gems, {&ValuesManager::gems}},
+        SkinCase{"star points", typeMoney::starPoints, 6, &PlayerData::starPoints, {&ValuesManager::starPoins}}),
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace zark

@@ -18,8 +18,8 @@ using Kind = CharacterSource::Kind;
 // bought lane entry 1, and entry 2 is only kept for the pass. Group 1 has
 // entries at the same places, which neither track gives.
 Catalogue Sample() {
-  Catalogue c = testing::FixtureCatalogue({{"start", "a", "b", "c"}, {"r0", "r1", "r2", "r3"}, {}, {}, {}, {},
-                                           {"free", "bought", "kept", "boxed"}});
+  Catalogue c = testing::FixtureCatalogue(
+      {{"start", "a", "b", "c"}, {"r0", "r1", "r2", "r3"}, {}, {}, {}, {}, {"free", "bought", "kept", "boxed"}});
   c.trophyRoadItems.assign(6, {TypeValues::Coins, 0, 10});
   c.trophyRoadItems[2] = {TypeValues::Zarker, 0, 0};
   c.trophyRoadItems[4] = {TypeValues::Zarker, 2, 0};
@@ -46,18 +46,17 @@ TEST_P(Source, IsTheTrackThatGivesTheCharacterElseTheBoxes) {
   EXPECT_EQ(SourceOf(Sample(), c.group, c.index), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Source,
-    ::testing::Values(SourceCase{"road entry 1 at stage 3", 0, 1, {Kind::TrophyRoad, 3}},
-                      SourceCase{"road entry 3 at stage 5", 0, 3, {Kind::TrophyRoad, 5}},
-                      SourceCase{"group 0 entry on no stage", 0, 2, {Kind::Boxes, 0}},
-                      SourceCase{"same place in group 1 is from boxes", 1, 1, {Kind::Boxes, 0}},
-                      SourceCase{"free lane of the pass", 6, 0, {Kind::Pass, 0}},
-                      SourceCase{"bought lane of the pass", 6, 1, {Kind::Pass, 0}},
-                      SourceCase{"kept for the pass, on no lane", 6, 2, {Kind::Pass, 0}},
-                      SourceCase{"chromatic from boxes", 6, 3, {Kind::Boxes, 0}},
-                      SourceCase{"no such entry", 6, 9, {Kind::Boxes, 0}}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, Source,
+                         ::testing::Values(SourceCase{"road entry 1 at stage 3", 0, 1, {Kind::TrophyRoad, 3}},
+                                           SourceCase{"road entry 3 at stage 5", 0, 3, {Kind::TrophyRoad, 5}},
+                                           SourceCase{"group 0 entry on no stage", 0, 2, {Kind::Boxes, 0}},
+                                           SourceCase{"same place in group 1 is from boxes", 1, 1, {Kind::Boxes, 0}},
+                                           SourceCase{"free lane of the pass", 6, 0, {Kind::Pass, 0}},
+                                           SourceCase{"bought lane of the pass", 6, 1, {Kind::Pass, 0}},
+                                           SourceCase{"kept for the pass, on no lane", 6, 2, {Kind::Pass, 0}},
+                                           SourceCase{"chromatic from boxes", 6, 3, {Kind::Boxes, 0}},
+                                           SourceCase{"no such entry", 6, 9, {Kind::Boxes, 0}}),
+                         testing::CaseName{});
 
 // Each source says itself with its own text; the stage goes into the road's.
 TEST(SourceText, FillsTheStageIntoTheRoadsTextAndNamesThePassAndTheBoxes) {

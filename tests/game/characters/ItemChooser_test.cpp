@@ -20,10 +20,8 @@ using parts::SheetSlot;
 
 // A failing case is printed by its name.
 template <class Case>
-  requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The item chooser on the sheet of the starting character (record 0, the
 // selected one), whose catalogue entry is given two gadgets and two star
@@ -33,8 +31,10 @@ class Chooser : public testing::Screens {
  protected:
   Chooser() {
     ZarkerInfo& e = Entry();
-    e.gadgets = {{"Gadget A", "About gadget A", "art/test/gadget_a.png"}, {"Gadget B", "About gadget B", "art/test/gadget_b.png"}};
-    e.starPower = {{"Power A", "About power A", "art/test/power_a.png"}, {"Power B", "About power B", "art/test/power_b.png"}};
+    e.gadgets = {{"Gadget A", "About gadget A", "art/test/gadget_a.png"},
+                 {"Gadget B", "About gadget B", "art/test/gadget_b.png"}};
+    e.starPower = {{"Power A", "About power A", "art/test/power_a.png"},
+                   {"Power B", "About power B", "art/test/power_b.png"}};
     CharacterDB& r = Character();
     r.earned = true;
     r.earnedGadget = {false, false};
@@ -173,16 +173,17 @@ TEST_P(ChooserSlots, LockMarksAndPicturesFollowLevelAndTab) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChooserSlots,
-    ::testing::Values(SlotCase{"level 5 nothing earned", 5, "Gadget", false, false, true, true, false, false},
-                      SlotCase{"level 5 gadget carried on its tab", 5, "Gadget", true, false, false, true, true, false},
-                      SlotCase{"level 5 star power carried on the gadget tab", 5, "Gadget", false, true, true, true, false, false},
-                      SlotCase{"level 5 star power carried on its tab", 5, "SP", true, true, true, false, false, true},
-                      SlotCase{"level 7 gadget locked, as none can drop yet", 7, "Gadget", false, false, true, true, false, false},
-                      SlotCase{"level 8 gadget unlocked with nothing carried", 8, "Gadget", false, false, false, true, false, false},
-                      SlotCase{"level 8 star power still locked", 8, "SP", false, false, false, true, false, false},
-                      SlotCase{"level 9 both unlocked", 9, "SP", false, false, false, false, false, false},
-                      SlotCase{"level 11 gadget tab keeps the star power picture locked", 11, "Gadget", true, true, false, false, true,
-                               false}),
+    ::testing::Values(
+        SlotCase{"level 5 nothing earned", 5, "Gadget", false, false, true, true, false, false},
+        SlotCase{"level 5 gadget carried on its tab", 5, "Gadget", true, false, false, true, true, false},
+        SlotCase{"level 5 star power carried on the gadget tab", 5, "Gadget", false, true, true, true, false, false},
+        SlotCase{"level 5 star power carried on its tab", 5, "SP", true, true, true, false, false, true},
+        SlotCase{"level 7 gadget locked, as none can drop yet", 7, "Gadget", false, false, true, true, false, false},
+        SlotCase{"level 8 gadget unlocked with nothing carried", 8, "Gadget", false, false, false, true, false, false},
+        SlotCase{"level 8 star power still locked", 8, "SP", false, false, false, true, false, false},
+        SlotCase{"level 9 both unlocked", 9, "SP", false, false, false, false, false, false},
+        SlotCase{"level 11 gadget tab keeps the star power picture locked", 11, "Gadget", true, true, false, false,
+                 true, false}),
     testing::CaseName{});
 
 // The slots count the earned items against all the character has, and the
@@ -211,11 +212,12 @@ TEST_P(ChooserCounts, SlotsCountEarnedAgainstTotalAndTabsShowACellPerItem) {
   for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Shown(Cell(i)), i < c.powers) << "star-power cell " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChooserCounts,
-                         ::testing::Values(CountCase{"two each none earned", 2, 2, {false, false}, {false, false}, "0/2", "0/2"},
-                                           CountCase{"one gadget earned of one", 1, 2, {true}, {false, true}, "1/1", "1/2"},
-                                           CountCase{"both star powers earned", 1, 2, {false}, {true, true}, "0/1", "2/2"}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooserCounts,
+    ::testing::Values(CountCase{"two each none earned", 2, 2, {false, false}, {false, false}, "0/2", "0/2"},
+                      CountCase{"one gadget earned of one", 1, 2, {true}, {false, true}, "1/1", "1/2"},
+                      CountCase{"both star powers earned", 1, 2, {false}, {true, true}, "0/1", "2/2"}),
+    testing::CaseName{});
 
 // A cell's picture: the item's own when earned; otherwise the locked picture
 // with the lock overlay over the item's picture.
@@ -305,7 +307,8 @@ TEST_P(ChooserEquipment, OpensWithNoCellsAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChooserEquipment,
-                         ::testing::Values(EquipmentCase{"Equipment0", "Equipment0"}, EquipmentCase{"Equipment1", "Equipment1"}),
+                         ::testing::Values(EquipmentCase{"Equipment0", "Equipment0"},
+                                           EquipmentCase{"Equipment1", "Equipment1"}),
                          testing::CaseName{});
 
 // A press that names no item cell of the chooser is logged and changes nothing.
@@ -324,7 +327,8 @@ TEST_P(ChooserBadPress, IsLoggedAndChangesNothing) {
   controller().ChangeItem("Gadget");
   Character().nowGadget = 1;
   const CharacterDB before = Character();
-  engine::SceneObject& copy = engine().scene.Instantiate(*Cell(0), c.insideTheChooser ? *Cell(0)->parent() : *Content());
+  engine::SceneObject& copy =
+      engine().scene.Instantiate(*Cell(0), c.insideTheChooser ? *Cell(0)->parent() : *Content());
   copy.name = c.cellName;
 
   controller().ChangeGadgetOrSpOrEquipment(&copy);
@@ -334,13 +338,14 @@ TEST_P(ChooserBadPress, IsLoggedAndChangesNothing) {
   EXPECT_TRUE(engine().log.Contains(c.logged));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChooserBadPress,
-    ::testing::Values(
-        BadPressCase{"a name that is no number", "x1", true, "ChangeGadgetOrSpOrEquipment: \"x1\" is not an item cell"},
-        BadPressCase{"an index past the cells", "2", true, "ChangeGadgetOrSpOrEquipment: \"2\" is not an item cell"},
-        BadPressCase{"a cell's name on another object", "1", false, "ChangeGadgetOrSpOrEquipment: \"1\" is not an item cell"}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ChooserBadPress,
+                         ::testing::Values(BadPressCase{"a name that is no number", "x1", true,
+                                                        "ChangeGadgetOrSpOrEquipment: \"x1\" is not an item cell"},
+                                           BadPressCase{"an index past the cells", "2", true,
+                                                        "ChangeGadgetOrSpOrEquipment: \"2\" is not an item cell"},
+                                           BadPressCase{"a cell's name on another object", "1", false,
+                                                        "ChangeGadgetOrSpOrEquipment: \"1\" is not an item cell"}),
+                         testing::CaseName{});
 
 TEST_F(Chooser, ACellBeyondTheCharactersItemsIsLoggedAndChangesNothing) {
   Entry().gadgets.resize(1);

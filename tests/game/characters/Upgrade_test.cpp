@@ -29,7 +29,9 @@ class Upgrade : public testing::Screens {
   }
   DescriptionCharacterManager& sheet() { return *panels().descriptionCharacterManager; }
   CharacterDB& Character() { return record().characterDB_[0]; }
-  const ZarkerPowerPointsDB& Price(int level) { return controller().zarkerPowerPointsDBs[static_cast<size_t>(level + 1)]; }
+  const ZarkerPowerPointsDB& Price(int level) {
+    return controller().zarkerPowerPointsDBs[static_cast<size_t>(level + 1)];
+  }
   std::string Notification() {
     return panels().NotificationText->activeSelf() ? panels().NotificationText->text->text : std::string();
   }
@@ -75,8 +77,7 @@ TEST_P(UpgradePay, PowerPointsAreTestedBeforeCoinsAndAShortfallChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpgradePay,
                          ::testing::Values(PayCase{"exactly enough of both", 0, 0, -1},
-                                           PayCase{"more of both", 7, 9, -1},
-                                           PayCase{"power points short", -1, 100, 0},
+                                           PayCase{"more of both", 7, 9, -1}, PayCase{"power points short", -1, 100, 0},
                                            PayCase{"coins short", 5, -1, 1},
                                            PayCase{"both short tells of power points only", -1, -1, 0}),
                          testing::CaseName{});
@@ -92,7 +93,8 @@ TEST_F(Upgrade, PowerPointsAboveTheRequirementCarryOverAndMayFillTheBarAgain) {
   EXPECT_EQ(engine::ChildAt(sheet().starPoints, parts::PowerPointsBar::fill)->image->color,
             engine().scene.Get<CaseDropManager>()->canUpgraded);
   EXPECT_EQ(sheet().upgradeBTN->image->sprite, sheet().canUpgradeBTN);
-  EXPECT_EQ(engine::ChildAt(sheet().upgradeBTN, parts::UpgradeButton::cost)->text->text, std::to_string(Price(2).needMoney));
+  EXPECT_EQ(engine::ChildAt(sheet().upgradeBTN, parts::UpgradeButton::cost)->text->text,
+            std::to_string(Price(2).needMoney));
 }
 
 TEST_F(Upgrade, StepByStepToTheTopLevelHidesTheBarAndTheButton) {

@@ -7,8 +7,8 @@
 #include "game/catalogue/Addressing.h"
 #include "game/hud/HudParts.h"
 #include "game/startup/Controller.h"
-#include "support/TestGame.h"
 #include "support/CaseName.h"
+#include "support/TestGame.h"
 
 namespace zark {
 namespace {
@@ -23,7 +23,9 @@ class Hud : public ::testing::Test {
 
   ValuesManager& hud() { return *game_.engine().scene.Get<ValuesManager>(); }
   PlayerData& record() { return game_.record(); }
-  CharacterDB& selected() { return record().characterDB_.at(static_cast<size_t>(record().nowSelectedCharacterID_database)); }
+  CharacterDB& selected() {
+    return record().characterDB_.at(static_cast<size_t>(record().nowSelectedCharacterID_database));
+  }
   static float SliderOf(const engine::SceneObject* o) { return o->slider->value; }
   static const std::string& TextOf(const engine::SceneObject* o) { return o->text->text; }
 
@@ -81,7 +83,8 @@ TEST_F(Hud, ABoughtPassGainsOneLevelAndARewardPerLane) {
   record().nowZarkPassProgress = 3.7f;
   record().buyedZarkPass = true;
   // Everything up to the level reached is claimed already.
-  for (size_t l = 0; l <= 2; ++l) record().receivedZarkPassStageFree[l] = record().receivedZarkPassStageCommercial[l] = true;
+  for (size_t l = 0; l <= 2; ++l)
+    record().receivedZarkPassStageFree[l] = record().receivedZarkPassStageCommercial[l] = true;
   hud().UpdateValues();
   EXPECT_EQ(record().nowZarkPassLVL, 3);
   EXPECT_EQ(record().zarkPassCanReceiveCount, 2);
@@ -117,7 +120,8 @@ TEST_P(LastPassLevel, FillsTheBarAndStopsTheLabel) {
   EXPECT_EQ(record().nowZarkPassLVL, last);
   EXPECT_FLOAT_EQ(SliderOf(hud().zarkPassSlider), 1.0f);
   EXPECT_EQ(TextOf(hud().zarkPassLVL), std::to_string(last));
-  EXPECT_FALSE(engine::ChildAt(hud().zarkPass, parts::PassButton::badge)->activeSelf()) << "nothing to claim hides the badge";
+  EXPECT_FALSE(engine::ChildAt(hud().zarkPass, parts::PassButton::badge)->activeSelf())
+      << "nothing to claim hides the badge";
   EXPECT_EQ(hud().zarkPass->image->sprite, hud().zarkPassCantReceive);
 }
 
@@ -161,8 +165,9 @@ TEST_P(RankSteps, TheRankMovesOneStepPerRefreshTowardsItsTrophies) {
   }
   int rank = selected().rank;
   EXPECT_EQ(hud().rankSprite->image->sprite, ranks[static_cast<size_t>(rank)].icoRank);
-  EXPECT_FLOAT_EQ(SliderOf(hud().characterSlider),
-                  static_cast<float>(c.trophies) / static_cast<float>(ranks[static_cast<size_t>(rank) + 1].trophyRequired));
+  EXPECT_FLOAT_EQ(
+      SliderOf(hud().characterSlider),
+      static_cast<float>(c.trophies) / static_cast<float>(ranks[static_cast<size_t>(rank) + 1].trophyRequired));
   EXPECT_EQ(TextOf(hud().valueTrophy), std::to_string(c.trophies));
 }
 
@@ -197,11 +202,12 @@ TEST_F(Hud, TheNextRewardPictureFollowsTheRewardKind) {
     TypeValues type;
     engine::Vec2 size;
     std::string sprite;
-  } cases[] = {{TypeValues::Gems, {55, 50}, icons[2]},
-               {TypeValues::PowerPoints, {55, 50}, icons[1]},
-               {TypeValues::BigBox, {65, 58}, icons[4]},
-               {TypeValues::MegaBox, {65, 58}, icons[5]},
-               {TypeValues::Zarker, {55, 55}, game_.game().controller().zarkersDatabase[0].zarkerInfo_[1].zarkerFaceIco}};
+  } cases[] = {
+      {TypeValues::Gems, {55, 50}, icons[2]},
+      {TypeValues::PowerPoints, {55, 50}, icons[1]},
+      {TypeValues::BigBox, {65, 58}, icons[4]},
+      {TypeValues::MegaBox, {65, 58}, icons[5]},
+      {TypeValues::Zarker, {55, 55}, game_.game().controller().zarkersDatabase[0].zarkerInfo_[1].zarkerFaceIco}};
   for (const auto& c : cases) {
     road[0] = TrophyRoadItems{c.type, 0, 5};
     record().trophy = 0;
@@ -218,7 +224,8 @@ TEST_F(Hud, TheLabelsShowTheRecord) {
   record().starPoints = 7;
   record().trophy = 89;
   hud().UpdateValues();
-  for (engine::SceneObject* label : {hud().coins, hud().shopCoins, hud().descriptionCharacterCoins}) EXPECT_EQ(TextOf(label), "1234");
+  for (engine::SceneObject* label : {hud().coins, hud().shopCoins, hud().descriptionCharacterCoins})
+    EXPECT_EQ(TextOf(label), "1234");
   for (engine::SceneObject* label : {hud().gems, hud().shopGems, hud().zarkpassGems}) EXPECT_EQ(TextOf(label), "56");
   EXPECT_EQ(TextOf(hud().starPoins), "7");
   EXPECT_EQ(TextOf(hud().trophy), "89");

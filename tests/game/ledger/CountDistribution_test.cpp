@@ -56,14 +56,14 @@ TEST_P(TotalOfBoxes, IsTheDistributionOfEveryWayTheBoxesCouldFall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CountDistribution, TotalOfBoxes,
-    ::testing::Values(TotalCase{"no box", {}}, TotalCase{"one box, at most one", {{{0.3}, 1}}},
-                      TotalCase{"boxes of different odds", {{{0.3}, 1}, {{0.5, 0.2}, 1}, {{0.1, 0.0, 0.05}, 2}}},
-                      TotalCase{"many boxes at the same odds", {{{0.25, 0.05}, 7}}},
-                      TotalCase{"a box that always gives one", {{{1.0}, 2}, {{0.4}, 3}}},
-                      TotalCase{"a group of no boxes", {{{0.5}, 0}, {{0.2}, 2}}}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(CountDistribution, TotalOfBoxes,
+                         ::testing::Values(TotalCase{"no box", {}}, TotalCase{"one box, at most one", {{{0.3}, 1}}},
+                                           TotalCase{"boxes of different odds",
+                                                     {{{0.3}, 1}, {{0.5, 0.2}, 1}, {{0.1, 0.0, 0.05}, 2}}},
+                                           TotalCase{"many boxes at the same odds", {{{0.25, 0.05}, 7}}},
+                                           TotalCase{"a box that always gives one", {{{1.0}, 2}, {{0.4}, 3}}},
+                                           TotalCase{"a group of no boxes", {{{0.5}, 0}, {{0.2}, 2}}}),
+                         testing::CaseName());
 
 // Two fair coins, by hand: none 1/4, one 1/2, two 1/4.
 TEST(CountDistribution, TwoFairCoinsByHand) {

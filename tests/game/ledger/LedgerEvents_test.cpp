@@ -55,9 +55,7 @@ class LedgerEvents : public ::testing::Test {
       Tap("Canvas/DropCasePanel");
     }
   }
-  std::vector<LedgerEntry> Entries() {
-    return game_.game().playerDataList().ledger().Read();
-  }
+  std::vector<LedgerEntry> Entries() { return game_.game().playerDataList().ledger().Read(); }
 
   TempDir dir_;
   TestGame game_;
@@ -139,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"the pass bought with its levels", BuyPass, LedgerKind::Purchase, "pass with levels"},
                       EventCase{"an ad watched for gems", AdForGems, LedgerKind::Reward, "ad Gems"},
                       EventCase{"an ad watched for coins", AdForCoins, LedgerKind::Reward, "ad Coins"},
-                      EventCase{"an ad doubling the safe's gems", AdDoublingTheSafe, LedgerKind::Reward, "ad x2Minigame1"},
+                      EventCase{"an ad doubling the safe's gems", AdDoublingTheSafe, LedgerKind::Reward,
+                                "ad x2Minigame1"},
                       EventCase{"the rating reward", RateTheGame, LedgerKind::Reward, "rating"},
                       EventCase{"the community reward", VisitTheCommunity, LedgerKind::Reward, "community page"}),
     testing::CaseName());

@@ -15,14 +15,15 @@ using testing::TempDir;
 
 // A box with the chance of exactly 1, 2, ... characters of each rarity it
 // could give, and the characters it gave.
-LedgerEntry Box(const std::string& time, const std::string& kind, const std::vector<std::pair<int, std::vector<double>>>& counts,
-                const std::vector<int>& rarities) {
+LedgerEntry Box(const std::string& time, const std::string& kind,
+                const std::vector<std::pair<int, std::vector<double>>>& counts, const std::vector<int>& rarities) {
   LedgerEntry entry;
   entry.time = time;
   entry.subject = kind;
   entry.gems = -30;
   entry.items.push_back({"coins", 0, -1, 40});
-  for (size_t k = 0; k < rarities.size(); ++k) entry.items.push_back({"character", rarities[k], static_cast<int>(k), 1});
+  for (size_t k = 0; k < rarities.size(); ++k)
+    entry.items.push_back({"character", rarities[k], static_cast<int>(k), 1});
   for (const auto& [rarity, chances] : counts) {
     double expected = 0;
     for (size_t k = 0; k < chances.size(); ++k) {
@@ -102,9 +103,10 @@ TEST_F(LedgerStatisticsTest, SaysWhichLuckIsApproximateAndWhichRarityNoBoxCouldG
 TEST_F(LedgerStatisticsTest, LinesRunOverTheEventsThatMoveThem) {
   const LedgerStatistics statistics = ReadStatistics(ledger);
   EXPECT_EQ(statistics.trophies, (std::vector<LedgerPoint>{{"2026-05-03T12:00:00Z", 8}, {"2026-05-03T12:10:00Z", 5}}));
-  EXPECT_EQ(statistics.characters,
-            (std::vector<LedgerPoint>{{"2026-05-01T10:00:00Z", 1}, {"2026-05-01T10:05:00Z", 2},
-                                      {"2026-05-01T10:05:00Z", 3}, {"2026-05-02T09:30:00Z", 4}}));
+  EXPECT_EQ(statistics.characters, (std::vector<LedgerPoint>{{"2026-05-01T10:00:00Z", 1},
+                                                             {"2026-05-01T10:05:00Z", 2},
+                                                             {"2026-05-01T10:05:00Z", 3},
+                                                             {"2026-05-02T09:30:00Z", 4}}));
   EXPECT_EQ(statistics.totals.coinsEarned, 4 * 40 + 25);
 }
 

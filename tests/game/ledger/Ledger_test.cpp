@@ -127,12 +127,12 @@ TEST_P(LedgerFilters, ReadsOnlyTheEntriesAsked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ledger, LedgerFilters,
-    ::testing::Values(FilterCase{"everything", {}, {"small", "gems for coins", "big"}},
-                      FilterCase{"one kind", {LedgerKind::Box, ""}, {"small", "big"}},
-                      FilterCase{"from a date on, the day itself included", {std::nullopt, "2026-02-01"},
-                                 {"gems for coins", "big"}},
-                      FilterCase{"a kind from a time on", {LedgerKind::Box, "2026-02-01T00:00:00Z"}, {"big"}},
-                      FilterCase{"a kind never filed", {LedgerKind::Purchase, ""}, {}}),
+    ::testing::Values(
+        FilterCase{"everything", {}, {"small", "gems for coins", "big"}},
+        FilterCase{"one kind", {LedgerKind::Box, ""}, {"small", "big"}},
+        FilterCase{"from a date on, the day itself included", {std::nullopt, "2026-02-01"}, {"gems for coins", "big"}},
+        FilterCase{"a kind from a time on", {LedgerKind::Box, "2026-02-01T00:00:00Z"}, {"big"}},
+        FilterCase{"a kind never filed", {LedgerKind::Purchase, ""}, {}}),
     testing::CaseName());
 
 struct OlderForm {
@@ -148,7 +148,8 @@ TEST_P(OlderLedger, IsBroughtUpToDateKeepingItsEntries) {
   Exec(Path(), LedgerMigrationSql(0, version) +
                    "INSERT INTO events VALUES(1, 'box', '2025-12-01T12:00:00Z', 'small', 0, 0, 0);"
                    "INSERT INTO items VALUES(1, 0, 'coins', 0, -1, 33);"
-                   "PRAGMA user_version=" + std::to_string(version) + ";");
+                   "PRAGMA user_version=" +
+                   std::to_string(version) + ";");
   // Reading it first says what playing will do, and changes nothing.
   const std::string before = ReadText(Path());
   const auto refused = Ledger().OpenToRead(Path());
@@ -163,14 +164,14 @@ TEST_P(OlderLedger, IsBroughtUpToDateKeepingItsEntries) {
   ASSERT_TRUE(ledger_.Append(SampleBox()));
   const auto entries = ledger_.Read();
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0], (LedgerEntry{LedgerKind::Box, "2025-12-01T12:00:00Z", "small", 0, 0, 0, {{"coins", 0, -1, 33}}, {}}));
+  EXPECT_EQ(entries[0],
+            (LedgerEntry{LedgerKind::Box, "2025-12-01T12:00:00Z", "small", 0, 0, 0, {{"coins", 0, -1, 33}}, {}}));
   EXPECT_EQ(entries[1], SampleBox());
   EXPECT_EQ(ledger_.Totals().boxesByKind, (std::map<std::string, int64_t>{{"mega", 1}, {"small", 1}}));
 }
 
 // Every form a ledger was written in before the latest.
-INSTANTIATE_TEST_SUITE_P(Ledger, OlderLedger,
-                         ::testing::Values(OlderForm{"before boxes kept their odds", 1}),
+INSTANTIATE_TEST_SUITE_P(Ledger, OlderLedger, ::testing::Values(OlderForm{"before boxes kept their odds", 1}),
                          testing::CaseName());
 
 struct DamageCase {
@@ -182,15 +183,16 @@ struct DamageCase {
 void Garbage(const std::string& path) { WriteText(path, std::string(5000, 'z')); }
 void Truncated(const std::string& path) {
   // A real ledger cut short: the header promises pages that are gone.
-  Exec(path, LedgerMigrationSql(0, kLedgerSchemaVersion) + "PRAGMA user_version=" +
-                 std::to_string(kLedgerSchemaVersion) + ";");
-  Exec(path, "CREATE TABLE filler(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
-             " INSERT INTO filler SELECT randomblob(200) FROM n;");
+  Exec(path, LedgerMigrationSql(0, kLedgerSchemaVersion) +
+                 "PRAGMA user_version=" + std::to_string(kLedgerSchemaVersion) + ";");
+  Exec(path,
+       "CREATE TABLE filler(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+       " INSERT INTO filler SELECT randomblob(200) FROM n;");
   std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
 }
 void Overwritten(const std::string& path) {
-  Exec(path, LedgerMigrationSql(0, kLedgerSchemaVersion) + "PRAGMA user_version=" +
-                 std::to_string(kLedgerSchemaVersion) + ";");
+  Exec(path, LedgerMigrationSql(0, kLedgerSchemaVersion) +
+                 "PRAGMA user_version=" + std::to_string(kLedgerSchemaVersion) + ";");
   std::string bytes = ReadText(path);
   // Past the header: the pages of the tables themselves.
   for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
@@ -235,12 +237,14 @@ INSTANTIATE_TEST_SUITE_P(Ledger, DamagedLedger,
                                            DamageCase{"cut short", Truncated, "damaged"},
                                            DamageCase{"pages overwritten", Overwritten, "damaged"},
                                            DamageCase{"of a later form", Newer, "newer than this game"},
-                                           DamageCase{"a version without its tables", Empty, "could not be brought from version 1"}),
+                                           DamageCase{"a version without its tables", Empty,
+                                                      "could not be brought from version 1"}),
                          testing::CaseName());
 
 TEST_F(LedgerFile, AFolderThatCannotHoldALedgerLeavesTheGameWithoutOne) {
   WriteText(dir_.File("data"), "a file where the folder should be");
-  EXPECT_FALSE(ledger_.Open(dir_.File("data/PlayerLedger.db"), [this](const std::string& line) { log_.push_back(line); }));
+  EXPECT_FALSE(
+      ledger_.Open(dir_.File("data/PlayerLedger.db"), [this](const std::string& line) { log_.push_back(line); }));
   EXPECT_FALSE(ledger_.IsOpen());
   EXPECT_FALSE(ledger_.Append(SampleBox()));
   ASSERT_FALSE(log_.empty());

@@ -62,8 +62,9 @@ TEST(Leaderboards, TheButtonWithNoTrophiesAndNoMegaBoxReportsBothZerosLocallyAnd
     EXPECT_EQ(reports[0].score, 0) << board;
   }
   g.game.engine().Advance(engine::Engine::kFrameSeconds);  // one after the other
-  EXPECT_EQ(server.targets(), (std::vector<std::string>{std::string("/scores?leaderboard=") + kTrophyBoard + "&score=0",
-                                                       std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=0"}));
+  EXPECT_EQ(server.targets(),
+            (std::vector<std::string>{std::string("/scores?leaderboard=") + kTrophyBoard + "&score=0",
+                                      std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=0"}));
   EXPECT_TRUE(g.Label("")->activeSelf());
   EXPECT_EQ(g.Label("Trophies/Best")->text->text, "Best: 0");
   EXPECT_EQ(g.Label("MegaBoxes/Best")->text->text, "Best: 0");
@@ -172,9 +173,9 @@ TEST(Leaderboards, ReportsToASlowPeerGoOneAtATimeAndOnlyTheNewestOfEachBoardWait
   letGo = true;
   for (int frame = 0; frame < 4; ++frame) g.game.engine().Advance(engine::Engine::kFrameSeconds);
   const std::string trophies = std::string("/scores?leaderboard=") + kTrophyBoard + "&score=";
-  EXPECT_EQ(server.targets(), (std::vector<std::string>{trophies + "1",
-                                                       std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=20",
-                                                       trophies + "200"}));
+  EXPECT_EQ(server.targets(),
+            (std::vector<std::string>{trophies + "1", std::string("/scores?leaderboard=") + kMegaBoxBoard + "&score=20",
+                                      trophies + "200"}));
   EXPECT_EQ(g.services().Best(kTrophyBoard)->score, 200);
 }
 

@@ -67,8 +67,7 @@ TEST_P(TextsReachTheService, WholeAsTheValueOfQAndTheParametersInOrder) {
 INSTANTIATE_TEST_SUITE_P(, TextsReachTheService,
                          ::testing::Values(SentText{"ampersand", "Tom & Jerry"}, SentText{"hash", "#1 box"},
                                            SentText{"equals", "a=b=c"}, SentText{"plus", "1+1 gems"},
-                                           SentText{"line break", "two\nlines"},
-                                           SentText{"Cyrillic", "Открыть ящик"},
+                                           SentText{"line break", "two\nlines"}, SentText{"Cyrillic", "Открыть ящик"},
                                            SentText{"emoji", "Box \xF0\x9F\x8E\x81 opened"},
                                            SentText{"percent and question mark", "100%? yes"}),
                          testing::CaseName());
@@ -89,7 +88,9 @@ TEST(AutoTranslate, TheManualRequestUsesItsOwnKeyAndText) {
 
 TEST(AutoTranslate, ATranslationWithColonsAndQuotesIsKeptWhole) {
   const std::string text = "Heure : \"maintenant\" \\ {\"a\": 1}";
-  LoopbackServer server([&text](const std::string&) { return LoopbackServer::Reply{200, testing::TranslationReply(text)}; });
+  LoopbackServer server([&text](const std::string&) {
+    return LoopbackServer::Reply{200, testing::TranslationReply(text)};
+  });
   engine::Log log;
   log.SetEchoToStderr(false);
   AutoTranslate translator(SettingsFor(server), log);
@@ -131,12 +132,12 @@ TEST_P(RepliesThatAreNoTranslation, AreErrorsWithNoText) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RepliesThatAreNoTranslation,
-    ::testing::Values(FailedReply{"refused key", LoopbackServer::Mode::Ok, {403, "{\"error\": \"forbidden\"}"}, "403"},
-                      FailedReply{"never answers", LoopbackServer::Mode::Silent, {}, "timed out"},
-                      FailedReply{"not JSON", LoopbackServer::Mode::Ok, {200, "Bonjour: \"x\""}, "no translation"},
-                      FailedReply{"no text", LoopbackServer::Mode::Ok, {200, "{\"data\": {\"translations\": []}}"},
-                                  "no translation"},
-                      FailedReply{"too long", LoopbackServer::Mode::Huge, {}, "longer than"}),
+    ::testing::Values(
+        FailedReply{"refused key", LoopbackServer::Mode::Ok, {403, "{\"error\": \"forbidden\"}"}, "403"},
+        FailedReply{"never answers", LoopbackServer::Mode::Silent, {}, "timed out"},
+        FailedReply{"not JSON", LoopbackServer::Mode::Ok, {200, "Bonjour: \"x\""}, "no translation"},
+        FailedReply{"no text", LoopbackServer::Mode::Ok, {200, "{\"data\": {\"translations\": []}}"}, "no translation"},
+        FailedReply{"too long", LoopbackServer::Mode::Huge, {}, "longer than"}),
     testing::CaseName());
 
 TEST(AutoTranslate, PlainHttpGoesOnlyToThisMachine) {

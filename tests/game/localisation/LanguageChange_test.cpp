@@ -12,8 +12,8 @@
 #include "game/localisation/TextTranslator.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
-#include "support/TestGame.h"
 #include "support/CaseName.h"
+#include "support/TestGame.h"
 
 namespace zark {
 namespace {
@@ -53,9 +53,8 @@ class LanguageChange : public ::testing::Test {
   }
   size_t LogLinesWith(const std::string& fragment) {
     const auto& lines = game_.engine().log.Lines();
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(fragment) != std::string::npos;
-    }));
+    return static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
   }
 
   TempDir dir_;
@@ -79,7 +78,8 @@ TEST_F(LanguageChange, TheNewLanguageReachesLabelsBattleTypeRaritiesAndPhrasesAt
     EXPECT_EQ(label->text->text, Text("ru", key)) << label->Path();
   }
   int type = game_.record().selectedBattleType;
-  EXPECT_EQ(game_.engine().scene.Get<ValuesManager>()->battleTypeText->text->text, Text("ru", "BATTLETYPE" + std::to_string(type)));
+  EXPECT_EQ(game_.engine().scene.Get<ValuesManager>()->battleTypeText->text->text,
+            Text("ru", "BATTLETYPE" + std::to_string(type)));
   for (size_t r = 0; r < controller().charactersRarity.size(); ++r) {
     EXPECT_EQ(controller().charactersRarity[r], Text("ru", "RARITYOFCHARACTER" + std::to_string(r)));
     EXPECT_EQ(controller().rarityZarkersDBs[r].name, Text("ru", "RARITYZARKER" + std::to_string(r)));
@@ -144,16 +144,14 @@ TEST_P(LanguageFallback, AFileThatCannotBeUsedFallsBackToEnglish) {
   EXPECT_TRUE(game_.engine().log.Contains("Language file for \"xx\" cannot be used; falling back to en"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageFallback,
-    ::testing::Values(
-        UnusableFile{"Unreadable", MakeUnreadable},
-        UnusableFile{"OverItsSizeCap",
-                     [](const std::string& path) {
-                       testing::WriteText(path, "PHRASES0=x\n");
-                       std::filesystem::resize_file(path, 9u << 20);
-                     }}),
-    zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageFallback,
+                         ::testing::Values(UnusableFile{"Unreadable", MakeUnreadable},
+                                           UnusableFile{"OverItsSizeCap",
+                                                        [](const std::string& path) {
+                                                          testing::WriteText(path, "PHRASES0=x\n");
+                                                          std::filesystem::resize_file(path, 9u << 20);
+                                                        }}),
+                         zark::testing::CaseName());
 
 TEST_F(LanguageChange, AMillionRepeatedKeysWriteOneLogLine) {
   UseLanguageFile("xx", [](const std::string& path) {
@@ -165,7 +163,8 @@ TEST_F(LanguageChange, AMillionRepeatedKeysWriteOneLogLine) {
   EXPECT_EQ(table().loadedLanguage, "xx");
   EXPECT_EQ(table().Fields.at("K"), "first");
   EXPECT_EQ(LogLinesWith(" repeats "), 1u);
-  EXPECT_TRUE(game_.engine().log.Contains("repeats 1 key(s) on 1000000 line(s), first [K]; the later values are dropped"));
+  EXPECT_TRUE(
+      game_.engine().log.Contains("repeats 1 key(s) on 1000000 line(s), first [K]; the later values are dropped"));
 }
 
 TEST_F(LanguageChange, ALookUpOfAMissingKeyLogsItsExactLine) {

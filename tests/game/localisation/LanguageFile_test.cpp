@@ -25,22 +25,24 @@ TEST_P(LanguageFileParsing, GivesExactlyTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageFileParsing,
-    ::testing::Values(
-        ParseCase{"TheFirstEqualsSplits", "A=b=c\n", {{"A", "b=c"}}},
-        ParseCase{"AnEmptyValue", "EMPTY=\n", {{"EMPTY", ""}}},
-        ParseCase{"AnEmptyKey", "=value\n", {{"", "value"}}},
-        ParseCase{"NothingIsTrimmed", " KEY = value \n", {{" KEY ", " value "}}},
-        ParseCase{"OnlyAHashInTheFirstColumnComments", "#C=x\n #D=y\n", {{" #D", "y"}}},
-        ParseCase{"ALineWithoutEqualsIsSkipped", "no separator\n\nK=v\n", {{"K", "v"}}},
-        ParseCase{"BackslashNBecomesALineBreak", "TWO=first\\nsecond\n", {{"TWO", "first\nsecond"}}},
-        ParseCase{"OtherBackslashesStay", "P=a\\tb\\\\\n", {{"P", "a\\tb\\\\"}}},
-        ParseCase{"CrLfAndLfMix", "A=1\r\nB=2\nC=3\r\n", {{"A", "1"}, {"B", "2"}, {"C", "3"}}},
-        ParseCase{"ALoneCrStaysInTheLine", "A=1\rB=2\r", {{"A", "1\rB=2\r"}}},
-        ParseCase{"NoLineEndAtTheEnd", "LAST=end", {{"LAST", "end"}}},
-        ParseCase{"KeysAreCaseSensitive", "key=a\nKEY=b\n", {{"key", "a"}, {"KEY", "b"}}},
-        ParseCase{"Utf8IsKept", "RU=Привет, мир\n", {{"RU", "Привет, мир"}}},
-        ParseCase{"AByteOrderMarkAtTheStartIsDropped", "\xEF\xBB\xBF" "FIRST=1\r\nB=2\r\n", {{"FIRST", "1"}, {"B", "2"}}},
-        ParseCase{"AByteOrderMarkElsewhereIsText", "A=\xEF\xBB\xBF\n", {{"A", "\xEF\xBB\xBF"}}}),
+    ::testing::Values(ParseCase{"TheFirstEqualsSplits", "A=b=c\n", {{"A", "b=c"}}},
+                      ParseCase{"AnEmptyValue", "EMPTY=\n", {{"EMPTY", ""}}},
+                      ParseCase{"AnEmptyKey", "=value\n", {{"", "value"}}},
+                      ParseCase{"NothingIsTrimmed", " KEY = value \n", {{" KEY ", " value "}}},
+                      ParseCase{"OnlyAHashInTheFirstColumnComments", "#C=x\n #D=y\n", {{" #D", "y"}}},
+                      ParseCase{"ALineWithoutEqualsIsSkipped", "no separator\n\nK=v\n", {{"K", "v"}}},
+                      ParseCase{"BackslashNBecomesALineBreak", "TWO=first\\nsecond\n", {{"TWO", "first\nsecond"}}},
+                      ParseCase{"OtherBackslashesStay", "P=a\\tb\\\\\n", {{"P", "a\\tb\\\\"}}},
+                      ParseCase{"CrLfAndLfMix", "A=1\r\nB=2\nC=3\r\n", {{"A", "1"}, {"B", "2"}, {"C", "3"}}},
+                      ParseCase{"ALoneCrStaysInTheLine", "A=1\rB=2\r", {{"A", "1\rB=2\r"}}},
+                      ParseCase{"NoLineEndAtTheEnd", "LAST=end", {{"LAST", "end"}}},
+                      ParseCase{"KeysAreCaseSensitive", "key=a\nKEY=b\n", {{"key", "a"}, {"KEY", "b"}}},
+                      ParseCase{"Utf8IsKept", "RU=Привет, мир\n", {{"RU", "Привет, мир"}}},
+                      ParseCase{"AByteOrderMarkAtTheStartIsDropped",
+                                "\xEF\xBB\xBF"
+                                "FIRST=1\r\nB=2\r\n",
+                                {{"FIRST", "1"}, {"B", "2"}}},
+                      ParseCase{"AByteOrderMarkElsewhereIsText", "A=\xEF\xBB\xBF\n", {{"A", "\xEF\xBB\xBF"}}}),
     zark::testing::CaseName());
 
 TEST(LanguageFile, CrLfAndLfFilesGiveTheSameTable) {

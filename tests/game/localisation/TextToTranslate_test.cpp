@@ -26,8 +26,8 @@ class TextToTranslateRun : public ::testing::Test {
     std::filesystem::create_directories(dir_.File("data"));
     testing::WriteText(dir_.File("content/Languages/ru.txt"), "# ru\nONE=один\nTWO=два\n");
     engine_.log.SetEchoToStderr(false);
-    manager_ = &static_cast<LanguagesManager1&>(engine_.scene.AddComponent(
-        engine_.scene.root(), "LanguagesManager1", std::make_unique<LanguagesManager1>()));
+    manager_ = &static_cast<LanguagesManager1&>(
+        engine_.scene.AddComponent(engine_.scene.root(), "LanguagesManager1", std::make_unique<LanguagesManager1>()));
     manager_->toLanguage = "de";
   }
   void SwitchOn(const LoopbackServer& server) {
@@ -59,7 +59,8 @@ TEST_F(TextToTranslateRun, FramesGoOnWhileAReplyIsAwaited) {
   LoopbackServer server([&release](const std::string& target) {
     // Held until the test lets go (or a bound passes, so that nothing hangs).
     auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!release && std::chrono::steady_clock::now() < bound) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!release && std::chrono::steady_clock::now() < bound)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return testing::EchoingTranslator()(target);
   });
   SwitchOn(server);

@@ -82,7 +82,8 @@ class Minigames : public ::testing::Test {
   }
   engine::SceneObject& Safe() { return *engine().scene.Find("//Safe"); }
   engine::SceneObject* Badge(int minigame) {
-    return engine::ChildAt(ChildOf(minigames().minigamesContent, static_cast<size_t>(minigame)), parts::MinigameHubButton::badge);
+    return engine::ChildAt(ChildOf(minigames().minigamesContent, static_cast<size_t>(minigame)),
+                           parts::MinigameHubButton::badge);
   }
   engine::SceneObject* BadgeTime(int minigame) {
     return engine::ChildAt(ChildOf(minigames().minigamesContent, static_cast<size_t>(minigame)),
@@ -90,8 +91,12 @@ class Minigames : public ::testing::Test {
   }
   static std::string TextOf(engine::SceneObject* object) { return object->text->text; }
   std::string DialogText() { return TextOf(engine::ChildAt(minigames().watchAdsPanel, parts::MinigameMessage::label)); }
-  engine::SceneObject* ResultTitle(const engine::Part& title) { return engine::ChildAt(minigames().minigamesResult, title); }
-  std::string ResultText() { return TextOf(engine::ChildAt(minigames().minigamesResult, parts::MinigameMessage::label)); }
+  engine::SceneObject* ResultTitle(const engine::Part& title) {
+    return engine::ChildAt(minigames().minigamesResult, title);
+  }
+  std::string ResultText() {
+    return TextOf(engine::ChildAt(minigames().minigamesResult, parts::MinigameMessage::label));
+  }
   std::string Notification() { return TextOf(panels().NotificationText); }
   std::string Phrase(size_t i) { return controller().phrases.at(i); }
 

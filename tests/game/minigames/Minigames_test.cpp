@@ -26,9 +26,8 @@ TEST_P(TimerText, WritesMinutesAndTwoDigitSeconds) { EXPECT_EQ(MinigameTime(GetP
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimerText,
                          ::testing::Values(TimeCase{"Zero", 0, "0:00"}, TimeCase{"OneDigit", 7, "0:07"},
-                                           TimeCase{"LastSecondOfAMinute", 59, "0:59"},
-                                           TimeCase{"AMinute", 60, "1:00"}, TimeCase{"TwoMinutes", 120, "2:00"},
-                                           TimeCase{"SevenAndAHalf", 450, "7:30"},
+                                           TimeCase{"LastSecondOfAMinute", 59, "0:59"}, TimeCase{"AMinute", 60, "1:00"},
+                                           TimeCase{"TwoMinutes", 120, "2:00"}, TimeCase{"SevenAndAHalf", 450, "7:30"},
                                            TimeCase{"PastAnHour", 3725, "62:05"},
                                            TimeCase{"NegativeIsZero", -1, "0:00"}),
                          zark::testing::CaseName());
@@ -59,13 +58,13 @@ TEST_P(BoostDialog, TellsTheTimeLeftAndStartsNoRun) {
   EXPECT_EQ(DialogText(), Phrase(11) + c.between + Phrase(12));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BoostDialog,
-                         ::testing::Values(DialogCase{"SafeAtSevenAndAHalfMinutes", 1, 450, " <color=#B3261E>7:30</color> "},
-                                           DialogCase{"StarsAtExactlyAMinute", 0, 60, " <color=#B3261E>1:00</color> "},
-                                           DialogCase{"StarsAt59Seconds", 0, 59, " 0:59 "},
-                                           DialogCase{"SafeAt42Seconds", 1, 42, " 0:42 "},
-                                           DialogCase{"StarsAtOneSecond", 0, 1, " 0:01 "}),
-                         zark::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoostDialog,
+    ::testing::Values(DialogCase{"SafeAtSevenAndAHalfMinutes", 1, 450, " <color=#B3261E>7:30</color> "},
+                      DialogCase{"StarsAtExactlyAMinute", 0, 60, " <color=#B3261E>1:00</color> "},
+                      DialogCase{"StarsAt59Seconds", 0, 59, " 0:59 "}, DialogCase{"SafeAt42Seconds", 1, 42, " 0:42 "},
+                      DialogCase{"StarsAtOneSecond", 0, 1, " 0:01 "}),
+    zark::testing::CaseName());
 
 // A whole run: its points, what it pays and how long it then rests.
 struct PayoutCase {
@@ -99,7 +98,8 @@ TEST_P(Payout, PaysThePointsAndRests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Payout,
-                         ::testing::Values(PayoutCase{"TwelveStars", 0, 12, 60, 120}, PayoutCase{"NoStar", 0, 0, 0, 120},
+                         ::testing::Values(PayoutCase{"TwelveStars", 0, 12, 60, 120},
+                                           PayoutCase{"NoStar", 0, 0, 0, 120},
                                            PayoutCase{"TenSafeTaps", 1, 10, 60, 450},
                                            PayoutCase{"SevenSafeTaps", 1, 7, 42, 450}),
                          zark::testing::CaseName());
@@ -263,7 +263,8 @@ TEST_P(StarPlace, IsTheDrawnPoint) {
   Frames(0.02);
   auto stars = Stars();
   ASSERT_EQ(stars.size(), 1u) << "the first star shows on the frame after the start";
-  EXPECT_EQ(stars[0]->rect.anchoredPosition, (engine::Vec2{static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)}));
+  EXPECT_EQ(stars[0]->rect.anchoredPosition,
+            (engine::Vec2{static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)}));
   EXPECT_TRUE(stars[0]->activeSelf());
 }
 

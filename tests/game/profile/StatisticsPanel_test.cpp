@@ -63,7 +63,8 @@ TEST_F(StatisticsPanelTest, OpensFromTheProfileWithTheLedgersFigures) {
   // Five boxes at 1 in 4: fewer than two 0.6328, exactly two 0.2637 (by the binomial, by hand).
   const double luck = 0.75 * 0.75 * 0.75 * 0.75 * 0.75 + 5 * 0.25 * 0.75 * 0.75 * 0.75 * 0.75 +
                       0.5 * 10 * 0.25 * 0.25 * 0.75 * 0.75 * 0.75;
-  EXPECT_EQ(TextAt(sheet + "Characters/Drawn/Note0"), c.Text("STATS_LUCK") + " " + std::to_string(std::lround(100 * luck)) + " %");
+  EXPECT_EQ(TextAt(sheet + "Characters/Drawn/Note0"),
+            c.Text("STATS_LUCK") + " " + std::to_string(std::lround(100 * luck)) + " %");
   EXPECT_EQ(TextAt(sheet + "Characters/Drawn/Note1"), "") << "no box could give that rarity";
   EXPECT_NE(TextAt(sheet + "Gems").find("200"), std::string::npos) << TextAt(sheet + "Gems");
   EXPECT_NE(TextAt(sheet + "Coins").find("250"), std::string::npos) << TextAt(sheet + "Coins");
@@ -94,7 +95,8 @@ TEST_F(StatisticsPanelTest, AnEmptyLedgerShowsEveryChartEmpty) {
   Open();
   Controller& c = game.game().controller();
   for (const char* chart : {"Boxes", "Characters", "Trophies", "Earned"}) {
-    EXPECT_EQ(TextAt(std::string("Canvas/StatisticsPanel/Sheet/") + chart + "/Drawn/Empty"), c.Text("STATS_NONE")) << chart;
+    EXPECT_EQ(TextAt(std::string("Canvas/StatisticsPanel/Sheet/") + chart + "/Drawn/Empty"), c.Text("STATS_NONE"))
+        << chart;
   }
 }
 

@@ -32,7 +32,9 @@ class CharactersList : public testing::Screens {
   static std::string TextOf(engine::SceneObject* card, const engine::Part& part) {
     return engine::ChildAt(card, part)->text->text;
   }
-  int32_t PointsForLevel(int level) { return controller().zarkerPowerPointsDBs.at(static_cast<size_t>(level)).powerPointsRequired; }
+  int32_t PointsForLevel(int level) {
+    return controller().zarkerPowerPointsDBs.at(static_cast<size_t>(level)).powerPointsRequired;
+  }
 };
 
 // An earned card's look, by the record of its character (position 1).
@@ -161,7 +163,8 @@ TEST_F(CharactersList, ACardCarriesItsCatalogueEntryAndRarityLook) {
   engine::SceneObject* card = Earned(group0 + 1);
   ASSERT_NE(card, nullptr);
   const ZarkerInfo& entry = controller().zarkersDatabase.at(1).zarkerInfo_.at(1);
-  const RarityZarkersDB& look = controller().rarityZarkersDBs.at(static_cast<size_t>(controller().zarkersDatabase[1].zarkerRarity_));
+  const RarityZarkersDB& look =
+      controller().rarityZarkersDBs.at(static_cast<size_t>(controller().zarkersDatabase[1].zarkerRarity_));
   EXPECT_EQ(TextOf(card, Card::name), entry.name);
   EXPECT_EQ(engine::ChildAt(card, Card::icon)->image->sprite, entry.smallIco);
   EXPECT_EQ(card->image->sprite, look.rarityBG);

@@ -29,17 +29,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandSounds,
                          ::testing::Values(SoundCase{"OpenShop", {kClick}}, SoundCase{"CloseShop", {kBack}},
                                            SoundCase{"BackToPlayerMinigames", {kBack}},
                                            SoundCase{"SettingsMenuSwipe", {}},
-                                           SoundCase{"NotACommandButOpen", {kClick}},
-                                           SoundCase{"openshop", {}},
+                                           SoundCase{"NotACommandButOpen", {kClick}}, SoundCase{"openshop", {}},
                                            SoundCase{"CloseAndOpen", {kClick}}),
-    [](const auto& tested) { return zark::testing::TestName(tested.param.command); });
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.command); });
 
 TEST_F(Screens, ACommandNotInTheTableChangesNoScreen) {
   panels().ChangePanel("SettingsMenuSwipe");
   panels().ChangePanel("OpenEverything");
   EXPECT_TRUE(panels().MainPanel->activeSelf());
   for (engine::SceneObject* panel : {panels().WayPanel, panels().ShopPanel, panels().ZarkPass, panels().ProfilePanel,
-                      panels().settingsPanel, panels().settingsMenu}) {
+                                     panels().settingsPanel, panels().settingsMenu}) {
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
   }
 }

@@ -7,7 +7,6 @@
 #include "game/localisation/UpperCase.h"
 #include "game/profile/ChangeProfile.h"
 #include "game/screens/PanelParts.h"
-#include "game/profile/ChangeProfile.h"
 #include "game/shop/ShopExchange.h"
 #include "support/CaseName.h"
 
@@ -68,7 +67,9 @@ TEST_F(TrophyRoadPanel, EachCardShowsItsStageAndItsRewardsIconAndCaption) {
   EXPECT_FALSE(RewardText(3).empty());
   EXPECT_EQ(RewardText(4), "35");
   for (size_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(In(k, RoadCard::icon)->image->sprite, panels().trophyRoadRewardIcons[static_cast<size_t>(road()[k].type_)]) << k;
+    EXPECT_EQ(In(k, RoadCard::icon)->image->sprite,
+              panels().trophyRoadRewardIcons[static_cast<size_t>(road()[k].type_)])
+        << k;
   }
   const size_t last = road().size() - 1;
   EXPECT_EQ(In(last, RoadCard::stageNumber)->text->text, std::to_string(road().size()));
@@ -157,7 +158,8 @@ TEST_F(PassPanel, ABoughtPassOpensTheLaneAndNamesTheFinalCharacter) {
   EXPECT_FALSE(panels().zarkPassBuyBTN->activeSelf());
   const auto& finalReward = controller().ZarkPassItemsReward.back();
   ASSERT_EQ(finalReward.type_, TypeValues::Zarker);
-  const std::string& name = controller().zarkersDatabase[6].zarkerInfo_[static_cast<size_t>(finalReward.idCharacter)].name;
+  const std::string& name =
+      controller().zarkersDatabase[6].zarkerInfo_[static_cast<size_t>(finalReward.idCharacter)].name;
   EXPECT_EQ(engine::ChildAt(panels().zarkPassCommercialContent, parts::BoughtPassLane::finalRewardName)->text->text,
             ToUpperCase(name, "en"));
 }
@@ -209,7 +211,8 @@ class SkinChooser : public Screens {
   }
   int RecordPositionOf(int group, int index) {
     int position = index;
-    for (int g = 0; g < group; ++g) position += static_cast<int>(controller().zarkersDatabase[static_cast<size_t>(g)].zarkerInfo_.size());
+    for (int g = 0; g < group; ++g)
+      position += static_cast<int>(controller().zarkersDatabase[static_cast<size_t>(g)].zarkerInfo_.size());
     return position;
   }
   // A character with the most skins, and one with fewer.
@@ -243,7 +246,8 @@ class SkinChooser : public Screens {
 TEST_F(SkinChooser, ShowsOnlyTheCharactersSkinsWithPricesForTheUnownedAndTheWornOneLit) {
   auto [most, fewer] = Characters();
   ASSERT_GE(fewer.first, 0) << "the catalogue needs characters with different skin counts";
-  const ZarkerInfo& big = controller().zarkersDatabase[static_cast<size_t>(most.first)].zarkerInfo_[static_cast<size_t>(most.second)];
+  const ZarkerInfo& big =
+      controller().zarkersDatabase[static_cast<size_t>(most.first)].zarkerInfo_[static_cast<size_t>(most.second)];
   CharacterDB& r = record().characterDB_[static_cast<size_t>(RecordPositionOf(most.first, most.second))];
   r.earnedSkin.assign(r.earnedSkin.size(), false);
   r.earnedSkin[0] = true;
@@ -267,7 +271,8 @@ TEST_F(SkinChooser, ShowsOnlyTheCharactersSkinsWithPricesForTheUnownedAndTheWorn
     EXPECT_EQ(engine::ChildAt(card, Skin::currency)->image->sprite,
               controller().coinsTypes[static_cast<size_t>(big.skins[j].typeMoney_)]);
   }
-  const ZarkerInfo& small = controller().zarkersDatabase[static_cast<size_t>(fewer.first)].zarkerInfo_[static_cast<size_t>(fewer.second)];
+  const ZarkerInfo& small =
+      controller().zarkersDatabase[static_cast<size_t>(fewer.first)].zarkerInfo_[static_cast<size_t>(fewer.second)];
   ShowSheetOf(fewer.first, fewer.second);
   panels().ChangePanel("OpenSkins");
   EXPECT_EQ(ShownCards(), small.skins.size());
@@ -391,13 +396,13 @@ TEST_P(Exchange, PaysWhenTheBalanceCoversThePriceAndRefreshesEitherWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Exchange,
-    ::testing::Values(
-        ExchangeCase{"ExactCoinsBuyGems", true, 100, 5, {999, 100, 20, 999}, 0, 25, false},
-        ExchangeCase{"OneCoinShort", true, 99, 5, {0, 100, 20, 0}, 99, 5, true},
-        ExchangeCase{"ExactGemsBuyCoins", false, 7, 30, {30, 999, 999, 500}, 507, 0, false},
-        ExchangeCase{"OneGemShort", false, 7, 29, {30, 0, 0, 500}, 7, 29, true},
-        ExchangeCase{"GemsStopAtTheTop", true, 100, INT32_MAX - 5, {0, 100, 20, 0}, 0, INT32_MAX, false},
-        ExchangeCase{"CoinsStopAtTheTop", false, INT32_MAX - 1, 30, {30, 0, 0, 500}, INT32_MAX, 0, false}),
+    ::testing::Values(ExchangeCase{"ExactCoinsBuyGems", true, 100, 5, {999, 100, 20, 999}, 0, 25, false},
+                      ExchangeCase{"OneCoinShort", true, 99, 5, {0, 100, 20, 0}, 99, 5, true},
+                      ExchangeCase{"ExactGemsBuyCoins", false, 7, 30, {30, 999, 999, 500}, 507, 0, false},
+                      ExchangeCase{"OneGemShort", false, 7, 29, {30, 0, 0, 500}, 7, 29, true},
+                      ExchangeCase{"GemsStopAtTheTop", true, 100, INT32_MAX - 5, {0, 100, 20, 0}, 0, INT32_MAX, false},
+                      ExchangeCase{
+                          "CoinsStopAtTheTop", false, INT32_MAX - 1, 30, {30, 0, 0, 500}, INT32_MAX, 0, false}),
     zark::testing::CaseName());
 
 TEST_F(Screens, AnExchangeButtonThatNamesNoOfferIsLogged) {

@@ -61,16 +61,18 @@ TEST_P(Purchase, ChargesOnlyWhatItOffersAndKeepsTheLevelsItSells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Purchase,
-    ::testing::Values(PurchaseCase{"PlainAtLevelThree", "ZarkPass", 2000, 3, false, true, 3, false},
-                      PurchaseCase{"AdvancedAtLevelThree", "ZarkPassAdvanced", 3000, 3, false, true, 9, false},
-                      PurchaseCase{"PlainOneGemShort", "ZarkPass", 1689, 3, false, false, 3, true},
-                      PurchaseCase{"AdvancedOneGemShort", "ZarkPassAdvanced", 2489, 3, false, false, 3, true},
-                      PurchaseCase{"AdvancedWithSixLevelsLeftReachesTheLastLevel", "ZarkPassAdvanced", 2490, 67, false, true, 73, false},
-                      PurchaseCase{"AdvancedWithFiveLevelsLeftIsNotSold", "ZarkPassAdvanced", 2490, 68, false, false, 68, false},
-                      PurchaseCase{"AdvancedAtTheLastLevelIsNotSold", "ZarkPassAdvanced", 2490, 73, false, false, 73, false},
-                      PurchaseCase{"PlainAgainChargesNothing", "ZarkPass", 5000, 3, true, false, 3, false},
-                      PurchaseCase{"AdvancedAgainChargesNothing", "ZarkPassAdvanced", 5000, 3, true, false, 3, false},
-                      PurchaseCase{"AnUnknownOfferChargesNothing", "ZarkPassGold", 5000, 3, false, false, 3, false}),
+    ::testing::Values(
+        PurchaseCase{"PlainAtLevelThree", "ZarkPass", 2000, 3, false, true, 3, false},
+        PurchaseCase{"AdvancedAtLevelThree", "ZarkPassAdvanced", 3000, 3, false, true, 9, false},
+        PurchaseCase{"PlainOneGemShort", "ZarkPass", 1689, 3, false, false, 3, true},
+        PurchaseCase{"AdvancedOneGemShort", "ZarkPassAdvanced", 2489, 3, false, false, 3, true},
+        PurchaseCase{"AdvancedWithSixLevelsLeftReachesTheLastLevel", "ZarkPassAdvanced", 2490, 67, false, true, 73,
+                     false},
+        PurchaseCase{"AdvancedWithFiveLevelsLeftIsNotSold", "ZarkPassAdvanced", 2490, 68, false, false, 68, false},
+        PurchaseCase{"AdvancedAtTheLastLevelIsNotSold", "ZarkPassAdvanced", 2490, 73, false, false, 73, false},
+        PurchaseCase{"PlainAgainChargesNothing", "ZarkPass", 5000, 3, true, false, 3, false},
+        PurchaseCase{"AdvancedAgainChargesNothing", "ZarkPassAdvanced", 5000, 3, true, false, 3, false},
+        PurchaseCase{"AnUnknownOfferChargesNothing", "ZarkPassGold", 5000, 3, false, false, 3, false}),
     testing::CaseName());
 
 // The dialog offers the six levels only while all of them fit on the lanes.

@@ -67,10 +67,13 @@ TEST_P(WhoIsListed, ShowsACardForEveryEarnedCharacterBelowTheTopLevel) {
   EXPECT_TRUE(panels().panelSelectCharacterPowerPoints->activeSelf());
   const auto& listed = GetParam().listed;
   // An empty list says why, in the language loaded.
-  engine::SceneObject* none = engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTake);
+  engine::SceneObject* none =
+      engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTake);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->activeSelf(), listed.empty());
-  const std::string& word = engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTakeText)->text->text;
+  const std::string& word =
+      engine::ChildAt(panels().panelSelectCharacterPowerPoints.get(), parts::AllocationPanel::noneCanTakeText)
+          ->text->text;
   EXPECT_EQ(word, controller().Text("UI_GIVE_POWER_POINTS_NONE"));
   EXPECT_FALSE(word.empty());
   for (size_t i = 0; i < record().characterDB_.size(); ++i) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/screens/PanelsController.h"
 #include "game/screens/PanelParts.h"
+#include "game/screens/PanelsController.h"
 #include "support/FixtureScene.h"
 
 namespace zark {

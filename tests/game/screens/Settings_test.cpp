@@ -65,18 +65,20 @@ TEST_P(RememberedSwitch, StaysAsThePlayerLeftItAfterARestart) {
   EXPECT_EQ(again->engine().animator.reducedMotion(), c.setting == SettingSwitch::ReducedMotion);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, RememberedSwitch,
-    ::testing::Values(SwitchCase{"FastReveal", SettingSwitch::FastReveal, false, &SettingsPanel::fastRevealBTN},
-                      SwitchCase{"ReducedMotion", SettingSwitch::ReducedMotion, false, &SettingsPanel::reducedMotionBTN},
-                      SwitchCase{"ConfirmGemSpends", SettingSwitch::ConfirmGemSpends, true, &SettingsPanel::confirmGemsBTN}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Switches, RememberedSwitch,
+                         ::testing::Values(SwitchCase{"FastReveal", SettingSwitch::FastReveal, false,
+                                                      &SettingsPanel::fastRevealBTN},
+                                           SwitchCase{"ReducedMotion", SettingSwitch::ReducedMotion, false,
+                                                      &SettingsPanel::reducedMotionBTN},
+                                           SwitchCase{"ConfirmGemSpends", SettingSwitch::ConfirmGemSpends, true,
+                                                      &SettingsPanel::confirmGemsBTN}),
+                         testing::CaseName());
 
 struct VolumeCase {
   std::string name;
   engine::ObjectRef SettingsPanel::*slider;
-  const char* looping;  // a source of the group that plays on its own
-  const char* oneShot;  // a source of the group played when asked
+  const char* looping;     // a source of the group that plays on its own
+  const char* oneShot;     // a source of the group played when asked
   const char* otherGroup;  // a source the slider leaves alone
 };
 

@@ -5,8 +5,8 @@
 #include "ScreensFixture.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/catalogue/Addressing.h"
-#include "game/ledger/Ledger.h"
 #include "game/hud/HudParts.h"
+#include "game/ledger/Ledger.h"
 #include "game/screens/ConfirmationDialog.h"
 #include "game/screens/PanelParts.h"
 #include "game/state/PlayerDataList.h"
@@ -23,22 +23,29 @@ class Tracks : public testing::Screens {
   ValuesManager& hud() { return *engine().scene.Get<ValuesManager>(); }
   const std::vector<TrophyRoadItems>& Rewards(Lane lane) {
     switch (lane) {
-      case Lane::TrophyRoad: return controller().trophyRoadItems;
-      case Lane::PassFree: return controller().ZarkPassItems;
-      case Lane::PassBought: break;
+      case Lane::TrophyRoad:
+        return controller().trophyRoadItems;
+      case Lane::PassFree:
+        return controller().ZarkPassItems;
+      case Lane::PassBought:
+        break;
     }
     return controller().ZarkPassItemsReward;
   }
   int32_t FirstOfKind(Lane lane, TypeValues kind) {
     const auto& rewards = Rewards(lane);
-    auto it = std::find_if(rewards.begin(), rewards.end(), [kind](const TrophyRoadItems& r) { return r.type_ == kind; });
+    auto it =
+        std::find_if(rewards.begin(), rewards.end(), [kind](const TrophyRoadItems& r) { return r.type_ == kind; });
     return it == rewards.end() ? -1 : static_cast<int32_t>(it - rewards.begin());
   }
   std::vector<bool>& Claimed(Lane lane) {
     switch (lane) {
-      case Lane::TrophyRoad: return record().receivedTrophyStage;
-      case Lane::PassFree: return record().receivedZarkPassStageFree;
-      case Lane::PassBought: break;
+      case Lane::TrophyRoad:
+        return record().receivedTrophyStage;
+      case Lane::PassFree:
+        return record().receivedZarkPassStageFree;
+      case Lane::PassBought:
+        break;
     }
     return record().receivedZarkPassStageCommercial;
   }
@@ -68,9 +75,12 @@ class Tracks : public testing::Screens {
   }
   static const engine::Part& ClaimedMark(Lane lane) {
     switch (lane) {
-      case Lane::TrophyRoad: return parts::TrophyRoadCard::claimedMark;
-      case Lane::PassFree: return parts::FreePassCard::claimedMark;
-      case Lane::PassBought: break;
+      case Lane::TrophyRoad:
+        return parts::TrophyRoadCard::claimedMark;
+      case Lane::PassFree:
+        return parts::FreePassCard::claimedMark;
+      case Lane::PassBought:
+        break;
     }
     return parts::BoughtPassCard::claimedMark;
   }
@@ -93,8 +103,8 @@ class Tracks : public testing::Screens {
     if (lane == Lane::TrophyRoad) return static_cast<size_t>(TrophyRoadCharacterIndex(reward.idCharacter));
     const std::string& name = FindEntry(controller(), kPassGroup, reward.idCharacter)->dbName;
     const auto& db = record().characterDB_;
-    return static_cast<size_t>(std::find_if(db.begin(), db.end(), [&](const CharacterDB& r) { return r.DBName == name; }) -
-                               db.begin());
+    return static_cast<size_t>(
+        std::find_if(db.begin(), db.end(), [&](const CharacterDB& r) { return r.DBName == name; }) - db.begin());
   }
 };
 
@@ -129,13 +139,26 @@ TEST_P(RewardKind, IsHandedOverAndTheRevealEndsOnItsTrack) {
   const int32_t waiting = controller().ZarkPassRewardsWaiting();
   EXPECT_EQ(waiting, before.zarkPassCanReceiveCount - (c.lane == Lane::TrophyRoad || powerPoints ? 0 : 1));
   switch (c.kind) {
-    case TypeValues::Coins: EXPECT_EQ(record().coins, before.coins + reward.count); break;
-    case TypeValues::Gems: EXPECT_EQ(record().gems, before.gems + reward.count); break;
-    case TypeValues::Zarker: EXPECT_TRUE(record().characterDB_.at(CharacterOf(c.lane, reward)).earned); break;
-    case TypeValues::Box: EXPECT_EQ(record().openedSmallCases, before.openedSmallCases + 1); break;
-    case TypeValues::BigBox: EXPECT_EQ(record().openedBigCases, before.openedBigCases + 1); break;
-    case TypeValues::MegaBox: EXPECT_EQ(record().openedMegaCases, before.openedMegaCases + 1); break;
-    case TypeValues::PowerPoints: break;
+    case TypeValues::Coins:
+      EXPECT_EQ(record().coins, before.coins + reward.count);
+      break;
+    case TypeValues::Gems:
+      EXPECT_EQ(record().gems, before.gems + reward.count);
+      break;
+    case TypeValues::Zarker:
+      EXPECT_TRUE(record().characterDB_.at(CharacterOf(c.lane, reward)).earned);
+      break;
+    case TypeValues::Box:
+      EXPECT_EQ(record().openedSmallCases, before.openedSmallCases + 1);
+      break;
+    case TypeValues::BigBox:
+      EXPECT_EQ(record().openedBigCases, before.openedBigCases + 1);
+      break;
+    case TypeValues::MegaBox:
+      EXPECT_EQ(record().openedMegaCases, before.openedMegaCases + 1);
+      break;
+    case TypeValues::PowerPoints:
+      break;
   }
   const bool box = c.kind == TypeValues::Box || c.kind == TypeValues::BigBox || c.kind == TypeValues::MegaBox;
   // A box from a track costs nothing, but is paid for as any box: the gems are as they were.
@@ -248,17 +271,20 @@ TEST_P(PowerPointsLeft, AreFiledOnceWhenGivenAndNeverWhenLeft) {
   Press(lane, stage);
   Frames(0.2);
   ASSERT_TRUE(Listed(0));
-  engine().scene.Click(*engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)->FindChild("0"));
+  engine().scene.Click(*engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)
+                            ->FindChild("0"));
   FinishReveal();
   const auto filed = rewardsFiled();
   ASSERT_EQ(filed.size(), 1u);
   const CharacterDB& chosen = record().characterDB_[0];
-  const LedgerItem given{"power points", static_cast<int32_t>(chosen.rarity_), chosen.indexInStructure, Rewards(lane)[static_cast<size_t>(stage)].count};
+  const LedgerItem given{"power points", static_cast<int32_t>(chosen.rarity_), chosen.indexInStructure,
+                         Rewards(lane)[static_cast<size_t>(stage)].count};
   EXPECT_EQ(filed[0].items, std::vector<LedgerItem>{given});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PowerPointsLeft,
-                         ::testing::Values(LaneCase{"TrophyRoad", Lane::TrophyRoad}, LaneCase{"PassFree", Lane::PassFree},
+                         ::testing::Values(LaneCase{"TrophyRoad", Lane::TrophyRoad},
+                                           LaneCase{"PassFree", Lane::PassFree},
                                            LaneCase{"PassBought", Lane::PassBought}),
                          testing::CaseName());
 
@@ -308,7 +334,8 @@ TEST_P(BadgeAfterPurchase, CountsExactlyTheRewardsThatCanBeClaimed) {
       if (panels().panelSelectCharacterPowerPoints->activeSelf()) {
         Frames(0.2);
         engine().scene.Click(
-            *engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)->FindChild("0"));
+            *engine::ChildAt(panels().selectCharacterPowerPointContent.get(), parts::AllocationContent::list)
+                 ->FindChild("0"));
       }
       FinishReveal();
       ASSERT_TRUE(Claimed(lane).at(static_cast<size_t>(l)));
@@ -334,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadgeAfterPurchase,
 struct RefusedCase {
   const char* name;
   Lane lane;
-  int32_t aheadBy;   // the card's level past the one reached (0: reached)
+  int32_t aheadBy;  // the card's level past the one reached (0: reached)
   bool claimedBefore;
   bool passBought;
   int notification;  // the text left showing; -1 none
@@ -371,17 +398,18 @@ TEST_P(Refused, ChangesNothingAndLeavesItsNotification) {
   EXPECT_EQ(panels().NotificationText->text->text, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Refused,
-    ::testing::Values(RefusedCase{"RoadStageAhead", Lane::TrophyRoad, 1, false, false, 3},
-                      RefusedCase{"RoadStageClaimed", Lane::TrophyRoad, 0, true, false, -1},
-                      RefusedCase{"FreeLevelAhead", Lane::PassFree, 1, false, false, 5},
-                      RefusedCase{"FreeLevelClaimed", Lane::PassFree, 0, true, false, -1},
-                      RefusedCase{"BoughtLaneWithoutThePass", Lane::PassBought, 0, false, false, 4},
-                      RefusedCase{"BoughtLaneAheadWithoutThePassTellsTheLevelLast", Lane::PassBought, 1, false, false, 5},
-                      RefusedCase{"BoughtLevelAhead", Lane::PassBought, 1, false, true, 5},
-                      RefusedCase{"BoughtLevelClaimed", Lane::PassBought, 0, true, true, -1}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Refused,
+                         ::testing::Values(RefusedCase{"RoadStageAhead", Lane::TrophyRoad, 1, false, false, 3},
+                                           RefusedCase{"RoadStageClaimed", Lane::TrophyRoad, 0, true, false, -1},
+                                           RefusedCase{"FreeLevelAhead", Lane::PassFree, 1, false, false, 5},
+                                           RefusedCase{"FreeLevelClaimed", Lane::PassFree, 0, true, false, -1},
+                                           RefusedCase{"BoughtLaneWithoutThePass", Lane::PassBought, 0, false, false,
+                                                       4},
+                                           RefusedCase{"BoughtLaneAheadWithoutThePassTellsTheLevelLast",
+                                                       Lane::PassBought, 1, false, false, 5},
+                                           RefusedCase{"BoughtLevelAhead", Lane::PassBought, 1, false, true, 5},
+                                           RefusedCase{"BoughtLevelClaimed", Lane::PassBought, 0, true, true, -1}),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace zark

@@ -38,10 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                {}},
         // 100 coins -> 10 gems -> 100 coins: nothing gained, nothing lost.
         Offers{"RatesThatMultiplyToExactlyOne", {GemPack(100, 10)}, {CoinPack(10, 100)}, {}},
-        Offers{"GemsForNothing",
-               {GemPack(0, 5)},
-               {CoinPack(10, 1)},
-               {"exchangeMoney[0] gives gems for nothing"}},
+        Offers{"GemsForNothing", {GemPack(0, 5)}, {CoinPack(10, 1)}, {"exchangeMoney[0] gives gems for nothing"}},
         Offers{"CoinsForNothing", {GemPack(100, 1)}, {CoinPack(0, 7)}, {"exchangeGems[0] gives coins for nothing"}},
         Offers{"AnOfferOfNothingForNothing", {GemPack(0, 0)}, {CoinPack(0, 0)}, {}},
         // Products past 32 bits must not wrap into a verdict either way.

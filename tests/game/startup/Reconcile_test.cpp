@@ -58,8 +58,8 @@ TEST(Reconcile, InsertsNewCharactersAtTheirPlaceAndKeepsStoredProgress) {
   Catalogue after = FixtureCatalogue({{"A", "X", "B"}, {"C", "Y"}});
   ReconcileRecord(p, after);
 
-  EXPECT_EQ(Names(p), (std::vector<std::string>{"A", "X", "B", "C", "Y", "fixture2", "fixture3", "fixture4",
-                                                 "fixture5", "fixture6"}));
+  EXPECT_EQ(Names(p), (std::vector<std::string>{"A", "X", "B", "C", "Y", "fixture2", "fixture3", "fixture4", "fixture5",
+                                                "fixture6"}));
   EXPECT_TRUE(p.characterDB_[0].earned);
   EXPECT_EQ(p.characterDB_[2].countTrophy, 42);
   EXPECT_EQ(p.characterDB_[3].nowStrength, 5);

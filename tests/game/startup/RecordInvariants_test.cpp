@@ -7,8 +7,8 @@
 #include "game/startup/RecordSetup.h"
 #include "game/state/RecordJson.h"
 #include "game/state/SaveCodec.h"
-#include "support/FixtureCatalogue.h"
 #include "support/CaseName.h"
+#include "support/FixtureCatalogue.h"
 
 namespace zark {
 namespace {
@@ -34,7 +34,8 @@ struct Hostile {
 void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
 
 const CharacterDB* Named(const PlayerData& p, const std::string& name) {
-  auto it = std::find_if(p.characterDB_.begin(), p.characterDB_.end(), [&](const CharacterDB& c) { return c.DBName == name; });
+  auto it = std::find_if(p.characterDB_.begin(), p.characterDB_.end(),
+                         [&](const CharacterDB& c) { return c.DBName == name; });
   return it == p.characterDB_.end() ? nullptr : &*it;
 }
 
@@ -62,7 +63,12 @@ TEST_P(RecordInvariantsRepair, EveryBrokenRuleIsRepairedWithALogLineAndProgressK
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordInvariantsRepair,
     ::testing::Values(
-        Hostile{"NegativeCurrencies", [](PlayerData& p) { p.coins = -5; p.gems = -2147483647 - 1; p.starPoints = -1; },
+        Hostile{"NegativeCurrencies",
+                [](PlayerData& p) {
+                  p.coins = -5;
+                  p.gems = -2147483647 - 1;
+                  p.starPoints = -1;
+                },
                 [](const PlayerData& p) { return p.coins == 0 && p.gems == 0 && p.starPoints == 0; }},
         Hostile{"NegativePowerPoints", [](PlayerData& p) { p.characterDB_[1].nowPowerPoints = -40; },
                 [](const PlayerData& p) { return p.characterDB_[1].nowPowerPoints == 0 && BKeepsItsProgress(p); }},
@@ -96,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 [](const PlayerData& p) { return p.nowSelectedCharacterID_database == 0; }},
         Hostile{"SelectionNotItsRecord", [](PlayerData& p) { p.nowSelectedCharacterID_database = 2; },
-                [](const PlayerData& p) { return p.nowSelectedCharacterID_database == 0 && p.selectedCharIdInStructure == 0; }},
+                [](const PlayerData& p) {
+                  return p.nowSelectedCharacterID_database == 0 && p.selectedCharIdInStructure == 0;
+                }},
         Hostile{"SelectedCharacterMovedByTheShuffle",
                 [](PlayerData& p) {
                   p.selectedCharIdInStructure = 1;  // B, earned
@@ -114,19 +122,35 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const PlayerData& p) { return p.nowZarkPassLVL + size_t{1} == p.receivedZarkPassStageFree.size(); }},
         Hostile{"PassProgressNotANumber", [](PlayerData& p) { p.nowZarkPassProgress = -3.0f; },
                 [](const PlayerData& p) { return p.nowZarkPassProgress == 0.0f; }},
-        Hostile{"TrophyStageOutOfRange", [](PlayerData& p) { p.trophyRoadNowStage = 500; p.canReceiveTrophyRoadStage = {4, 900}; },
-                [](const PlayerData& p) { return p.trophyRoadNowStage == 85 && p.canReceiveTrophyRoadStage == std::vector<int32_t>{4}; }},
-        Hostile{"TrophyStageBehindAClaim", [](PlayerData& p) { p.receivedTrophyStage[2] = true; p.trophyRoadNowStage = 0; },
+        Hostile{"TrophyStageOutOfRange",
+                [](PlayerData& p) {
+                  p.trophyRoadNowStage = 500;
+                  p.canReceiveTrophyRoadStage = {4, 900};
+                },
+                [](const PlayerData& p) {
+                  return p.trophyRoadNowStage == 85 && p.canReceiveTrophyRoadStage == std::vector<int32_t>{4};
+                }},
+        Hostile{"TrophyStageBehindAClaim",
+                [](PlayerData& p) {
+                  p.receivedTrophyStage[2] = true;
+                  p.trophyRoadNowStage = 0;
+                },
                 [](const PlayerData& p) { return p.trophyRoadNowStage == 3; }},
         Hostile{"NegativeTrophies",
                 [](PlayerData& p) {
                   p.trophy = -2147483647 - 1;
                   p.characterDB_[2].countTrophy = -1;
                 },
-                [](const PlayerData& p) { return p.trophy == 0 && p.characterDB_[2].countTrophy == 0 && BKeepsItsProgress(p); }},
+                [](const PlayerData& p) {
+                  return p.trophy == 0 && p.characterDB_[2].countTrophy == 0 && BKeepsItsProgress(p);
+                }},
         Hostile{"PassMarkOnACharacterOutsideThePass", [](PlayerData& p) { p.characterDB_[1].nowInZarkPass = true; },
                 [](const PlayerData& p) { return !p.characterDB_[1].nowInZarkPass && BKeepsItsProgress(p); }},
-        Hostile{"ShortClaimLists", [](PlayerData& p) { p.receivedTrophyStage.resize(3); p.receivedZarkPassStageFree.clear(); },
+        Hostile{"ShortClaimLists",
+                [](PlayerData& p) {
+                  p.receivedTrophyStage.resize(3);
+                  p.receivedZarkPassStageFree.clear();
+                },
                 [](const PlayerData& p) { return p.receivedTrophyStage.size() == 85u; }},
         Hostile{"ShortItemLists", [](PlayerData& p) { p.characterDB_[1].earnedSkin.clear(); },
                 [](const PlayerData& p) { return p.characterDB_[1].earnedSkin.size() == 1u; }},
@@ -137,8 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                   p.characterDB_[1].nowSkin = 9;
                   p.characterDB_[1].nowGadget = 4;
                 },
-                [](const PlayerData& p) { return p.characterDB_[1].nowStrength == 1 && p.characterDB_[1].nowGadget == -1; }},
-        Hostile{"IconAndBattleType", [](PlayerData& p) { p.characterIcoID = 1000; p.selectedBattleType = -2; },
+                [](const PlayerData& p) {
+                  return p.characterDB_[1].nowStrength == 1 && p.characterDB_[1].nowGadget == -1;
+                }},
+        Hostile{"IconAndBattleType",
+                [](PlayerData& p) {
+                  p.characterIcoID = 1000;
+                  p.selectedBattleType = -2;
+                },
                 [](const PlayerData& p) { return p.characterIcoID == 0 && p.selectedBattleType == 0; }},
         Hostile{"NegativeCountersAndCooldowns",
                 [](PlayerData& p) {
@@ -149,8 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const PlayerData& p) {
                   return p.openedMegaCases == 0 && p.zarkPassCanReceiveCount == 0 && p.cooldownMinigame0 == -1;
                 }},
-        Hostile{"NickColourOutOfRange", [](PlayerData& p) { p.account_color_nick = {2.0f, -1.0f, 0.5f, 1.0f}; },
-                [](const PlayerData& p) { return p.account_color_nick == engine::Color{1.0f, 0.0f, 0.5f, 1.0f}; }}),
+        Hostile{"NickColourOutOfRange",
+                [](PlayerData& p) {
+                  p.account_color_nick = {2.0f, -1.0f, 0.5f, 1.0f};
+                },
+                [](const PlayerData& p) {
+                  return p.account_color_nick == engine::Color{1.0f, 0.0f, 0.5f, 1.0f};
+                }}),
     zark::testing::CaseName());
 
 // A character of a newer catalogue (imported from a newer save), stored first: it moves after

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "game/screens/ConfirmationDialog.h"
 #include "game/boxes/CaseDropManager.h"
+#include "game/screens/ConfirmationDialog.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
 #include "game/state/ItemGrant.h"

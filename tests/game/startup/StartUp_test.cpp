@@ -10,8 +10,8 @@
 #include "game/startup/ControllerParts.h"
 #include "game/state/PlayerDataList.h"
 #include "game/state/SaveCodec.h"
-#include "support/TestGame.h"
 #include "support/CaseName.h"
+#include "support/TestGame.h"
 
 namespace zark {
 namespace {
@@ -22,7 +22,9 @@ using testing::TestGame;
 
 // Objects are reached through the fields the scene binds, not by path, so
 // the scene's layout may change freely.
-engine::SceneObject& SettingsPanel(TestGame& game) { return *game.engine().scene.Get<PanelsController>()->settingsPanel; }
+engine::SceneObject& SettingsPanel(TestGame& game) {
+  return *game.engine().scene.Get<PanelsController>()->settingsPanel;
+}
 
 TEST(StartUp, AFirstStartCreatesTheFirstRecordAndStartsTheServices) {
   TempDir dir;
@@ -96,7 +98,7 @@ TEST_P(FirstLanguage, FollowsTheDeviceWhenOfferedAndAsksOtherwise) {
 INSTANTIATE_TEST_SUITE_P(Cases, FirstLanguage,
                          ::testing::Values(LanguageCase{"Russian", "ru", false}, LanguageCase{"English", "en", false},
                                            LanguageCase{"German", "en", true}, LanguageCase{"Unknown", "en", true}),
-    [](const auto& tested) { return zark::testing::TestName(tested.param.device); });
+                         [](const auto& tested) { return zark::testing::TestName(tested.param.device); });
 
 TEST(StartUp, AStoredLanguageIsKept) {
   TempDir dir;
@@ -129,8 +131,9 @@ TEST(StartUp, ASavedRecordIsLoadedAtTheNextStart) {
 
 // A save that reads is used whatever became of the preferences.
 TEST(StartUp, AReadableSaveIsUsedWhateverThePreferencesSay) {
-  for (const char* preferences : {"", "{\"FirstLoad\":1,\"SelectedLang", R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":true})",
-                                  R"({"SelectedLanguage_":"en"})"}) {
+  for (const char* preferences :
+       {"", "{\"FirstLoad\":1,\"SelectedLang", R"({"FirstLoad":1,"SelectedLanguage_":"en","Other":true})",
+        R"({"SelectedLanguage_":"en"})"}) {
     TempDir dir;
     {
       TestGame game(dir.path());

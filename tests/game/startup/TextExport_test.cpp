@@ -28,16 +28,23 @@ TEST(TextExport, WritesEveryTextInTheTranslatorsOrder) {
   std::string text = ExportCatalogueTexts(c);
   auto keys = Keys(text);
 
-  std::vector<std::string> start = {"PHRASES0", "PHRASES1", "COMMONCHARACTERNAME0", "COMMONCHARACTERDESCRIPTION0",
-                                    "COMMONCHARACTERSKINNAME00", "COMMONGADGETNAME00", "COMMONGADGETDESCRIPTION00",
-                                    "COMMONSPNAME00", "COMMONSPDESCRIPTION00", "COMMONCHARACTERSUPER00",
+  std::vector<std::string> start = {"PHRASES0",
+                                    "PHRASES1",
+                                    "COMMONCHARACTERNAME0",
+                                    "COMMONCHARACTERDESCRIPTION0",
+                                    "COMMONCHARACTERSKINNAME00",
+                                    "COMMONGADGETNAME00",
+                                    "COMMONGADGETDESCRIPTION00",
+                                    "COMMONSPNAME00",
+                                    "COMMONSPDESCRIPTION00",
+                                    "COMMONCHARACTERSUPER00",
                                     "RARECHARACTERNAME0"};
   ASSERT_GE(keys.size(), start.size());
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + start.size()), start);
-  std::vector<std::string> end = {"RARITYZARKER6", "TYPEOFCHARACTER0", "TYPEOFCHARACTER1", "TYPEOFCHARACTER2",
-                                  "TYPEOFCHARACTER3", "TYPEOFCHARACTER4", "RARITYOFCHARACTER0", "RARITYOFCHARACTER1",
-                                  "RARITYOFCHARACTER2", "RARITYOFCHARACTER3", "RARITYOFCHARACTER4",
-                                  "RARITYOFCHARACTER5", "RARITYOFCHARACTER6", "NOTIFICATIONS0", "BATTLETYPE0"};
+  std::vector<std::string> end = {
+      "RARITYZARKER6",      "TYPEOFCHARACTER0",   "TYPEOFCHARACTER1",   "TYPEOFCHARACTER2",   "TYPEOFCHARACTER3",
+      "TYPEOFCHARACTER4",   "RARITYOFCHARACTER0", "RARITYOFCHARACTER1", "RARITYOFCHARACTER2", "RARITYOFCHARACTER3",
+      "RARITYOFCHARACTER4", "RARITYOFCHARACTER5", "RARITYOFCHARACTER6", "NOTIFICATIONS0",     "BATTLETYPE0"};
   EXPECT_EQ(std::vector<std::string>(keys.end() - static_cast<std::ptrdiff_t>(end.size()), keys.end()), end);
   EXPECT_NE(text.find("PHRASES1=two words = fine\n"), std::string::npos);
   EXPECT_NE(text.find("BATTLETYPE0=Crystal Grab\n"), std::string::npos);

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game/state/ItemGrant.h"
 #include "game/startup/RecordSetup.h"
+#include "game/state/ItemGrant.h"
 #include "support/FixtureCatalogue.h"
 
 namespace zark {

@@ -17,9 +17,9 @@ TEST(SaturatingAdd, StopsAtTheEndsOfTheRangeInsteadOfWrapping) {
     int64_t amount;
     int32_t sum;
   };
-  for (const Case& c : {Case{5, 7, 12}, Case{kMax, 1, kMax}, Case{kMax - 10, 100, kMax}, Case{kMin, -1, kMin},
-                        Case{-5, kMin, kMin}, Case{kMax, kMin, -1}, Case{0, kHuge, kMax}, Case{0, -kHuge - 1, kMin},
-                        Case{kMin, kHuge, kMax}}) {
+  for (const Case& c :
+       {Case{5, 7, 12}, Case{kMax, 1, kMax}, Case{kMax - 10, 100, kMax}, Case{kMin, -1, kMin}, Case{-5, kMin, kMin},
+        Case{kMax, kMin, -1}, Case{0, kHuge, kMax}, Case{0, -kHuge - 1, kMin}, Case{kMin, kHuge, kMax}}) {
     int32_t field = c.field;
     SaturatingAdd(field, c.amount);
     EXPECT_EQ(field, c.sum) << c.field << " + " << c.amount;

@@ -7,8 +7,8 @@
 #include "game/startup/RecordSetup.h"
 #include "game/state/RecordJson.h"
 #include "game/state/SaveCodec.h"
-#include "support/FixtureCatalogue.h"
 #include "support/CaseName.h"
+#include "support/FixtureCatalogue.h"
 
 namespace zark {
 namespace {
@@ -121,8 +121,7 @@ std::string Truncated() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveCodecRejects,
     ::testing::Values(
-        BadSave{"Empty", "", "empty"},
-        BadSave{"NotBase64", "this is not base64!", "Base64"},
+        BadSave{"Empty", "", "empty"}, BadSave{"NotBase64", "this is not base64!", "Base64"},
         BadSave{"Truncated", Truncated(), ""},
         BadSave{"BadWrapperJson", Base64("{\"types\": [\"PlayerData\"], \"objects\": ["), "not valid JSON"},
         BadSave{"NoArrays", Base64("{\"types\": 3}"), "no \"types\" and \"objects\""},
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each wrongly typed or out-of-range value repairs its own field only.
 struct BadField {
   const char* name;
-  const char* json;  // the record's fields besides its characters
+  const char* json;   // the record's fields besides its characters
   const char* field;  // named in the repair line
   std::function<bool(const PlayerData&)> repaired;
 };
@@ -182,9 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"BadColourPart", R"("account_color_nick":{"r":0.5,"g":"x"})", "account_color_nick",
                  [](const PlayerData& p) { return p.account_color_nick == engine::Color::White(); }},
         BadField{"BadFlagInAList", R"("receivedTrophyStage":[true,5,true])", "receivedTrophyStage[1]",
-                 [](const PlayerData& p) { return p.receivedTrophyStage == std::vector<bool>{true, false, true}; }},
+                 [](const PlayerData& p) {
+                   return p.receivedTrophyStage == std::vector<bool>{true, false, true};
+                 }},
         BadField{"BadStageInAList", R"("canReceiveTrophyRoadStage":[3,"x",5])", "canReceiveTrophyRoadStage[1]",
-                 [](const PlayerData& p) { return p.canReceiveTrophyRoadStage == std::vector<int32_t>{3, 5}; }},
+                 [](const PlayerData& p) {
+                   return p.canReceiveTrophyRoadStage == std::vector<int32_t>{3, 5};
+                 }},
         BadField{"ListNotAList", R"("receivedZarkPassStageFree":{"a":1})", "receivedZarkPassStageFree",
                  [](const PlayerData& p) { return p.receivedZarkPassStageFree.empty(); }}),
     zark::testing::CaseName());
@@ -192,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Bytes that are not UTF-8 lose only the string that held them; the writer
 // then writes valid UTF-8 again.
 TEST(SaveCodec, TextThatIsNotUtf8LosesOnlyItsField) {
-  const std::string record = R"({\"coins\":77,\"account_nick\":\"ZARK)" "\xFF\xC3" R"(\",)"
+  const std::string record = R"({\"coins\":77,\"account_nick\":\"ZARK)"
+                             "\xFF\xC3"
+                             R"(\",)"
                              R"(\"characterDB_\":[{\"DBName\":\"A \\ud83d\\ude00\"}]})";
   DecodedSave decoded = DecodeSave(Base64(R"({"types":["PlayerData"],"objects":[")" + record + "\"]}"));
   ASSERT_FALSE(decoded.error) << *decoded.error;
@@ -240,7 +245,8 @@ TEST(SaveCodec, WhitespaceAndAByteOrderMarkAroundTheBase64AreIgnored) {
 // Whatever the reader accepts, what the writer makes of it reads back the same.
 TEST(SaveCodec, FloatsAtTheEndOfTheRangeReadBackAfterWriting) {
   for (const char* value : {"3.4028234663852886e38", "3.4028235e38", "-3.4028235e38", "1e-45"}) {
-    DecodedSave first = DecodeSave(SaveOf(std::string(R"({"characterDB_":[{"DBName":"A"}],"mainPool":)") + value + "}"));
+    DecodedSave first =
+        DecodeSave(SaveOf(std::string(R"({"characterDB_":[{"DBName":"A"}],"mainPool":)") + value + "}"));
     ASSERT_FALSE(first.error) << value << ": " << *first.error;
     EXPECT_TRUE(first.repairs.empty()) << value;
     DecodedSave again = DecodeSave(EncodeSave(first.records));

@@ -11,14 +11,21 @@ void None(const PartContext&) {}
 void WindUpKey(const PartContext& c) {
   Vec2 s = {c.at.face.x - c.at.headHalf - 24, c.at.face.y + 40};
   c.Inked(Box(s + Vec2{14, 0}, {16, 5}, 2), c.palette.detail, 3);
-  for (int side : {-1, 1}) c.Inked(Turn(Ellipse(s + Vec2{-6, side * 16.0f}, 10, 16), s, side * 0.3f), c.palette.accent, 3);
+  for (int side : {-1, 1})
+    c.Inked(Turn(Ellipse(s + Vec2{-6, side * 16.0f}, 10, 16), s, side * 0.3f), c.palette.accent, 3);
 }
 
 void BirdWings(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 b = {128 + side * 40.0f, c.at.face.y + 40};
-    std::vector<Vec2> p = {b, b + Vec2{side * 70.0f, -56}, b + Vec2{side * 84.0f, -20}, b + Vec2{side * 74.0f, -4},
-                           b + Vec2{side * 80.0f, 14}, b + Vec2{side * 60.0f, 18}, b + Vec2{side * 58.0f, 36}, b + Vec2{side * 20.0f, 40}};
+    std::vector<Vec2> p = {b,
+                           b + Vec2{side * 70.0f, -56},
+                           b + Vec2{side * 84.0f, -20},
+                           b + Vec2{side * 74.0f, -4},
+                           b + Vec2{side * 80.0f, 14},
+                           b + Vec2{side * 60.0f, 18},
+                           b + Vec2{side * 58.0f, 36},
+                           b + Vec2{side * 20.0f, 40}};
     c.Inked(Polygon(p), c.palette.accent);
     c.Flat(Polyline({b + Vec2{side * 20.0f, 6}, b + Vec2{side * 64.0f, -2}}, 2), Darker(c.palette.accent, 0.3f));
     c.Flat(Polyline({b + Vec2{side * 20.0f, 20}, b + Vec2{side * 56.0f, 24}}, 2), Darker(c.palette.accent, 0.3f));
@@ -39,9 +46,10 @@ void MothWings(const PartContext& c) {
 
 void Cape(const PartContext& c) {
   Vec2 n = {128, c.at.face.y + 40};
-  Shape cape = Polygon({n + Vec2{-44, -8}, n + Vec2{44, -8}, n + Vec2{78, 110}, n + Vec2{26, 98}, n + Vec2{0, 112}, n + Vec2{-26, 98},
-                        n + Vec2{-78, 110}});
-  c.canvas.FillOutlined(c.frame, cape, LinearGradient(n, c.palette.accent, n + Vec2{0, 110}, Darker(c.palette.accent, 0.35f)), c.ink, 4);
+  Shape cape = Polygon({n + Vec2{-44, -8}, n + Vec2{44, -8}, n + Vec2{78, 110}, n + Vec2{26, 98}, n + Vec2{0, 112},
+                        n + Vec2{-26, 98}, n + Vec2{-78, 110}});
+  c.canvas.FillOutlined(
+      c.frame, cape, LinearGradient(n, c.palette.accent, n + Vec2{0, 110}, Darker(c.palette.accent, 0.35f)), c.ink, 4);
 }
 
 void Balloon(const PartContext& c) {
@@ -88,7 +96,8 @@ void Jetpack(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 j = {128 + side * 64.0f, c.at.face.y + 50};
     c.Inked(Capsule(j + Vec2{0, -24}, j + Vec2{0, 20}, 14), c.palette.detail);
-    c.Painted(Ellipse(j + Vec2{0, 46}, 10, 20), LinearGradient(j + Vec2{0, 28}, Hex("#FFF1A8"), j + Vec2{0, 66}, WithAlpha(Hex("#FF7A2B"), 0)));
+    c.Painted(Ellipse(j + Vec2{0, 46}, 10, 20),
+              LinearGradient(j + Vec2{0, 28}, Hex("#FFF1A8"), j + Vec2{0, 66}, WithAlpha(Hex("#FF7A2B"), 0)));
   }
 }
 
@@ -116,17 +125,18 @@ void Shell(const PartContext& c) {
   for (Vec2 d : {Vec2{0, -12}, Vec2{-44, 4}, Vec2{44, 4}, Vec2{-22, 30}, Vec2{22, 30}}) {
     Shape plate = Intersect(inner, RegularPolygon(s + d, 20, 6, 0));
     c.canvas.FillOutlined(c.frame, plate, Solid(c.palette.pattern), Darker(c.palette.outfit, 0.35f), 2.5f);
-    c.Flat(Intersect(plate, Polygon({s + d + Vec2{-10, -14}, s + d + Vec2{2, -14}, s + d + Vec2{-6, 2}})), WithAlpha(kWhite, 0.45f));
+    c.Flat(Intersect(plate, Polygon({s + d + Vec2{-10, -14}, s + d + Vec2{2, -14}, s + d + Vec2{-6, 2}})),
+           WithAlpha(kWhite, 0.45f));
   }
 }
 
 }  // namespace
 
 const PartTable& BackItems() {
-  static const PartTable t = {{"none", None},         {"key", WindUpKey},   {"wings", BirdWings}, {"mothwings", MothWings},
-                              {"cape", Cape},         {"balloon", Balloon}, {"foxtail", FoxTail}, {"cattail", CatTail},
-                              {"quiver", Quiver},     {"bees", Bees},       {"jetpack", Jetpack}, {"rays", Rays},
-                              {"gears", Gears},       {"shell", Shell}};
+  static const PartTable t = {{"none", None},     {"key", WindUpKey},   {"wings", BirdWings}, {"mothwings", MothWings},
+                              {"cape", Cape},     {"balloon", Balloon}, {"foxtail", FoxTail}, {"cattail", CatTail},
+                              {"quiver", Quiver}, {"bees", Bees},       {"jetpack", Jetpack}, {"rays", Rays},
+                              {"gears", Gears},   {"shell", Shell}};
   return t;
 }
 

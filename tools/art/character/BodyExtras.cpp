@@ -9,9 +9,7 @@ void KettleBack(const PartContext& c) {
   c.Inked(Outline(Ellipse({48, 160}, 24, 30), 10), c.palette.detail, 3);
 }
 
-void LanternBack(const PartContext& c) {
-  c.Inked(Outline(Circle({128, 70}, 22), 5), c.palette.detail, 3);
-}
+void LanternBack(const PartContext& c) { c.Inked(Outline(Circle({128, 70}, 22), 5), c.palette.detail, 3); }
 
 void LanternOver(const PartContext& c) {
   c.Inked(Box({128, 90}, {42, 9}, 4), c.palette.detail, 3);
@@ -32,7 +30,8 @@ void MechOver(const PartContext& c) {
   c.Inked(Box({128, 116}, {30, 10}, 4), c.palette.detail, 3);
   c.Inked(Circle({128, 82}, 36), c.palette.belly);
   for (int side : {-1, 1}) {
-    c.Inked(Polygon({{128 + side * 30.0f, 74}, {128 + side * 66.0f, 60}, {128 + side * 34.0f, 92}}), c.palette.belly, 3);
+    c.Inked(Polygon({{128 + side * 30.0f, 74}, {128 + side * 66.0f, 60}, {128 + side * 34.0f, 92}}), c.palette.belly,
+            3);
   }
   for (float x = 64; x <= 192; x += 32) c.Flat(Box({x, 208}, {9, 4}, 1), c.palette.accent);
   c.Flat(Box({128, 164}, {50, 20}, 8), Darker(c.palette.body, 0.25f));

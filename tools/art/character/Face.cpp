@@ -9,7 +9,9 @@ const Rgba kWhite = {1, 1, 1, 1};
 Vec2 Eye(const PartContext& c, int side) { return c.at.face + Vec2{side * c.at.eyeGap, 0}; }
 float S(const PartContext& c) { return c.at.eyeScale; }
 
-void WhiteEye(const PartContext& c, Vec2 e, float rx, float ry) { c.canvas.FillOutlined(c.frame, Ellipse(e, rx, ry), Solid(kWhite), c.ink, 3); }
+void WhiteEye(const PartContext& c, Vec2 e, float rx, float ry) {
+  c.canvas.FillOutlined(c.frame, Ellipse(e, rx, ry), Solid(kWhite), c.ink, 3);
+}
 
 void Pupil(const PartContext& c, Vec2 e, float r) {
   c.Flat(Circle(e + Vec2{1.5f, 1.5f}, r), c.palette.detail);
@@ -65,8 +67,9 @@ void VisorEyes(const PartContext& c) {
   Vec2 f = c.at.face;
   float half = c.at.eyeGap + 18;
   Shape band = Box(f, {half, 11}, 10);
-  c.canvas.FillOutlined(c.frame, band, LinearGradient(f + Vec2{0, -11}, Lighter(c.palette.accent, 0.4f), f + Vec2{0, 11}, c.palette.accent),
-                        c.ink, 3);
+  c.canvas.FillOutlined(
+      c.frame, band,
+      LinearGradient(f + Vec2{0, -11}, Lighter(c.palette.accent, 0.4f), f + Vec2{0, 11}, c.palette.accent), c.ink, 3);
   c.Flat(Capsule(f + Vec2{-half + 8, -4}, f + Vec2{-half + 26, -4}, 2.5f), WithAlpha(kWhite, 0.8f));
   for (int side : {-1, 1}) c.Flat(Box(Eye(c, side), {6, 4}, 3), Lighter(c.palette.accent, 0.8f));
 }
@@ -74,8 +77,10 @@ void VisorEyes(const PartContext& c) {
 void GlowEyes(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 e = Eye(c, side);
-    c.Painted(Circle(e, 18 * S(c)), RadialGradient(e, 18 * S(c), WithAlpha(c.palette.accent, 0.7f), WithAlpha(c.palette.accent, 0)));
-    c.canvas.FillOutlined(c.frame, Ellipse(e, 8 * S(c), 11 * S(c)), Solid(Lighter(c.palette.accent, 0.6f)), c.ink, 2.5f);
+    c.Painted(Circle(e, 18 * S(c)),
+              RadialGradient(e, 18 * S(c), WithAlpha(c.palette.accent, 0.7f), WithAlpha(c.palette.accent, 0)));
+    c.canvas.FillOutlined(c.frame, Ellipse(e, 8 * S(c), 11 * S(c)), Solid(Lighter(c.palette.accent, 0.6f)), c.ink,
+                          2.5f);
   }
 }
 
@@ -85,7 +90,8 @@ void GoggleEyes(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 e = Eye(c, side);
     c.canvas.FillOutlined(c.frame, Circle(e, 16 * S(c)), Solid(Lighter(c.palette.detail, 0.3f)), c.ink, 3);
-    c.Painted(Circle(e, 11 * S(c)), LinearGradient(e + Vec2{0, -11}, Lighter(c.palette.accent, 0.6f), e + Vec2{0, 11}, c.palette.accent));
+    c.Painted(Circle(e, 11 * S(c)),
+              LinearGradient(e + Vec2{0, -11}, Lighter(c.palette.accent, 0.6f), e + Vec2{0, 11}, c.palette.accent));
     c.Flat(Circle(e + Vec2{1, 1}, 5 * S(c)), c.ink);
     c.Flat(Circle(e + Vec2{-4, -4}, 2.5f * S(c)), kWhite);
   }
@@ -141,7 +147,8 @@ void Fangs(const PartContext& c) {
   Vec2 m = Mouth(c);
   for (int side : {-1, 1}) {
     Vec2 t = m + Vec2{side * 6.0f, 1};
-    c.canvas.FillOutlined(c.frame, Polygon({t + Vec2{-3, 0}, t + Vec2{3, 0}, t + Vec2{0, 7}}), Solid(kWhite), c.ink, 1.5f);
+    c.canvas.FillOutlined(c.frame, Polygon({t + Vec2{-3, 0}, t + Vec2{3, 0}, t + Vec2{0, 7}}), Solid(kWhite), c.ink,
+                          1.5f);
   }
 }
 
@@ -222,7 +229,8 @@ Vec2 EarBase(const PartContext& c, int side) { return {c.at.face.x + side * c.at
 void PointyEars(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 b = EarBase(c, side);
-    c.Inked(Polygon({b + Vec2{-side * 18.0f, 8}, b + Vec2{side * 14.0f, 10}, b + Vec2{side * 10.0f, -44}}), c.palette.body);
+    c.Inked(Polygon({b + Vec2{-side * 18.0f, 8}, b + Vec2{side * 14.0f, 10}, b + Vec2{side * 10.0f, -44}}),
+            c.palette.body);
     c.Flat(Polygon({b + Vec2{-side * 8.0f, 4}, b + Vec2{side * 8.0f, 6}, b + Vec2{side * 8.0f, -30}}), c.palette.belly);
   }
 }
@@ -246,7 +254,8 @@ void LongEars(const PartContext& c) {
 void Tufts(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 b = EarBase(c, side) + Vec2{side * 6.0f, 6};
-    c.Inked(Polygon({b + Vec2{-side * 16.0f, 6}, b + Vec2{side * 10.0f, 8}, b + Vec2{side * 22.0f, -34}, b + Vec2{side * 2.0f, -14}}),
+    c.Inked(Polygon({b + Vec2{-side * 16.0f, 6}, b + Vec2{side * 10.0f, 8}, b + Vec2{side * 22.0f, -34},
+                     b + Vec2{side * 2.0f, -14}}),
             c.palette.body);
   }
 }
@@ -254,7 +263,8 @@ void Tufts(const PartContext& c) {
 void Fins(const PartContext& c) {
   for (int side : {-1, 1}) {
     Vec2 b = {c.at.face.x + side * (c.at.headHalf + 8), c.at.face.y - 6};
-    c.Inked(Polygon({b + Vec2{-side * 12.0f, -12}, b + Vec2{side * 26.0f, -26}, b + Vec2{side * 20.0f, 4}, b + Vec2{-side * 12.0f, 12}}),
+    c.Inked(Polygon({b + Vec2{-side * 12.0f, -12}, b + Vec2{side * 26.0f, -26}, b + Vec2{side * 20.0f, 4},
+                     b + Vec2{-side * 12.0f, 12}}),
             c.palette.accent);
   }
 }
@@ -276,9 +286,9 @@ void NoPart(const PartContext&) {}
 }  // namespace
 
 const PartTable& EyeStyles() {
-  static const PartTable t = {{"round", RoundEyes}, {"big", BigEyes},     {"sleepy", SleepyEyes}, {"angry", AngryEyes},
-                              {"single", SingleEye}, {"visor", VisorEyes}, {"glow", GlowEyes},     {"goggles", GoggleEyes},
-                              {"mask", MaskEyes},    {"dots", DotEyes}};
+  static const PartTable t = {
+      {"round", RoundEyes}, {"big", BigEyes},   {"sleepy", SleepyEyes},  {"angry", AngryEyes}, {"single", SingleEye},
+      {"visor", VisorEyes}, {"glow", GlowEyes}, {"goggles", GoggleEyes}, {"mask", MaskEyes},   {"dots", DotEyes}};
   return t;
 }
 
@@ -289,9 +299,9 @@ const PartTable& MouthStyles() {
 }
 
 const PartTable& Features() {
-  static const PartTable t = {{"none", NoPart}, {"snout", Snout},       {"beak", Beak},       {"horn", Horn},
+  static const PartTable t = {{"none", NoPart},       {"snout", Snout},       {"beak", Beak},     {"horn", Horn},
                               {"antennae", Antennae}, {"whiskers", Whiskers}, {"cheeks", Cheeks}, {"beard", Beard},
-                              {"bill", Bill},   {"freckles", Freckles}};
+                              {"bill", Bill},         {"freckles", Freckles}};
   return t;
 }
 

@@ -13,17 +13,19 @@ void NoHat(const PartContext&) {}
 void WitchHat(const PartContext& c) {
   Vec2 t = Top(c) + Vec2{0, 10};
   c.Inked(Ellipse(t, c.at.headHalf + 22, 11), c.palette.accent);
-  c.Inked(Polygon({t + Vec2{-34, -2}, t + Vec2{34, -2}, t + Vec2{26, -40}, t + Vec2{40, -78}, t + Vec2{4, -52}}), c.palette.accent);
+  c.Inked(Polygon({t + Vec2{-34, -2}, t + Vec2{34, -2}, t + Vec2{26, -40}, t + Vec2{40, -78}, t + Vec2{4, -52}}),
+          c.palette.accent);
   c.Flat(Box(t + Vec2{0, -9}, {32, 6}, 2), c.palette.detail);
   c.Flat(Box(t + Vec2{0, -9}, {6, 6}, 1), kGold);
 }
 
 void Crown(const PartContext& c) {
   Vec2 t = Top(c) + Vec2{0, 6};
-  std::vector<Vec2> p = {t + Vec2{-30, 8}, t + Vec2{30, 8}, t + Vec2{34, -30}, t + Vec2{18, -14},
+  std::vector<Vec2> p = {t + Vec2{-30, 8}, t + Vec2{30, 8},    t + Vec2{34, -30}, t + Vec2{18, -14},
                          t + Vec2{0, -38}, t + Vec2{-18, -14}, t + Vec2{-34, -30}};
   c.Inked(Polygon(p), kGold);
-  for (float x : {-18.0f, 0.0f, 18.0f}) c.Inked(Circle(t + Vec2{x, -2}, 4.5f), x == 0 ? c.palette.accent : c.palette.detail, 2);
+  for (float x : {-18.0f, 0.0f, 18.0f})
+    c.Inked(Circle(t + Vec2{x, -2}, 4.5f), x == 0 ? c.palette.accent : c.palette.detail, 2);
 }
 
 void Tiara(const PartContext& c) {
@@ -47,9 +49,11 @@ void Sprout(const PartContext& c) {
 
 void Moss(const PartContext& c) {
   Vec2 t = Top(c) + Vec2{0, 12};
-  Shape moss = Union({Circle(t + Vec2{-26, 2}, 16), Circle(t + Vec2{-6, -6}, 20), Circle(t + Vec2{18, -2}, 17), Circle(t + Vec2{34, 8}, 11)});
+  Shape moss = Union({Circle(t + Vec2{-26, 2}, 16), Circle(t + Vec2{-6, -6}, 20), Circle(t + Vec2{18, -2}, 17),
+                      Circle(t + Vec2{34, 8}, 11)});
   c.Inked(Intersect(moss, Grow(c.at.body, 14)), c.palette.accent);
-  for (Vec2 d : {Vec2{-20, -2}, Vec2{4, -12}, Vec2{24, -4}}) c.Flat(Circle(t + d, 3.5f), Lighter(c.palette.accent, 0.35f));
+  for (Vec2 d : {Vec2{-20, -2}, Vec2{4, -12}, Vec2{24, -4}})
+    c.Flat(Circle(t + d, 3.5f), Lighter(c.palette.accent, 0.35f));
 }
 
 void MinerHelmet(const PartContext& c) {
@@ -57,7 +61,8 @@ void MinerHelmet(const PartContext& c) {
   Shape dome = Intersect(Circle(t + Vec2{0, 8}, c.at.headHalf + 8), Box(t + Vec2{0, -20}, {100, 28}));
   c.Inked(Union(dome, Box(t + Vec2{0, 6}, {c.at.headHalf + 16, 5}, 4)), c.palette.accent);
   c.Inked(Polygon({t + Vec2{-10, -22}, t + Vec2{10, -22}, t + Vec2{0, -58}}), c.palette.detail, 3);
-  for (int k = 0; k < 3; ++k) c.Flat(Capsule(t + Vec2{-8 + k * 1.5f, -28 - k * 9.0f}, t + Vec2{8 - k * 1.5f, -34 - k * 9.0f}, 1.5f), c.ink);
+  for (int k = 0; k < 3; ++k)
+    c.Flat(Capsule(t + Vec2{-8 + k * 1.5f, -28 - k * 9.0f}, t + Vec2{8 - k * 1.5f, -34 - k * 9.0f}, 1.5f), c.ink);
 }
 
 void ChefHat(const PartContext& c) {
@@ -76,16 +81,21 @@ void TopHat(const PartContext& c) {
 
 void Halo(const PartContext& c) {
   Vec2 t = Top(c) + Vec2{0, -20};
-  c.Painted(Ellipse(t, 48, 18), RadialGradient(t, 48, WithAlpha(c.palette.accent, 0.5f), WithAlpha(c.palette.accent, 0)));
+  c.Painted(Ellipse(t, 48, 18),
+            RadialGradient(t, 48, WithAlpha(c.palette.accent, 0.5f), WithAlpha(c.palette.accent, 0)));
   c.canvas.FillOutlined(c.frame, Outline(Ellipse(t, 32, 9), 6), Solid(Lighter(c.palette.accent, 0.4f)), c.ink, 2.5f);
 }
 
 void Flame(const PartContext& c) {
   Vec2 t = Top(c) + Vec2{0, 14};
-  Shape outer = SmoothUnion(Circle(t + Vec2{0, -8}, 22), Polygon({t + Vec2{-16, -18}, t + Vec2{16, -18}, t + Vec2{4, -70}}), 10);
-  Shape inner = SmoothUnion(Circle(t + Vec2{0, -6}, 12), Polygon({t + Vec2{-9, -12}, t + Vec2{9, -12}, t + Vec2{2, -44}}), 6);
-  c.Painted(Circle(t + Vec2{0, -20}, 50), RadialGradient(t + Vec2{0, -20}, 50, WithAlpha(c.palette.accent, 0.35f), WithAlpha(c.palette.accent, 0)));
-  c.canvas.FillOutlined(c.frame, outer, LinearGradient(t + Vec2{0, -70}, Lighter(c.palette.accent, 0.3f), t, c.palette.accent), c.ink, 3);
+  Shape outer =
+      SmoothUnion(Circle(t + Vec2{0, -8}, 22), Polygon({t + Vec2{-16, -18}, t + Vec2{16, -18}, t + Vec2{4, -70}}), 10);
+  Shape inner =
+      SmoothUnion(Circle(t + Vec2{0, -6}, 12), Polygon({t + Vec2{-9, -12}, t + Vec2{9, -12}, t + Vec2{2, -44}}), 6);
+  c.Painted(Circle(t + Vec2{0, -20}, 50),
+            RadialGradient(t + Vec2{0, -20}, 50, WithAlpha(c.palette.accent, 0.35f), WithAlpha(c.palette.accent, 0)));
+  c.canvas.FillOutlined(
+      c.frame, outer, LinearGradient(t + Vec2{0, -70}, Lighter(c.palette.accent, 0.3f), t, c.palette.accent), c.ink, 3);
   c.Flat(inner, Lighter(c.palette.accent, 0.7f));
 }
 
@@ -107,7 +117,8 @@ void Beret(const PartContext& c) {
 
 void Tricorn(const PartContext& c) {
   Vec2 t = Top(c) + Vec2{0, 8};
-  c.Inked(Polygon({t + Vec2{-50, 4}, t + Vec2{50, 4}, t + Vec2{28, -34}, t + Vec2{0, -26}, t + Vec2{-28, -34}}), c.palette.accent);
+  c.Inked(Polygon({t + Vec2{-50, 4}, t + Vec2{50, 4}, t + Vec2{28, -34}, t + Vec2{0, -26}, t + Vec2{-28, -34}}),
+          c.palette.accent);
   c.Flat(Curve(t + Vec2{-44, 0}, t + Vec2{0, -8}, t + Vec2{44, 0}, 2.5f), kGold);
   c.Flat(Circle(t + Vec2{0, -14}, 6), {1, 1, 1, 1});
 }
@@ -147,13 +158,16 @@ void Mohawk(const PartContext& c) {
 
 void Hood(const PartContext& c) {
   Vec2 f = c.at.face;
-  Shape hood = Subtract(Grow(Ellipse(f + Vec2{0, -4}, c.at.headHalf + 18, 54), 0), Ellipse(f + Vec2{0, 10}, c.at.headHalf - 4, 38));
+  Shape hood = Subtract(Grow(Ellipse(f + Vec2{0, -4}, c.at.headHalf + 18, 54), 0),
+                        Ellipse(f + Vec2{0, 10}, c.at.headHalf - 4, 38));
   c.Inked(Intersect(hood, Box(f + Vec2{0, -10}, {120, 60})), c.palette.outfit);
 }
 
 void Headphones(const PartContext& c) {
   Vec2 f = c.at.face + Vec2{0, -6};
-  c.Flat(Curve(f + Vec2{-c.at.headHalf - 8, 0}, f + Vec2{0, -(c.at.face.y - c.at.top) * 2.2f}, f + Vec2{c.at.headHalf + 8, 0}, 5), c.ink);
+  c.Flat(Curve(f + Vec2{-c.at.headHalf - 8, 0}, f + Vec2{0, -(c.at.face.y - c.at.top) * 2.2f},
+               f + Vec2{c.at.headHalf + 8, 0}, 5),
+         c.ink);
   for (int side : {-1, 1}) c.Inked(Box(f + Vec2{side * (c.at.headHalf + 8), 4}, {9, 16}, 7), c.palette.accent, 3);
 }
 
@@ -167,11 +181,14 @@ void Lid(const PartContext& c) {
 
 const PartTable& Headgear() {
   static const PartTable t = {
-      {"none", NoHat},          {"witch", WitchHat}, {"crown", Crown},     {"tiara", Tiara},   {"crest", Crest},
-      {"sprout", Sprout},       {"moss", Moss},      {"miner", MinerHelmet}, {"chef", ChefHat}, {"tophat", TopHat},
-      {"halo", Halo},           {"flame", Flame},    {"bandana", Bandana}, {"beret", Beret},   {"tricorn", Tricorn},
-      {"beanie", Beanie},       {"flower", Flower},  {"wreath", Wreath},   {"mohawk", Mohawk}, {"hood", Hood},
-      {"headphones", Headphones}, {"lid", Lid},
+      {"none", NoHat},      {"witch", WitchHat},    {"crown", Crown},
+      {"tiara", Tiara},     {"crest", Crest},       {"sprout", Sprout},
+      {"moss", Moss},       {"miner", MinerHelmet}, {"chef", ChefHat},
+      {"tophat", TopHat},   {"halo", Halo},         {"flame", Flame},
+      {"bandana", Bandana}, {"beret", Beret},       {"tricorn", Tricorn},
+      {"beanie", Beanie},   {"flower", Flower},     {"wreath", Wreath},
+      {"mohawk", Mohawk},   {"hood", Hood},         {"headphones", Headphones},
+      {"lid", Lid},
   };
   return t;
 }

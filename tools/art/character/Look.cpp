@@ -18,9 +18,11 @@ struct PartField {
 
 const std::vector<PartField>& PartFields() {
   static const std::vector<PartField> fields = {
-      {"body", &Look::body, nullptr},           {"ears", &Look::ears, &EarStyles()},     {"eyes", &Look::eyes, &EyeStyles()},
-      {"mouth", &Look::mouth, &MouthStyles()},  {"feature", &Look::feature, &Features()}, {"headgear", &Look::headgear, &Headgear()},
-      {"prop", &Look::prop, &Props()},          {"offhand", &Look::offhand, &OffhandProps()}, {"back", &Look::back, &BackItems()},     {"pattern", &Look::pattern, &Patterns()},
+      {"body", &Look::body, nullptr},           {"ears", &Look::ears, &EarStyles()},
+      {"eyes", &Look::eyes, &EyeStyles()},      {"mouth", &Look::mouth, &MouthStyles()},
+      {"feature", &Look::feature, &Features()}, {"headgear", &Look::headgear, &Headgear()},
+      {"prop", &Look::prop, &Props()},          {"offhand", &Look::offhand, &OffhandProps()},
+      {"back", &Look::back, &BackItems()},      {"pattern", &Look::pattern, &Patterns()},
       {"outfit", &Look::outfit, &Outfits()},
   };
   return fields;
@@ -42,13 +44,16 @@ std::string Known(const Table& table) {
 
 // Applies the fields of `j` to `look`, noting the colours it sets in `set`;
 // `where` names the object in errors.
-void Apply(const Json& j, Look& look, const std::string& where, std::vector<std::string>& errors, std::set<std::string>& set) {
+void Apply(const Json& j, Look& look, const std::string& where, std::vector<std::string>& errors,
+           std::set<std::string>& set) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     if (key == "skins" || key == "gadgets" || key == "starPowers") continue;
     if (key == "shine") {
-      if (!it->is_boolean()) errors.push_back(where + ".shine: expected true or false");
-      else look.shine = it->get<bool>();
+      if (!it->is_boolean())
+        errors.push_back(where + ".shine: expected true or false");
+      else
+        look.shine = it->get<bool>();
       continue;
     }
     if (key == "palette") {
@@ -57,10 +62,13 @@ void Apply(const Json& j, Look& look, const std::string& where, std::vector<std:
         continue;
       }
       for (auto c = it->begin(); c != it->end(); ++c) {
-        auto field = std::find_if(ColourFields().begin(), ColourFields().end(), [&](const auto& f) { return c.key() == f.first; });
+        auto field = std::find_if(ColourFields().begin(), ColourFields().end(),
+                                  [&](const auto& f) { return c.key() == f.first; });
         Rgba colour;
-        if (field == ColourFields().end()) errors.push_back(where + ".palette." + c.key() + ": not a palette colour");
-        else if (!c->is_string() || !ParseHex(c->get<std::string>(), colour)) errors.push_back(where + ".palette." + c.key() + ": expected \"#RRGGBB\"");
+        if (field == ColourFields().end())
+          errors.push_back(where + ".palette." + c.key() + ": not a palette colour");
+        else if (!c->is_string() || !ParseHex(c->get<std::string>(), colour))
+          errors.push_back(where + ".palette." + c.key() + ": expected \"#RRGGBB\"");
         else {
           look.palette.*(field->second) = colour;
           set.insert(c.key());
@@ -68,7 +76,8 @@ void Apply(const Json& j, Look& look, const std::string& where, std::vector<std:
       }
       continue;
     }
-    auto part = std::find_if(PartFields().begin(), PartFields().end(), [&](const PartField& f) { return key == f.name; });
+    auto part =
+        std::find_if(PartFields().begin(), PartFields().end(), [&](const PartField& f) { return key == f.name; });
     if (part == PartFields().end()) {
       errors.push_back(where + "." + key + ": not a field of a look");
       continue;
@@ -76,14 +85,16 @@ void Apply(const Json& j, Look& look, const std::string& where, std::vector<std:
     std::string value = it->is_string() ? it->get<std::string>() : "";
     bool known = part->table ? part->table->count(value) > 0 : BodyTypes().count(value) > 0;
     if (!known) {
-      errors.push_back(where + "." + key + ": \"" + value + "\" is not one of " + (part->table ? Known(*part->table) : Known(BodyTypes())));
+      errors.push_back(where + "." + key + ": \"" + value + "\" is not one of " +
+                       (part->table ? Known(*part->table) : Known(BodyTypes())));
       continue;
     }
     look.*(part->field) = value;
   }
 }
 
-std::vector<std::string> Glyphs(const Json& j, const char* key, const std::string& where, std::vector<std::string>& errors) {
+std::vector<std::string> Glyphs(const Json& j, const char* key, const std::string& where,
+                                std::vector<std::string>& errors) {
   std::vector<std::string> out;
   if (!j.contains(key) || !j[key].is_array()) {
     errors.push_back(where + "." + key + ": expected an array of glyph names");

@@ -29,8 +29,10 @@ void PaintCharacter(Canvas& canvas, const Frame& frame, const Look& look) {
   PartContext c{canvas, frame, pal, at, kInk};
 
   if (look.shine) {
-    c.Painted(Circle({128, 140}, 124), RadialGradient({128, 140}, 124, WithAlpha(Lighter(pal.accent, 0.5f), 0.75f), WithAlpha(pal.accent, 0)));
-    for (Vec2 s : {Vec2{34, 60}, Vec2{222, 84}, Vec2{212, 206}, Vec2{46, 196}}) c.Flat(Star(s, 11, 3.5f, 4), Lighter(pal.accent, 0.7f));
+    c.Painted(Circle({128, 140}, 124),
+              RadialGradient({128, 140}, 124, WithAlpha(Lighter(pal.accent, 0.5f), 0.75f), WithAlpha(pal.accent, 0)));
+    for (Vec2 s : {Vec2{34, 60}, Vec2{222, 84}, Vec2{212, 206}, Vec2{46, 196}})
+      c.Flat(Star(s, 11, 3.5f, 4), Lighter(pal.accent, 0.7f));
   }
   c.Flat(Ellipse({128, 240}, 78, 11), {0, 0, 0, 0.22f});
   Run(BackItems(), look.back, c);
@@ -50,8 +52,10 @@ void PaintCharacter(Canvas& canvas, const Frame& frame, const Look& look) {
   Run(Features(), look.feature, c);
   Run(MouthStyles(), look.mouth, c);
   Run(Headgear(), look.headgear, c);
-  for (auto [table, name, hand] : {std::tuple{&Props(), &look.prop, at.rightHand}, {&OffhandProps(), &look.offhand, at.leftHand}}) {
-    PartContext held{canvas, Frame{frame.origin + hand * ((1 - kPropScale) * frame.scale), frame.scale * kPropScale}, pal, at, kInk};
+  for (auto [table, name, hand] :
+       {std::tuple{&Props(), &look.prop, at.rightHand}, {&OffhandProps(), &look.offhand, at.leftHand}}) {
+    PartContext held{canvas, Frame{frame.origin + hand * ((1 - kPropScale) * frame.scale), frame.scale * kPropScale},
+                     pal, at, kInk};
     Run(*table, *name, held);
   }
   for (Vec2 hand : {at.leftHand, at.rightHand}) c.Inked(Circle(hand, 12), pal.body);
@@ -73,7 +77,9 @@ Canvas Badge(const Look& look, int size, Vec2 centre, float radius) {
   const Frame unit{{0, 0}, static_cast<float>(size)};
   const Shape window = Circle({0.5f, 0.5f}, 0.5f - 3.0f / size);
   Canvas badge(size, size);
-  badge.Fill(unit, window, RadialGradient({0.5f, 0.35f}, 0.6f, Lighter(look.palette.accent, 0.55f), Darker(look.palette.accent, 0.1f)));
+  badge.Fill(
+      unit, window,
+      RadialGradient({0.5f, 0.35f}, 0.6f, Lighter(look.palette.accent, 0.55f), Darker(look.palette.accent, 0.1f)));
   Canvas figure(size, size);
   PaintCharacter(figure, frame, look);
   figure.Mask(unit, Grow(window, -1.5f / size));

@@ -22,14 +22,14 @@ struct Palette {
 // feet, in the 256 x 256 design space of a character picture.
 struct Anchors {
   Shape body;
-  Vec2 face;        // centre between the eyes
-  float eyeGap;     // half the distance between the eyes
-  float eyeScale;   // 1 for ordinary eyes
-  float top;        // y of the top of the head
-  float headHalf;   // half-width of the head at the ears
+  Vec2 face;       // centre between the eyes
+  float eyeGap;    // half the distance between the eyes
+  float eyeScale;  // 1 for ordinary eyes
+  float top;       // y of the top of the head
+  float headHalf;  // half-width of the head at the ears
   Vec2 leftHand, rightHand;
-  float feetY;      // y of the soles; 0 for a body without feet
-  float feetGap;    // half the distance between the feet
+  float feetY;    // y of the soles; 0 for a body without feet
+  float feetGap;  // half the distance between the feet
 };
 
 // What every part draws with.
@@ -43,7 +43,9 @@ struct PartContext {
   // A filled, outlined part with a soft top-lit shading of `colour`.
   void Inked(const Shape& shape, Rgba colour, float outline = 4) const;
   void Flat(const Shape& shape, Rgba colour) const { canvas.Fill(frame, shape, colour); }
-  void Painted(const Shape& shape, const Paint& paint, float opacity = 1) const { canvas.Fill(frame, shape, paint, opacity); }
+  void Painted(const Shape& shape, const Paint& paint, float opacity = 1) const {
+    canvas.Fill(frame, shape, paint, opacity);
+  }
 };
 
 using PartPainter = std::function<void(const PartContext&)>;

@@ -12,7 +12,11 @@ Shape Inside(const PartContext& c, Shape s) { return Intersect(Grow(c.at.body, -
 void None(const PartContext&) {}
 
 void Spots(const PartContext& c) {
-  for (auto [p, r] : {std::pair{Vec2{84, 176}, 11.0f}, {Vec2{176, 188}, 9.0f}, {Vec2{164, 96}, 8.0f}, {Vec2{96, 110}, 7.0f}, {Vec2{190, 150}, 6.0f}}) {
+  for (auto [p, r] : {std::pair{Vec2{84, 176}, 11.0f},
+                      {Vec2{176, 188}, 9.0f},
+                      {Vec2{164, 96}, 8.0f},
+                      {Vec2{96, 110}, 7.0f},
+                      {Vec2{190, 150}, 6.0f}}) {
     c.Flat(Inside(c, Circle(p, r)), c.palette.pattern);
   }
 }
@@ -37,8 +41,11 @@ void Patches(const PartContext& c) {
 }
 
 void Facets(const PartContext& c) {
-  for (auto line : {std::pair{Vec2{128, 44}, Vec2{110, 212}}, {Vec2{66, 118}, Vec2{190, 118}}, {Vec2{128, 44}, Vec2{166, 212}},
-                    {Vec2{66, 118}, Vec2{110, 212}}, {Vec2{190, 118}, Vec2{166, 212}}}) {
+  for (auto line : {std::pair{Vec2{128, 44}, Vec2{110, 212}},
+                    {Vec2{66, 118}, Vec2{190, 118}},
+                    {Vec2{128, 44}, Vec2{166, 212}},
+                    {Vec2{66, 118}, Vec2{110, 212}},
+                    {Vec2{190, 118}, Vec2{166, 212}}}) {
     c.Flat(Inside(c, Capsule(line.first, line.second, 1.6f)), WithAlpha(c.palette.pattern, 0.8f));
   }
   c.Flat(Inside(c, Polygon({{128, 50}, {150, 78}, {116, 96}})), WithAlpha(kWhite, 0.5f));
@@ -70,7 +77,8 @@ void Scales(const PartContext& c) {
 }
 
 void Sparkles(const PartContext& c) {
-  for (auto [p, r] : {std::pair{Vec2{86, 170}, 7.0f}, {Vec2{172, 186}, 5.0f}, {Vec2{160, 92}, 6.0f}, {Vec2{100, 206}, 4.0f}}) {
+  for (auto [p, r] :
+       {std::pair{Vec2{86, 170}, 7.0f}, {Vec2{172, 186}, 5.0f}, {Vec2{160, 92}, 6.0f}, {Vec2{100, 206}, 4.0f}}) {
     c.Flat(Inside(c, Star(p, r, r * 0.35f, 4)), c.palette.pattern);
   }
 }
@@ -85,15 +93,17 @@ void Runes(const PartContext& c) {
 }
 
 void Stars(const PartContext& c) {
-  for (auto [p, r] : {std::pair{Vec2{90, 180}, 6.0f}, {Vec2{176, 170}, 8.0f}, {Vec2{150, 204}, 5.0f}, {Vec2{108, 210}, 4.0f}}) {
+  for (auto [p, r] :
+       {std::pair{Vec2{90, 180}, 6.0f}, {Vec2{176, 170}, 8.0f}, {Vec2{150, 204}, 5.0f}, {Vec2{108, 210}, 4.0f}}) {
     c.Flat(Inside(c, Star(p, r, r * 0.45f, 5)), c.palette.pattern);
   }
 }
 
 void Hearts(const PartContext& c) {
   for (auto [p, r] : {std::pair{Vec2{92, 182}, 7.0f}, {Vec2{170, 196}, 6.0f}, {Vec2{172, 100}, 5.0f}}) {
-    Shape heart = Union({Circle(p + Vec2{-r * 0.5f, 0}, r * 0.6f), Circle(p + Vec2{r * 0.5f, 0}, r * 0.6f),
-                         Polygon({p + Vec2{-r * 1.05f, r * 0.2f}, p + Vec2{r * 1.05f, r * 0.2f}, p + Vec2{0, r * 1.3f}})});
+    Shape heart =
+        Union({Circle(p + Vec2{-r * 0.5f, 0}, r * 0.6f), Circle(p + Vec2{r * 0.5f, 0}, r * 0.6f),
+               Polygon({p + Vec2{-r * 1.05f, r * 0.2f}, p + Vec2{r * 1.05f, r * 0.2f}, p + Vec2{0, r * 1.3f}})});
     c.Flat(Inside(c, heart), c.palette.pattern);
   }
 }
@@ -107,7 +117,8 @@ void Tunic(const PartContext& c) {
 
 void Robe(const PartContext& c) {
   Vec2 f = c.at.face;
-  Shape cloth = Inside(c, Union(Box({128, f.y + 134}, {140, 92}), Polygon({{128 - 30, f.y + 32}, {128 + 30, f.y + 32}, {128, f.y + 62}})));
+  Shape cloth = Inside(c, Union(Box({128, f.y + 134}, {140, 92}),
+                                Polygon({{128 - 30, f.y + 32}, {128 + 30, f.y + 32}, {128, f.y + 62}})));
   c.Painted(cloth, Shaded(c.palette.outfit, f.y + 30, 240));
   c.Flat(Inside(c, Polyline({{128 - 30, f.y + 32}, {128, f.y + 62}, {128 + 30, f.y + 32}}, 3)), c.palette.detail);
   c.Flat(Inside(c, Capsule({128, f.y + 62}, {128, 240}, 2)), Darker(c.palette.outfit, 0.25f));
@@ -133,7 +144,8 @@ void Suit(const PartContext& c) {
   Vec2 f = c.at.face;
   c.Painted(Inside(c, Box({128, f.y + 124}, {140, 84})), Shaded(c.palette.outfit, f.y + 40, 240));
   c.Flat(Inside(c, Polygon({{128 - 20, f.y + 40}, {128 + 20, f.y + 40}, {128, f.y + 96}})), {1, 1, 1, 1});
-  c.Inked(Union(Polygon({{128, f.y + 48}, {112, f.y + 40}, {112, f.y + 56}}), Polygon({{128, f.y + 48}, {144, f.y + 40}, {144, f.y + 56}})),
+  c.Inked(Union(Polygon({{128, f.y + 48}, {112, f.y + 40}, {112, f.y + 56}}),
+                Polygon({{128, f.y + 48}, {144, f.y + 40}, {144, f.y + 56}})),
           c.palette.accent, 2);
 }
 
@@ -154,16 +166,16 @@ void Scarf(const PartContext& c) {
 }  // namespace
 
 const PartTable& Patterns() {
-  static const PartTable t = {{"none", None},       {"spots", Spots},   {"stripes", Stripes}, {"rivets", Rivets},
-                              {"patches", Patches}, {"facets", Facets}, {"cracks", Cracks},   {"veins", Veins},
-                              {"scales", Scales},   {"sparkles", Sparkles}, {"runes", Runes}, {"stars", Stars},
+  static const PartTable t = {{"none", None},       {"spots", Spots},       {"stripes", Stripes}, {"rivets", Rivets},
+                              {"patches", Patches}, {"facets", Facets},     {"cracks", Cracks},   {"veins", Veins},
+                              {"scales", Scales},   {"sparkles", Sparkles}, {"runes", Runes},     {"stars", Stars},
                               {"hearts", Hearts}};
   return t;
 }
 
 const PartTable& Outfits() {
-  static const PartTable t = {{"none", None},   {"tunic", Tunic}, {"robe", Robe},         {"apron", Apron}, {"armour", Armour},
-                              {"suit", Suit},   {"jumpsuit", Jumpsuit}, {"scarf", Scarf}};
+  static const PartTable t = {{"none", None},     {"tunic", Tunic}, {"robe", Robe},         {"apron", Apron},
+                              {"armour", Armour}, {"suit", Suit},   {"jumpsuit", Jumpsuit}, {"scarf", Scarf}};
   return t;
 }
 

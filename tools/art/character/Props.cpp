@@ -68,8 +68,9 @@ void Sword(const PartContext& c) {
   Vec2 h = Hand(c);
   c.Inked(Capsule(h + Vec2{0, 4}, h + Vec2{2, 22}, 4), c.palette.detail, 3);
   c.Inked(Box(h + Vec2{1, -2}, {18, 4}, 3), Hex("#F2C240"), 3);
-  c.canvas.FillOutlined(c.frame, Polygon({h + Vec2{-6, -6}, h + Vec2{8, -6}, h + Vec2{6, -88}, h + Vec2{0, -104}, h + Vec2{-5, -88}}),
-                        LinearGradient(h + Vec2{-6, 0}, kWhite, h + Vec2{8, 0}, Mix(kSteel, c.palette.accent, 0.35f)), c.ink, 3);
+  c.canvas.FillOutlined(
+      c.frame, Polygon({h + Vec2{-6, -6}, h + Vec2{8, -6}, h + Vec2{6, -88}, h + Vec2{0, -104}, h + Vec2{-5, -88}}),
+      LinearGradient(h + Vec2{-6, 0}, kWhite, h + Vec2{8, 0}, Mix(kSteel, c.palette.accent, 0.35f)), c.ink, 3);
 }
 
 void Lute(const PartContext& c) {
@@ -77,14 +78,16 @@ void Lute(const PartContext& c) {
   c.Inked(Capsule(h + Vec2{4, -8}, h + Vec2{30, -74}, 6), kWood, 3);
   c.Inked(SmoothUnion(Circle(h + Vec2{-6, 14}, 24), Circle(h + Vec2{4, -6}, 16), 8), c.palette.accent, 3);
   c.Flat(Circle(h + Vec2{-2, 6}, 7), Darker(c.palette.accent, 0.5f));
-  for (int k = -1; k <= 1; ++k) c.Flat(Capsule(h + Vec2{-6 + k * 3.0f, 24}, h + Vec2{28 + k * 2.0f, -72}, 0.8f), kWhite);
+  for (int k = -1; k <= 1; ++k)
+    c.Flat(Capsule(h + Vec2{-6 + k * 3.0f, 24}, h + Vec2{28 + k * 2.0f, -72}, 0.8f), kWhite);
 }
 
 void Staff(const PartContext& c) {
   Vec2 h = Hand(c);
   c.Inked(Capsule(h + Vec2{-4, 50}, h + Vec2{10, -84}, 4.5f), kWood, 3);
   Vec2 orb = h + Vec2{12, -98};
-  c.Painted(Circle(orb, 30), RadialGradient(orb, 30, WithAlpha(c.palette.accent, 0.6f), WithAlpha(c.palette.accent, 0)));
+  c.Painted(Circle(orb, 30),
+            RadialGradient(orb, 30, WithAlpha(c.palette.accent, 0.6f), WithAlpha(c.palette.accent, 0)));
   c.Inked(Circle(orb, 14), Lighter(c.palette.accent, 0.3f), 3);
   c.Flat(Circle(orb + Vec2{-5, -5}, 4), kWhite);
 }
@@ -95,7 +98,8 @@ void Teapot(const PartContext& c) {
   c.Inked(Ellipse(h, 24, 18), c.palette.accent, 3);
   c.Inked(Ellipse(h + Vec2{0, -18}, 12, 5), Lighter(c.palette.accent, 0.2f), 2.5f);
   c.Flat(Box(h + Vec2{0, 2}, {22, 3}, 1), Lighter(c.palette.accent, 0.5f));
-  for (int k = 0; k < 3; ++k) c.Flat(Circle(h + Vec2{46.0f + k * 4, -34.0f - k * 10}, 4.0f - k), WithAlpha(kWhite, 0.7f));
+  for (int k = 0; k < 3; ++k)
+    c.Flat(Circle(h + Vec2{46.0f + k * 4, -34.0f - k * 10}, 4.0f - k), WithAlpha(kWhite, 0.7f));
 }
 
 // Held in the other hand (the left one), with or without a prop in the right.
@@ -128,7 +132,8 @@ void Flask(const PartContext& c) {
   c.Inked(flask, WithAlpha(Hex("#E6F4FF"), 0.9f), 3);
   c.Painted(Intersect(flask, Box(h + Vec2{0, 18}, {30, 16})), Solid(c.palette.accent));
   c.Inked(Box(h + Vec2{0, -34}, {9, 5}, 2), kWood, 2);
-  for (int k = 0; k < 3; ++k) c.Flat(Circle(h + Vec2{-6.0f + k * 6, -44.0f - k * 9}, 3.5f - k * 0.7f), WithAlpha(c.palette.accent, 0.8f));
+  for (int k = 0; k < 3; ++k)
+    c.Flat(Circle(h + Vec2{-6.0f + k * 6, -44.0f - k * 9}, 3.5f - k * 0.7f), WithAlpha(c.palette.accent, 0.8f));
 }
 
 void Blaster(const PartContext& c) {
@@ -141,7 +146,8 @@ void Blaster(const PartContext& c) {
 
 void Comet(const PartContext& c) {
   Vec2 r = Hand(c) + Vec2{12, -28};
-  c.Painted(Polygon({r + Vec2{-10, -14}, r + Vec2{-60, -64}, r + Vec2{-14, 12}}), LinearGradient(r, WithAlpha(c.palette.accent, 0.7f), r + Vec2{-50, -50}, WithAlpha(c.palette.accent, 0)));
+  c.Painted(Polygon({r + Vec2{-10, -14}, r + Vec2{-60, -64}, r + Vec2{-14, 12}}),
+            LinearGradient(r, WithAlpha(c.palette.accent, 0.7f), r + Vec2{-50, -50}, WithAlpha(c.palette.accent, 0)));
   c.Painted(Circle(r, 34), RadialGradient(r, 34, WithAlpha(c.palette.accent, 0.6f), WithAlpha(c.palette.accent, 0)));
   c.Inked(RegularPolygon(r, 17, 7, 0.3f), Hex("#8C7A9E"), 3);
   c.Flat(Circle(r + Vec2{-5, -4}, 4), Hex("#B7A6C9"));
@@ -170,7 +176,8 @@ void Drill(const PartContext& c) {
   Vec2 h = Hand(c);
   c.Inked(Box(h + Vec2{6, 0}, {14, 12}, 5), c.palette.accent, 3);
   c.Inked(Polygon({h + Vec2{20, -10}, h + Vec2{20, 10}, h + Vec2{62, 0}}), kSteel, 3);
-  for (int k = 0; k < 3; ++k) c.Flat(Capsule(h + Vec2{26.0f + k * 10, -7.0f + k * 2}, h + Vec2{30.0f + k * 10, 6.0f - k * 2}, 1.2f), c.ink);
+  for (int k = 0; k < 3; ++k)
+    c.Flat(Capsule(h + Vec2{26.0f + k * 10, -7.0f + k * 2}, h + Vec2{30.0f + k * 10, 6.0f - k * 2}, 1.2f), c.ink);
 }
 
 void Rock(const PartContext& c) {
@@ -189,10 +196,11 @@ void Hammer(const PartContext& c) {
 
 const PartTable& Props() {
   static const PartTable t = {
-      {"none", NoProp},   {"harpoon", Harpoon}, {"bow", Bow},       {"wrench", Wrench},   {"torch", Torch},   {"ladle", Ladle},
-      {"umbrella", Umbrella}, {"sword", Sword}, {"lute", Lute},     {"staff", Staff},     {"teapot", Teapot},
-      {"lance", Lance},   {"wand", Wand},       {"flask", Flask},   {"blaster", Blaster}, {"comet", Comet},   {"lantern", Lantern},
-      {"cards", Cards},   {"drill", Drill},     {"rock", Rock},     {"hammer", Hammer},
+      {"none", NoProp},   {"harpoon", Harpoon},   {"bow", Bow},     {"wrench", Wrench}, {"torch", Torch},
+      {"ladle", Ladle},   {"umbrella", Umbrella}, {"sword", Sword}, {"lute", Lute},     {"staff", Staff},
+      {"teapot", Teapot}, {"lance", Lance},       {"wand", Wand},   {"flask", Flask},   {"blaster", Blaster},
+      {"comet", Comet},   {"lantern", Lantern},   {"cards", Cards}, {"drill", Drill},   {"rock", Rock},
+      {"hammer", Hammer},
   };
   return t;
 }

@@ -16,7 +16,8 @@ Canvas BattleIcon(const std::string& glyph, Rgba tile, int size) {
 Canvas EmblemBadge(const std::string& glyph, Rgba colour, Rgba badge, int size) {
   Canvas c(size, size);
   const Frame f{{0, 0}, size / 100.0f};
-  c.FillOutlined(f, Circle({50, 50}, 45), RadialGradient({50, 36}, 60, Lighter(badge, 0.45f), Darker(badge, 0.15f)), kInk, 3);
+  c.FillOutlined(f, Circle({50, 50}, 45), RadialGradient({50, 36}, 60, Lighter(badge, 0.45f), Darker(badge, 0.15f)),
+                 kInk, 3);
   DrawGlyph(c, f.Inset({20, 20}, 0.6f), glyph, colour, kInk);
   return c;
 }

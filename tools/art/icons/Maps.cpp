@@ -23,15 +23,18 @@ Canvas MapPicture(const MapTheme& t, unsigned seed, int width, int height) {
   c.Fill(f, Box({W / 2, H / 2}, {W, H}), t.ground);
   for (int row = 0; row * tile < H; ++row) {
     for (int col = 0; col * tile < W; ++col) {
-      if ((row + col) % 2) c.Fill(f, Box({(col + 0.5f) * tile, (row + 0.5f) * tile}, {tile / 2, tile / 2}), t.groundAlt);
+      if ((row + col) % 2)
+        c.Fill(f, Box({(col + 0.5f) * tile, (row + 0.5f) * tile}, {tile / 2, tile / 2}), t.groundAlt);
     }
   }
   // One half is laid out at random and mirrored, as fair arenas are.
   Scatter s{seed * 2654435761u + 1};
   auto mirrored = [&](const Shape& shape, Rgba colour, bool inked) {
     Shape both = Union(shape, MirrorX(shape, W / 2));
-    if (inked) c.FillOutlined(f, both, Shaded(colour, 0, H), kInk, 2.5f);
-    else c.Fill(f, both, colour);
+    if (inked)
+      c.FillOutlined(f, both, Shaded(colour, 0, H), kInk, 2.5f);
+    else
+      c.Fill(f, both, colour);
   };
   for (int k = 0; k < 3; ++k) {
     float x = W * (0.12f + s.Next() * 0.3f), y = H * (0.15f + s.Next() * 0.7f);
@@ -40,11 +43,15 @@ Canvas MapPicture(const MapTheme& t, unsigned seed, int width, int height) {
   for (int k = 0; k < 6; ++k) {
     float x = W * (0.08f + s.Next() * 0.36f), y = H * (0.1f + s.Next() * 0.8f);
     bool tall = s.Next() < 0.5f;
-    mirrored(Box({x, y}, tall ? Vec2{tile * 0.4f, tile * (0.8f + s.Next())} : Vec2{tile * (0.8f + s.Next()), tile * 0.4f}, 3), t.wall, true);
+    mirrored(Box({x, y},
+                 tall ? Vec2{tile * 0.4f, tile * (0.8f + s.Next())} : Vec2{tile * (0.8f + s.Next()), tile * 0.4f}, 3),
+             t.wall, true);
   }
   for (int k = 0; k < 5; ++k) {
     float x = W * (0.1f + s.Next() * 0.34f), y = H * (0.1f + s.Next() * 0.8f), r = tile * (0.35f + s.Next() * 0.25f);
-    mirrored(Union({Circle({x, y}, r), Circle({x + r, y + r * 0.3f}, r * 0.8f), Circle({x - r * 0.7f, y + r * 0.5f}, r * 0.7f)}), t.bush, true);
+    mirrored(Union({Circle({x, y}, r), Circle({x + r, y + r * 0.3f}, r * 0.8f),
+                    Circle({x - r * 0.7f, y + r * 0.5f}, r * 0.7f)}),
+             t.bush, true);
   }
   if (!t.storm) {
     c.FillOutlined(f, Circle({tile * 1.2f, H / 2}, tile * 0.8f), Solid(Hex("#3E8BE8")), kInk, 3);

@@ -16,14 +16,16 @@ void Texture(Canvas& c, int rarity, Rgba colour, int w, int h) {
       break;
     case 1:  // dots
       for (float y = u / 2; y < H; y += u)
-        for (float x = u / 2 + (static_cast<int>(y / u) % 2) * u / 2; x < W; x += u) c.Fill(f, Circle({x, y}, u * 0.16f), light);
+        for (float x = u / 2 + (static_cast<int>(y / u) % 2) * u / 2; x < W; x += u)
+          c.Fill(f, Circle({x, y}, u * 0.16f), light);
       break;
     case 2:  // diagonal stripes
       for (float k = -H; k < W; k += u * 1.2f) c.Fill(f, Capsule({k, H + 10}, {k + H + 10, -10}, u * 0.22f), light);
       break;
     case 3:  // chevrons
       for (float y = -u; y < H + u; y += u * 1.4f)
-        for (float x = 0; x < W + u; x += u * 2) c.Fill(f, Polyline({{x - u, y + u * 0.6f}, {x, y}, {x + u, y + u * 0.6f}}, u * 0.14f), light);
+        for (float x = 0; x < W + u; x += u * 2)
+          c.Fill(f, Polyline({{x - u, y + u * 0.6f}, {x, y}, {x + u, y + u * 0.6f}}, u * 0.14f), light);
       break;
     case 4:  // waves
       for (float y = u / 2; y < H + u; y += u) {
@@ -47,7 +49,8 @@ void Texture(Canvas& c, int rarity, Rgba colour, int w, int h) {
         c.Fill(f, Polygon({{x0, H}, {x1, H}, {x1 + H, 0}, {x0 + H, 0}}), band);
       }
       for (float y = 0; y < H + u; y += u * 1.6f)
-        for (float x = 0; x < W + u; x += u * 1.6f) c.Fill(f, Outline(RegularPolygon({x, y}, u * 0.7f, 4, 0), u * 0.08f), WithAlpha({1, 1, 1, 1}, 0.25f));
+        for (float x = 0; x < W + u; x += u * 1.6f)
+          c.Fill(f, Outline(RegularPolygon({x, y}, u * 0.7f, 4, 0), u * 0.08f), WithAlpha({1, 1, 1, 1}, 0.25f));
       break;
     }
   }
@@ -67,21 +70,29 @@ Canvas Background(int rarity, Rgba colour, int w, int h, float corner, float pip
   const Frame f{};
   const Shape card = Box({w / 2.0f, h / 2.0f}, {w / 2.0f - 2, h / 2.0f - 2}, corner);
   Canvas inner(w, h);
-  inner.Fill(f, card, LinearGradient({0, 0}, Lighter(colour, 0.12f), {0, static_cast<float>(h)}, Darker(colour, 0.45f)));
+  inner.Fill(f, card,
+             LinearGradient({0, 0}, Lighter(colour, 0.12f), {0, static_cast<float>(h)}, Darker(colour, 0.45f)));
   Texture(inner, rarity, colour, w, h);
-  inner.Fill(f, card, RadialGradient({w / 2.0f, h * 0.4f}, std::max(w, h) * 0.75f, WithAlpha({1, 1, 1, 1}, 0.0f), WithAlpha({0, 0, 0, 1}, 0.35f)));
+  inner.Fill(f, card,
+             RadialGradient({w / 2.0f, h * 0.4f}, std::max(w, h) * 0.75f, WithAlpha({1, 1, 1, 1}, 0.0f),
+                            WithAlpha({0, 0, 0, 1}, 0.35f)));
   inner.Mask(f, card);
   c.Draw(inner, 0, 0);
   c.Fill(f, Outline(card, std::max(3.0f, w / 60.0f)), kInk);
-  c.Fill(f, Outline(Grow(card, -std::max(6.0f, w / 30.0f)), std::max(1.5f, w / 140.0f)), WithAlpha(Lighter(colour, 0.6f), 0.7f));
+  c.Fill(f, Outline(Grow(card, -std::max(6.0f, w / 30.0f)), std::max(1.5f, w / 140.0f)),
+         WithAlpha(Lighter(colour, 0.6f), 0.7f));
   Pips(c, rarity, w / 2.0f, h - pip * 2.2f, pip);
   return c;
 }
 
 }  // namespace
 
-Canvas RarityCard(int rarity, Rgba colour, int width, int height) { return Background(rarity, colour, width, height, width * 0.08f, width * 0.035f); }
+Canvas RarityCard(int rarity, Rgba colour, int width, int height) {
+  return Background(rarity, colour, width, height, width * 0.08f, width * 0.035f);
+}
 
-Canvas RarityPanel(int rarity, Rgba colour, int width, int height) { return Background(rarity, colour, width, height, width * 0.03f, width * 0.014f); }
+Canvas RarityPanel(int rarity, Rgba colour, int width, int height) {
+  return Background(rarity, colour, width, height, width * 0.03f, width * 0.014f);
+}
 
 }  // namespace zark::art

@@ -78,10 +78,13 @@ void Toggle(Canvas& c, bool on) {
   const Frame f{};
   const Shape pill = Box({w / 2, h / 2}, {w / 2 - 4, h / 2 - 4}, h / 2 - 4);
   c.Fill(f, Grow(pill, 3), kInk);
-  c.Fill(f, pill, on ? LinearGradient({0, 0}, Hex("#6EE08A"), {0, h}, Hex("#2F9E4F")) : LinearGradient({0, 0}, Hex("#9AA0B4"), {0, h}, Hex("#5E6478")));
+  c.Fill(f, pill,
+         on ? LinearGradient({0, 0}, Hex("#6EE08A"), {0, h}, Hex("#2F9E4F"))
+            : LinearGradient({0, 0}, Hex("#9AA0B4"), {0, h}, Hex("#5E6478")));
   const Vec2 knob = {on ? w - h / 2 : h / 2, h / 2};
   c.FillOutlined(f, Circle(knob, h / 2 - 10), LinearGradient({0, 0}, kWhite, {0, h}, Hex("#D8DCE8")), kInk, 3);
-  DrawGlyph(c, Frame{{on ? h * 0.3f : w - h * 0.85f, h * 0.22f}, h * 0.0056f}, on ? "check" : "cross", WithAlpha(kWhite, 0.9f), kInk);
+  DrawGlyph(c, Frame{{on ? h * 0.3f : w - h * 0.85f, h * 0.22f}, h * 0.0056f}, on ? "check" : "cross",
+            WithAlpha(kWhite, 0.9f), kInk);
 }
 
 void SliderPart(Canvas& c, bool fill) {
@@ -134,7 +137,10 @@ void RoadBackdrop(Canvas& c) {
   Scatter s{7};
   for (int k = 0; k < 7; ++k) {
     float x = s.Next() * w, y = h * (0.08f + s.Next() * 0.3f), r = 30 + s.Next() * 30;
-    c.Fill(f, Union({Circle({x, y}, r), Circle({x + r, y + r * 0.2f}, r * 0.8f), Circle({x - r, y + r * 0.25f}, r * 0.7f)}), WithAlpha(kWhite, 0.85f));
+    c.Fill(
+        f,
+        Union({Circle({x, y}, r), Circle({x + r, y + r * 0.2f}, r * 0.8f), Circle({x - r, y + r * 0.25f}, r * 0.7f)}),
+        WithAlpha(kWhite, 0.85f));
   }
 }
 
@@ -145,7 +151,9 @@ void TreasureBox(Canvas& c, int kind) {
   const Rgba wood[] = {Hex("#C98E52"), Hex("#7A52C8"), Hex("#D9343E")};
   const Rgba trim[] = {Hex("#8C5A2E"), Hex("#F2C240"), Hex("#F2C240")};
   const Rgba body = wood[kind], band = trim[kind];
-  if (kind == 2) c.Fill(f, Circle({50, 52}, 50), RadialGradient({50, 52}, 50, WithAlpha(Hex("#FFE27A"), 0.8f), WithAlpha(Hex("#FFE27A"), 0)));
+  if (kind == 2)
+    c.Fill(f, Circle({50, 52}, 50),
+           RadialGradient({50, 52}, 50, WithAlpha(Hex("#FFE27A"), 0.8f), WithAlpha(Hex("#FFE27A"), 0)));
   const float half = 26 + kind * 5.0f, top = 46 - kind * 2.0f;
   c.FillOutlined(f, Box({50, top + 20}, {half, 20}, 4), Shaded(body, top, top + 40), kInk, 3);
   c.FillOutlined(f, Box({50, top - 4}, {half + 3, 10}, 6), Shaded(Lighter(body, 0.15f), top - 14, top + 6), kInk, 3);
@@ -159,7 +167,14 @@ void TreasureBox(Canvas& c, int kind) {
     }
   }
   if (kind == 2) {
-    c.FillOutlined(f, Polygon({{36, top - 12}, {64, top - 12}, {68, top - 32}, {58, top - 22}, {50, top - 36}, {42, top - 22}, {32, top - 32}}),
+    c.FillOutlined(f,
+                   Polygon({{36, top - 12},
+                            {64, top - 12},
+                            {68, top - 32},
+                            {58, top - 22},
+                            {50, top - 36},
+                            {42, top - 22},
+                            {32, top - 32}}),
                    Solid(Hex("#F2C240")), kInk, 2.5f);
     for (Vec2 s : {Vec2{14, 24}, Vec2{88, 30}, Vec2{84, 80}}) c.Fill(f, Star(s, 7, 2.2f, 4), kWhite);
   }
@@ -178,15 +193,19 @@ void OpenGlow(Canvas& c) {
 void Ticket(Canvas& c, bool gold) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const Frame f{};
-  Shape t = Subtract(Box({w / 2, h / 2}, {w / 2 - 8, h / 2 - 8}, 14), Union(Circle({8, h / 2}, h * 0.14f), Circle({w - 8, h / 2}, h * 0.14f)));
+  Shape t = Subtract(Box({w / 2, h / 2}, {w / 2 - 8, h / 2 - 8}, 14),
+                     Union(Circle({8, h / 2}, h * 0.14f), Circle({w - 8, h / 2}, h * 0.14f)));
   Rgba base = gold ? Hex("#F2C240") : Hex("#5B8CE8");
   c.FillOutlined(f, t, LinearGradient({0, 0}, Lighter(base, 0.3f), {0, h}, Darker(base, 0.2f)), kInk, 4);
   for (float y = 20; y < h - 16; y += 14) c.Fill(f, Box({w * 0.3f, y}, {1.5f, 4}), WithAlpha(kInk, 0.5f));
   // The emblem sits small on the stub: the wide part is left plain for a title and a bar drawn over it.
-  DrawGlyph(c, Frame{{w * 0.07f, h * 0.68f}, h * 0.0022f}, gold ? "crown" : "star", gold ? Hex("#FFF3B0") : Hex("#FFD84A"), kInk);
+  DrawGlyph(c, Frame{{w * 0.07f, h * 0.68f}, h * 0.0022f}, gold ? "crown" : "star",
+            gold ? Hex("#FFF3B0") : Hex("#FFD84A"), kInk);
 }
 
-void Glow(Canvas& c) { c.Fill(Unit(c), Circle({50, 50}, 50), RadialGradient({50, 50}, 50, WithAlpha(kWhite, 0.95f), WithAlpha(kWhite, 0))); }
+void Glow(Canvas& c) {
+  c.Fill(Unit(c), Circle({50, 50}, 50), RadialGradient({50, 50}, 50, WithAlpha(kWhite, 0.95f), WithAlpha(kWhite, 0)));
+}
 
 void IconFrame(Canvas& c) {
   const Frame f = Unit(c);
@@ -205,9 +224,11 @@ void Badge(Canvas& c) {
 
 const std::vector<KitPicture>& InterfaceKit() {
   static const std::vector<KitPicture> kit = {
-      {"background_main", 1280, 720, [](Canvas& c) { Backdrop(c, Hex("#2B2F6E"), Hex("#161436"), Hex("#7A5DF2"), "box", 11); }},
+      {"background_main", 1280, 720,
+       [](Canvas& c) { Backdrop(c, Hex("#2B2F6E"), Hex("#161436"), Hex("#7A5DF2"), "box", 11); }},
       {"background_road", 1280, 720, RoadBackdrop},
-      {"background_shop", 1280, 720, [](Canvas& c) { Backdrop(c, Hex("#5A2E6E"), Hex("#24142E"), Hex("#F2A93A"), "gem", 23); }},
+      {"background_shop", 1280, 720,
+       [](Canvas& c) { Backdrop(c, Hex("#5A2E6E"), Hex("#24142E"), Hex("#F2A93A"), "gem", 23); }},
       {"panel", 512, 512, [](Canvas& c) { Panel(c, Hex("#F4F6FB"), Hex("#C8CEDE")); }},
       {"panel_dark", 512, 512, [](Canvas& c) { Panel(c, Hex("#262A44"), Hex("#3C4266")); }},
       {"button", 256, 96, [](Canvas& c) { Button(c, Hex("#6A74E8")); }},
