@@ -10,6 +10,7 @@
 
 #include "app/StartedSession.h"
 #include "engine/core/Random.h"
+#include "game/boxes/BoxLedger.h"
 #include "game/boxes/BoxOdds.h"
 #include "game/boxes/BoxRules.h"
 #include "game/boxes/CollectionForecast.h"
@@ -26,25 +27,6 @@ struct Row {
   double observed;  // filled by the simulation
   bool mean = false;
 };
-
-std::optional<BoxType> ParseBox(const std::string& name) {
-  if (name == "small") return BoxType::SmallBox;
-  if (name == "big") return BoxType::BigBox;
-  if (name == "mega") return BoxType::MegaBox;
-  return std::nullopt;
-}
-
-const char* BoxName(BoxType kind) {
-  switch (kind) {
-    case BoxType::SmallBox:
-      return "small";
-    case BoxType::BigBox:
-      return "big";
-    case BoxType::MegaBox:
-      return "mega";
-  }
-  return "";
-}
 
 // The rows of one box: one roll, then the whole box.
 std::vector<Row> Rows(const BoxOdds& odds, const Controller& catalogue) {
@@ -142,7 +124,7 @@ void PrintForecast(BoxType kind, const ForecastStart& start, const CollectionFor
 int RunOdds(const SessionOptions& options, const std::string& box, std::ostream& out) {
   std::vector<BoxType> kinds = {BoxType::SmallBox, BoxType::BigBox, BoxType::MegaBox};
   if (!box.empty()) {
-    auto kind = ParseBox(box);
+    auto kind = BoxKindFromName(box);
     if (!kind) {
       std::cerr << "zarkbox odds: --box is small, big or mega\n";
       return 2;
@@ -154,7 +136,8 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
   Session* session = started->session.get();
   const Controller& controller = session->game().controller();
   for (BoxType kind : kinds) {
-    out << "Exact odds of a " << BoxName(kind) << " box for this collection (a roll is one slot after the coins):\n";
+    out << "Exact odds of a " << BoxKindName(kind)
+        << " box for this collection (a roll is one slot after the coins):\n";
     for (const Row& row : Rows(ComputeBoxOdds(kind, session->game().record(), controller), controller)) {
       out << fmt::format("  {:<40}{}\n", row.label, Value(row, row.exact));
     }
@@ -166,7 +149,7 @@ int RunOdds(const SessionOptions& options, const std::string& box, std::ostream&
 
 int RunSimulate(const SessionOptions& options, const std::string& box, const std::string& countText,
                 std::ostream& out) {
-  auto kind = ParseBox(box);
+  auto kind = BoxKindFromName(box);
   auto boxes = BoxCount(countText);
   if (!kind || !boxes) {
     std::cerr << "zarkbox simulate: --box is small, big or mega and --count a whole number from 1 to "
@@ -231,8 +214,8 @@ int RunSimulate(const SessionOptions& options, const std::string& box, const std
 
   std::vector<Row> rows = Rows(exact, controller);
   std::vector<Row> observed = Rows(seen, controller);
-  out << fmt::format("Simulated {} {} boxes ({} items, {} first rolls) from the saved state:\n", count, BoxName(*kind),
-                     slots, rolls);
+  out << fmt::format("Simulated {} {} boxes ({} items, {} first rolls) from the saved state:\n", count,
+                     BoxKindName(*kind), slots, rolls);
   out << fmt::format("  {:<40}{:>12}{:>12}{:>10}\n", "", "exact", "observed", "z");
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool rollRow = rows[i].label.starts_with("roll:");
@@ -254,7 +237,7 @@ int RunSimulate(const SessionOptions& options, const std::string& box, const std
 
 int RunSimulateCollections(const SessionOptions& options, const std::string& box, const std::string& countText,
                            std::ostream& out) {
-  auto kind = ParseBox(box);
+  auto kind = BoxKindFromName(box);
   auto collections = BoxCount(countText);
   if (!kind || !collections || *collections > kMostSimulatedCollections) {
     std::cerr << "zarkbox simulate-collections: --box is small, big or mega and --count a whole number from 1 to "
@@ -296,7 +279,7 @@ int RunSimulateCollections(const SessionOptions& options, const std::string& box
   };
 
   out << fmt::format("{} collections of {} boxes from the saved state, beside the chain's forecast:\n", *collections,
-                     BoxName(*kind));
+                     BoxKindName(*kind));
   out << fmt::format("  {:<28}{:>12}{:>14}{:>28}\n", "", "forecast", "simulated", "95% interval (simulated)");
   out << fmt::format("  {:<28}{:12.1f}{:14.1f}{:>28}\n", "expected boxes", forecast.expectedBoxes, mean,
                      fmt::format("{:.1f} to {:.1f}", mean - halfWidth, mean + halfWidth));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ads/AdScreen.h"
+#include "game/boxes/BoxLedger.h"
 #include "game/boxes/BoxRules.h"
 #include "game/boxes/CaseDropManager.h"
 #include "game/boxes/SummaryCard.h"
@@ -112,18 +113,6 @@ struct Played {
   }
 };
 
-const char* NameOf(BoxType kind) {
-  switch (kind) {
-    case BoxType::SmallBox:
-      return "small";
-    case BoxType::BigBox:
-      return "big";
-    case BoxType::MegaBox:
-      return "mega";
-  }
-  return "";
-}
-
 // Ten boxes opened at once against ten bought and tapped through one by
 // one, in a game with the same seed.
 struct TenCase {
@@ -157,7 +146,7 @@ TEST_P(OpenTen, GivesTheRecordTheLedgerAndTheAdsOfTenSingleOpenings) {
   for (int i = 0; i < TenBoxOpening::kBoxes; ++i) singles.OpenOneAndTapThrough(c.kind);
   singles.game.engine().Advance(1.0);
 
-  atOnce.OpenTen(NameOf(c.kind));
+  atOnce.OpenTen(std::string(BoxKindName(c.kind)));
   ASSERT_TRUE(atOnce.Shown("Canvas/DropCasePanel/TenSummary"));
   atOnce.game.engine().Advance(1.0);
   EXPECT_FALSE(atOnce.game.engine().scene.Get<AdScreen>()->showing()) << "no ad over the summary";
@@ -383,7 +372,7 @@ TEST_P(OpenTenButtons, ArePressableOnlyWhenTenCanBePaidAndOtherwiseSayWhatTenCos
   // Neither a tap on the greyed button nor the handler itself buys anything.
   const PlayerData before = played.record();
   played.game.engine().scene.Click(*played.Find("Canvas/MainPanel/Boxes/" + kind + "/OpenTen"));
-  played.OpenTen(NameOf(c.kind));
+  played.OpenTen(std::string(BoxKindName(c.kind)));
   EXPECT_EQ(played.record(), before);
   EXPECT_FALSE(played.Shown("Canvas/DropCasePanel"));
   EXPECT_TRUE(played.Ledger().empty());
