@@ -13,7 +13,6 @@
 #include "game/boxes/CombinedSummary.h"
 #include "game/boxes/SummaryCardFill.h"
 #include "game/boxes/TenBoxParts.h"
-#include "game/hud/ValuesManager.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/PanelsController.h"
 #include "game/startup/Controller.h"
@@ -39,7 +38,6 @@ void TenBoxOpening::Bind(engine::Binder& b) {
   b.Field(ZARK_NAMED(controller), engine::Bound);
   b.Field(ZARK_NAMED(playerDataList), engine::Bound);
   b.Field(ZARK_NAMED(panelsController), engine::Bound);
-  b.Field(ZARK_NAMED(valuesManager), engine::Bound);
   b.Field(ZARK_NAMED(caseDropManager), engine::Bound);
   b.Field(ZARK_NAMED(smallOpenTen), button);
   b.Field(ZARK_NAMED(bigOpenTen), button);

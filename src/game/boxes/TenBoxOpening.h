@@ -15,7 +15,6 @@ class CaseDropManager;
 class Controller;
 class PanelsController;
 class PlayerDataList;
-class ValuesManager;
 
 // "Open 10": ten boxes of a kind bought at once from the main screen or the
 // shop, each opened exactly as a single box tapped through would be, and
@@ -29,7 +28,6 @@ class TenBoxOpening : public engine::Component {
   Controller* controller = nullptr;
   PlayerDataList* playerDataList = nullptr;
   PanelsController* panelsController = nullptr;
-  ValuesManager* valuesManager = nullptr;
   CaseDropManager* caseDropManager = nullptr;
 
   // The "Open 10" buttons of each box kind (parts::OpenTenButton).

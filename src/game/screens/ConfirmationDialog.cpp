@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/component/Binder.h"
 #include "engine/scene/WidgetAccess.h"
-#include "game/characters/DescriptionCharacterManager.h"
 #include "game/localisation/FillIn.h"
 #include "game/localisation/TextKeys.h"
 #include "game/screens/PlayerSettings.h"
@@ -37,7 +36,6 @@ static_assert(std::size(kPurchaseWords) == static_cast<size_t>(GemPurchase::What
 void ConfirmationDialog::Bind(engine::Binder& binder) {
   using engine::Widget;
   binder.Field(ZARK_NAMED(controller), engine::Bound);
-  binder.Field(ZARK_NAMED(descriptionCharacterManager), engine::Bound);
   binder.Field(ZARK_NAMED(confirmationPanel), engine::Bound);
   binder.Field(ZARK_NAMED(question), Widget::Text);
   binder.Handler(ZARK_NAMED_METHOD(Confirm));

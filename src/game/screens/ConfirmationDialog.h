@@ -11,7 +11,6 @@
 namespace zark {
 
 class Controller;
-class DescriptionCharacterManager;
 
 // A yes-or-no question over every screen: before a purchase of many gems
 // (while the player wants it asked) and before the save is reset. It hands
@@ -19,7 +18,6 @@ class DescriptionCharacterManager;
 class ConfirmationDialog : public engine::Component {
  public:
   Controller* controller = nullptr;
-  DescriptionCharacterManager* descriptionCharacterManager = nullptr;
   engine::ObjectRef confirmationPanel;
   engine::ObjectRef question;  // a text label
 
